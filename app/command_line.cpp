@@ -1,0 +1,89 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+namespace app {
+
+const char* UsageText() {
+    return "Usage: polyanka [options]\n"
+           "\n"
+           "Educational mini-games for pre-school children.\n"
+           "\n"
+           "Options:\n"
+           "  --help                 show this text and exit\n"
+           "  --fullscreen           start in full screen (F11 toggles)\n"
+           "  --size WxH             window or screen size in pixels (default 1920x1080 headless)\n"
+           "  --data-dir DIR         persistent data directory (default $XDG_DATA_HOME/polyanka)\n"
+           "  --config FILE          deployment settings file (see README)\n"
+           "  --assets DIR           assets folder (default: the one the game was built with)\n"
+           "  --headless             no window and no audio device; time advances by script\n"
+           "  --automation FILE|-    drive the game by a script (see the automation protocol)\n"
+           "  --seed N               seed every random draw\n"
+           "  --fps N                frames per second of headless time (default 60)\n"
+           "  --clock ISO8601        wall clock at start, headless only (e.g. 2024-05-31T08:05:09Z)\n"
+           "  --cast-sheet FILE.png  render every character in every animation into one picture\n";
+}
+
+namespace {
+bool ParseInt(const char* s, long long& out) {
+    const char* end = s + std::strlen(s);
+    auto r = std::from_chars(s, end, out);
+    return r.ec == std::errc() && r.ptr == end;
+}
+}  // namespace
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+    CommandLine cl;
+    auto need = [&](int& i, const char* opt) -> const char* {
+        if (i + 1 >= argc) {
+            cl.error = std::string("missing value after ") + opt;
+            return nullptr;
+        }
+        return argv[++i];
+    };
+    for (int i = 1; i < argc && cl.error.empty(); ++i) {
+        std::string a = argv[i];
+        const char* v = nullptr;
+        long long n = 0;
+        if (a == "--help" || a == "-h") cl.help = true;
+        else if (a == "--headless") cl.headless = true;
+        else if (a == "--fullscreen") cl.fullscreen = true;
+        else if (a == "--automation") { if ((v = need(i, "--automation"))) cl.automation = v; }
+        else if (a == "--data-dir") { if ((v = need(i, "--data-dir"))) cl.dataDir = v; }
+        else if (a == "--config") { if ((v = need(i, "--config"))) cl.configFile = v; }
+        else if (a == "--assets") { if ((v = need(i, "--assets"))) cl.assetsDir = v; }
+        else if (a == "--clock") { if ((v = need(i, "--clock"))) cl.clock = v; }
+        else if (a == "--cast-sheet") { if ((v = need(i, "--cast-sheet"))) cl.castSheet = v; }
+        else if (a == "--seed") {
+            if ((v = need(i, "--seed"))) {
+                if (ParseInt(v, n) && n >= 0) cl.seed = static_cast<unsigned long long>(n);
+                else cl.error = "--seed needs a non-negative whole number";
+            }
+        } else if (a == "--fps") {
+            if ((v = need(i, "--fps"))) {
+                if (ParseInt(v, n) && n >= 1 && n <= 1000) cl.fps = static_cast<int>(n);
+                else cl.error = "--fps needs a number from 1 to 1000";
+            }
+        } else if (a == "--size") {
+            if ((v = need(i, "--size"))) {
+                int w = 0, h = 0;
+                char x = 0;
+                if (std::sscanf(v, "%d%c%d", &w, &x, &h) == 3 && (x == 'x' || x == 'X') && w >= 64 && h >= 64 &&
+                    w <= 16384 && h <= 16384) {
+                    cl.width = w;
+                    cl.height = h;
+                    cl.sizeGiven = true;
+                } else {
+                    cl.error = "--size needs WxH, for example 1280x800";
+                }
+            }
+        } else {
+            cl.error = "unknown option " + a;
+        }
+    }
+    return cl;
+}
+
+}  // namespace app

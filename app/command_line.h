@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct CommandLine {
+    bool headless = false;
+    std::string automation;  // script path or "-" for standard input; empty: none
+    std::string dataDir;
+    std::string configFile;
+    std::optional<unsigned long long> seed;
+    int fps = 60;
+    std::string clock;  // ISO 8601 start of the wall clock (headless)
+    int width = 1920, height = 1080;
+    bool sizeGiven = false;
+    bool fullscreen = false;
+    bool help = false;
+    std::string assetsDir;
+    std::string castSheet;  // render the cast into this PNG and exit
+    std::string error;      // set when the arguments cannot be used
+};
+
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+const char* UsageText();
+
+}  // namespace app
