@@ -1,0 +1,178 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_registry.h"
+#include "engine/render/canvas.h"
+#include "engine/render/drawable.h"
+#include "engine/render/mask.h"
+
+namespace engine {
+
+namespace {
+
+bool Finite(Vec3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Folds a signed scale into the item: sizes stay positive, mirrors become flips.
+void ApplyScale(DrawItem& item, Vec2 scale) {
+    if (scale.x < 0) item.FlipX = !item.FlipX;
+    if (scale.y < 0) item.FlipY = !item.FlipY;
+    item.Size = {std::abs(item.Size.x * scale.x), std::abs(item.Size.y * scale.y)};
+    item.FontSize = std::abs(item.FontSize * scale.y);
+}
+
+bool IsEmpty(const Rect& r) { return r.W <= 0 || r.H <= 0; }
+
+}  // namespace
+
+void DrawList::Clear() {
+    _seq = 0;
+    _world.clear();
+    _ui.clear();
+    _groups.clear();
+    _items.clear();
+    _passes.clear();
+}
+
+void DrawList::Build(Runtime& runtime) {
+    Clear();
+    auto visitScene = [this](Scene& scene) {
+        for (size_t i = 0; i < scene.Roots().size(); ++i) Visit(*scene.Roots()[i], WalkState{});
+    };
+    if (Scene* active = runtime.ActiveScene()) visitScene(*active);
+    visitScene(runtime.PersistentScene());
+    EmitCameras(runtime);
+    EmitCanvases();
+}
+
+void DrawList::Visit(GameObject& object, WalkState state) {
+    if (!object.ActiveSelf() || object.IsDestroyPending()) return;
+    if (Canvas* canvas = object.GetComponent<Canvas>()) {
+        if (!canvas->Enabled()) return;
+        if (!state.RootCanvas) {
+            // World masks do not reach into the UI.
+            state.RootCanvas = canvas;
+            state.Clipped = false;
+        }
+        state.Group = static_cast<int>(_groups.size());
+        _groups.push_back({canvas, canvas->SortingOrder, _seq++});
+    }
+    CollectFrom(object, state);
+    WalkState below = ClipForChildren(object, state);
+    for (size_t i = 0; i < object.Children().size(); ++i) Visit(*object.Children()[i], below);
+}
+
+void DrawList::CollectFrom(GameObject& object, const WalkState& state) {
+    const auto& components = object.Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (!c->Enabled() || c->LifeToken().expired()) continue;
+        auto* drawable = dynamic_cast<IDrawable*>(c);
+        if (!drawable) continue;
+        _context._canvas = state.RootCanvas;
+        _context._group = state.Group;
+        _context._clipped = state.Clipped;
+        _context._clip = state.Clip;
+        _context._source = c;
+        drawable->CollectDraw(_context);
+    }
+}
+
+DrawList::WalkState DrawList::ClipForChildren(const GameObject& object, WalkState state) const {
+    const Mask* mask = object.GetComponent<Mask>();
+    if (!mask || !mask->Enabled()) return state;
+    Rect r = state.RootCanvas ? mask->ScreenBounds(*state.RootCanvas) : mask->TransformSpaceBounds();
+    state.Clip = state.Clipped ? state.Clip.Intersect(r) : r;
+    state.Clipped = true;
+    return state;
+}
+
+void DrawList::AddWorld(DrawItem item, const DrawPlacement& at) {
+    if (!Finite(at.Position)) return;
+    if (_context._clipped && IsEmpty(_context._clip)) return;
+    ApplyScale(item, at.Scale);
+    item.Position = at.Position.XY();
+    item.Rotation = at.Rotation;
+    float radius = 0.5f * item.Size.Length();
+    _world.push_back({item, at.Position.z, at.SortingOrder, at.Layer, _seq++, _context._clipped, _context._clip, radius});
+}
+
+void DrawList::AddUi(DrawItem item, const DrawPlacement& at) {
+    if (!Finite(at.Position)) return;
+    if (_context._clipped && IsEmpty(_context._clip)) return;
+    const Canvas& canvas = *_context._canvas;
+    ApplyScale(item, canvas.ScaleOnScreen(at.Scale));
+    item.Position = canvas.WorldToScreen(at.Position);
+    item.Rotation = canvas.RotationOnScreen(at.Rotation);
+    item.Clipped = _context._clipped;
+    item.Clip = _context._clip;
+    _ui.push_back({item, _context._group, _seq++});
+}
+
+void DrawList::EmitCameras(Runtime& runtime) {
+    // Farthest first; the same depth by sorting order, then as they were met.
+    std::sort(_world.begin(), _world.end(), [](const WorldEntry& a, const WorldEntry& b) {
+        if (a.Z != b.Z) return a.Z > b.Z;
+        if (a.SortingOrder != b.SortingOrder) return a.SortingOrder < b.SortingOrder;
+        return a.Seq < b.Seq;
+    });
+    runtime.Service<CameraRegistry>().SortedByDepth(_cameras);
+    for (size_t i = 0; i < _cameras.size(); ++i) EmitCamera(*_cameras[i], i == 0);
+}
+
+void DrawList::EmitCamera(const Camera& camera, bool clear) {
+    DrawPass pass;
+    pass.Kind = DrawPassKind::Camera;
+    pass.ViewCamera = &camera;
+    pass.Clear = clear;
+    pass.Background = camera.Background;
+    pass.FirstItem = _items.size();
+    float ppu = camera.PixelsPerUnit();
+    Rect view = camera.WorldRect();
+    for (const WorldEntry& e : _world) {
+        if (!camera.SeesLayer(e.Layer)) continue;
+        Vec2 c = e.Item.Position;
+        // Text may spill out of its box, so only pictures are left out here.
+        if (e.Item.Kind != DrawKind::Text && !view.Overlaps({c.x - e.Radius, c.y - e.Radius, 2 * e.Radius, 2 * e.Radius}))
+            continue;
+        DrawItem& item = _items.emplace_back(e.Item);
+        item.Position = camera.WorldToScreen(Vec3(c, 0));
+        item.Size = item.Size * ppu;
+        item.FontSize *= ppu;
+        item.Clipped = e.Clipped;
+        if (e.Clipped)
+            item.Clip = Rect::FromCorners(camera.WorldToScreen(Vec3(e.Clip.Min(), 0)),
+                                          camera.WorldToScreen(Vec3(e.Clip.Max(), 0)));
+    }
+    pass.ItemCount = _items.size() - pass.FirstItem;
+    _passes.push_back(pass);
+}
+
+void DrawList::EmitCanvases() {
+    std::sort(_ui.begin(), _ui.end(), [this](const UiEntry& a, const UiEntry& b) {
+        const CanvasGroup& ga = _groups[a.Group];
+        const CanvasGroup& gb = _groups[b.Group];
+        if (ga.SortingOrder != gb.SortingOrder) return ga.SortingOrder < gb.SortingOrder;
+        if (ga.Seq != gb.Seq) return ga.Seq < gb.Seq;
+        return a.Seq < b.Seq;
+    });
+    int current = -1;
+    for (const UiEntry& e : _ui) {
+        if (e.Group != current) {
+            current = e.Group;
+            DrawPass pass;
+            pass.Kind = DrawPassKind::Canvas;
+            pass.UiCanvas = _groups[current].Owner;
+            pass.FirstItem = _items.size();
+            _passes.push_back(pass);
+        }
+        _items.push_back(e.Item);
+        ++_passes.back().ItemCount;
+    }
+}
+
+}  // namespace engine
