@@ -1,0 +1,140 @@
+"""Checks the pictures against what the game's small SVG reader can draw, and the layouts against the files.
+
+python3 tools/art/check_pictures.py   -> prints problems, exits 1 if there are any
+"""
+
+import json
+import math
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
+PICTURES = os.path.join(ASSETS, "pictures")
+
+NS = "{http://www.w3.org/2000/svg}"
+ALLOWED = {"svg", "defs", "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon",
+           "linearGradient", "radialGradient", "stop"}
+FORBIDDEN_ATTRS = {"style", "filter", "clip-path", "mask", "href", "{http://www.w3.org/1999/xlink}href"}
+URL = re.compile(r"url\(#([^)]+)\)")
+MIN_TARGET_GAP = 140
+
+
+def check_svg(file):
+    problems = []
+    root = ET.parse(file).getroot()
+    if root.tag != NS + "svg":
+        return [f"{file}: root is not <svg>"]
+    for key in ("width", "height", "viewBox"):
+        if key not in root.attrib:
+            problems.append(f"{file}: no {key}")
+    seen_ids = set()
+    for element in root.iter():
+        tag = element.tag.replace(NS, "")
+        if tag not in ALLOWED:
+            problems.append(f"{file}: <{tag}> is not drawn by the game")
+        for key, value in element.attrib.items():
+            if key in FORBIDDEN_ATTRS:
+                problems.append(f"{file}: attribute {key} on <{tag}>")
+            for ref in URL.findall(value):
+                if ref not in seen_ids:     # the reader resolves references as it goes
+                    problems.append(f"{file}: {ref} used before it is defined")
+        if tag in ("linearGradient", "radialGradient"):
+            if element.get("gradientUnits") != "userSpaceOnUse":
+                for key in ("x1", "y1", "x2", "y2", "cx", "cy", "r"):
+                    if key in element.attrib and not element.get(key).endswith("%"):
+                        problems.append(f"{file}: {key} of a bounding-box gradient must be a percentage")
+            seen_ids.add(element.get("id"))
+    return problems
+
+
+def size_of(relative):
+    root = ET.parse(os.path.join(ASSETS, relative)).getroot()
+    return [float(root.get("width")), float(root.get("height"))]
+
+
+def check_file_ref(relative, where, size=None):
+    path = os.path.join(ASSETS, relative)
+    if not os.path.isfile(path):
+        return [f"{where}: {relative} does not exist"]
+    if size is not None and [float(v) for v in size] != size_of(relative):
+        return [f"{where}: size {size} differs from {relative} ({size_of(relative)})"]
+    return []
+
+
+def check_menu(layout):
+    problems = []
+    expected = ["Colors", "Forms", "PlaceRoom", "Food", "Search", "Cooking", "Sorting", "Sizes", "Memory"]
+    buttons = layout["buttons"]
+    if sorted(buttons) != sorted(expected):
+        problems.append(f"menu: buttons {sorted(buttons)}")
+    minimum_positions = {"PlaceRoom": 2, "Search": 3, "Cooking": 2, "Sorting": 4, "Memory": 2}
+    minimum_parts = {"Colors": 2, "Forms": 4, "PlaceRoom": 1, "Food": 4, "Search": 1, "Cooking": 1,
+                     "Sorting": 2, "Sizes": 3, "Memory": 1}
+    cells = set()
+    for index, mode in enumerate(expected):
+        entry = buttons.get(mode)
+        if entry is None:
+            continue
+        if entry["grid"] != [index % 3, index // 3]:
+            problems.append(f"menu {mode}: grid {entry['grid']}")
+        cells.add(tuple(entry["grid"]))
+        problems += check_file_ref(entry["base"], f"menu {mode}", layout["buttonSize"])
+        if len(entry["parts"]) < minimum_parts[mode]:
+            problems.append(f"menu {mode}: {len(entry['parts'])} parts")
+        if len(entry["positions"]) < minimum_positions.get(mode, 0):
+            problems.append(f"menu {mode}: {len(entry['positions'])} positions")
+        for part in entry["parts"]:
+            problems += check_file_ref(part["sprite"], f"menu {mode}", part["size"])
+            if any(abs(v) > layout["buttonSize"][0] / 2 for v in part["pos"]):
+                problems.append(f"menu {mode}: part at {part['pos']} is off the card")
+    if len(cells) != 9:
+        problems.append("menu: two buttons share a grid cell")
+    return problems
+
+
+def check_room(layout):
+    problems = check_file_ref(layout["room"], "room", layout["size"])
+    objects = layout["objects"]
+    if len(objects) < 10:
+        problems.append(f"room: only {len(objects)} objects")
+    half_w, half_h = layout["size"][0] / 2, layout["size"][1] / 2
+    for item in objects:
+        problems += check_file_ref(item["sprite"], f"room {item['name']}", item["size"])
+        problems += check_file_ref(item["place"], f"room {item['name']}", item["size"])
+        x, y = item["target"]
+        w, h = item["size"]
+        if abs(x) + w / 2 > half_w or abs(y) + h / 2 > half_h:
+            problems.append(f"room {item['name']}: place reaches off the room")
+    for i, a in enumerate(objects):
+        for b in objects[i + 1:]:
+            gap = math.dist(a["target"], b["target"])
+            if gap < MIN_TARGET_GAP:
+                problems.append(f"room: {a['name']} and {b['name']} places are {gap:.0f} px apart")
+    if not 1 <= len(layout["startSlots"]) <= 3:
+        problems.append(f"room: {len(layout['startSlots'])} start slots")
+    return problems
+
+
+def main():
+    problems = []
+    count = 0
+    for folder, _, files in os.walk(PICTURES):
+        for name in sorted(files):
+            if name.endswith(".svg"):
+                count += 1
+                problems += check_svg(os.path.join(folder, name))
+    with open(os.path.join(PICTURES, "menu", "layout.json"), encoding="utf-8") as f:
+        problems += check_menu(json.load(f))
+    with open(os.path.join(PICTURES, "placeroom", "layout.json"), encoding="utf-8") as f:
+        problems += check_room(json.load(f))
+    for problem in problems:
+        print(problem)
+    print(f"{count} pictures checked, {len(problems)} problems")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,79 @@
+"""The layout files: where the game puts each picture, in design pixels.
+
+Positions in the files are offsets from a centre (the button's, the room's)
+with y pointing up, the way the game places things; the drawings themselves
+use SVG pixels (origin top-left, y down), so everything passes through here.
+"""
+
+import json
+import math
+import re
+
+BUTTON_SIZE = 300
+ROOM_W, ROOM_H = 1920, 1080
+MIN_TARGET_GAP = 140  # a child's drop must land unambiguously on one place
+
+# where the menu screen puts its pieces, centre of the screen at (0, 0), y up
+GRID_SPACING = [400, 290]
+GRID_CENTRE = [0, -85]
+TITLE = [0, 430]
+SOUND_TOGGLE = [-860, 460]
+MUSIC_TOGGLE = [-740, 460]
+
+
+def from_card(x, y):
+    return [round(x - BUTTON_SIZE / 2), round(BUTTON_SIZE / 2 - y)]
+
+
+def from_room(x, y):
+    return [round(x - ROOM_W / 2), round(ROOM_H / 2 - y)]
+
+
+def asset(pic):
+    return f"pictures/{pic.Name}.svg"
+
+
+def menu_layout(buttons):
+    entries = {}
+    for index, button in enumerate(buttons):
+        entries[button.Mode] = {
+            "grid": [index % 3, index // 3],
+            "base": asset(button.Base),
+            "parts": [{"sprite": asset(p), "size": [p.Width, p.Height], "pos": from_card(x, y)}
+                      for p, x, y in button.Parts],
+            "positions": [from_card(x, y) for x, y in button.Positions],
+        }
+    return {"buttonSize": [BUTTON_SIZE, BUTTON_SIZE], "gridSpacing": GRID_SPACING, "gridCentre": GRID_CENTRE,
+            "buttons": entries, "title": {"pos": TITLE}, "soundToggle": {"pos": SOUND_TOGGLE},
+            "musicToggle": {"pos": MUSIC_TOGGLE}}
+
+
+def check_targets(objects):
+    """Refuses a room whose places sit so close that a drop could mean two of them."""
+    for i, a in enumerate(objects):
+        for b in objects[i + 1:]:
+            gap = math.dist(a.Target, b.Target)
+            if gap < MIN_TARGET_GAP:
+                raise ValueError(f"{a.Name} and {b.Name} places are only {gap:.0f} px apart")
+
+
+def room_layout(room):
+    check_targets(room.Objects)
+    return {
+        "room": asset(room.Room), "size": [ROOM_W, ROOM_H],
+        "objects": [{"name": o.Name, "sprite": asset(o.Sprite), "place": asset(o.Place),
+                     "size": [o.Sprite.Width, o.Sprite.Height], "target": from_room(*o.Target)}
+                    for o in room.Objects],
+        "startSlots": [from_room(x, y) for x, y in room.StartSlots],
+        "startSlotSize": list(room.SlotBox),
+    }
+
+
+def to_json(data):
+    """Indented, but lists of plain numbers stay on one line so the file reads like a table."""
+    text = json.dumps(data, indent=2, ensure_ascii=False)
+    numbers = re.compile(r"\[\s*(-?[\d.]+(?:,\s*-?[\d.]+)*)\s*\]")
+    text = numbers.sub(lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
+    # a list of [x, y] pairs also fits on one line
+    pairs = re.compile(r"\[\s*(\[-?[\d.]+, -?[\d.]+\](?:,\s*\[-?[\d.]+, -?[\d.]+\])*)\s*\]")
+    return pairs.sub(lambda m: "[" + re.sub(r"\],\s*\[", "], [", m.group(1)) + "]", text) + "\n"

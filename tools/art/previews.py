@@ -1,0 +1,94 @@
+"""The preview sheets: every picture alone, and whole screens put together as the game lays them out."""
+
+import layouts
+import menu_art
+import menu_buttons
+import room_art
+import ui_art
+import win_art
+from preview import compose, contact_sheet
+
+
+def screen(x, y):
+    """Centre-based, y-up design coordinates to SVG pixels of a 1920x1080 screen."""
+    return 960 + x, 540 - y
+
+
+def button_placements(button, centre, state):
+    """The card and its parts; state picks which of the extra positions the moving parts show."""
+    cx, cy = centre
+    out = [(button.Base, cx, cy, 1, 0)]
+    for i, (part, x, y) in enumerate(button.Parts):
+        angle = 0
+        if state and button.Positions:
+            if button.Mode == "Sorting":
+                x, y = button.Positions[2 + i]
+                angle = -14
+            else:
+                x, y = button.Positions[min(state, len(button.Positions) - 1)]
+        elif state:
+            angle = {"Colors": -12 if i == 0 else 12, "Forms": 30, "Food": 45}.get(button.Mode, 0)
+            if button.Mode == "Sizes" and i != state % 3:
+                continue
+        out.append((part, cx - 150 + x, cy - 150 + y, 1, angle))
+    return out
+
+
+def menu_screen(buttons, state=0):
+    placements = [(menu_art.background(), 960, 540, 1, 0)]
+    banner = menu_art.title_banner()
+    placements.append((banner, *screen(*layouts.TITLE), 1, 0))
+    for index, button in enumerate(buttons):
+        col, row = index % 3, index // 3
+        x = layouts.GRID_CENTRE[0] + (col - 1) * layouts.GRID_SPACING[0]
+        y = layouts.GRID_CENTRE[1] - (row - 1) * layouts.GRID_SPACING[1]
+        placements.extend(button_placements(button, screen(x, y), state))
+    placements.append((ui_art.sound_button(True), *screen(*layouts.SOUND_TOGGLE), 1, 0))
+    placements.append((ui_art.music_button(True), *screen(*layouts.MUSIC_TOGGLE), 1, 0))
+    return compose(f"menu_screen_state{state}", 1920, 1080, placements)
+
+
+def room_screen(room, placed):
+    """placed: how many objects already stand at their places; the rest show their silhouettes."""
+    placements = [(room.Room, 960, 540, 1, 0)]
+    for index, item in enumerate(room.Objects):
+        x, y = item.Target
+        placements.append((item.Sprite if index < placed else item.Place, x, y, 1, 0))
+    waiting = room.Objects[placed:placed + len(room.StartSlots)]
+    box_w, box_h = room.SlotBox
+    for item, (x, y) in zip(waiting, room.StartSlots):
+        shrink = min(1.0, box_w / item.Sprite.Width, box_h / item.Sprite.Height)
+        placements.append((item.Sprite, x, y, shrink, 0))
+    return compose(f"room_screen_{placed}_placed", 1920, 1080, placements)
+
+
+def win_screen():
+    placements = [(menu_art.background(), 960, 540, 1, 0), (ui_art.glow(), 960, 300, 3, 0),
+                  (win_art.win_window(), 960, 560, 1, 0)]
+    for i, (x, y) in enumerate(((760, 470), (960, 430), (1160, 470))):
+        placements.append((win_art.win_star(), x, y, 1.0 if i == 1 else 0.85, (-12, 0, 12)[i]))
+    for x, y, s in ((600, 250, 1), (1330, 300, 0.8), (700, 800, 0.7), (1250, 780, 1.1)):
+        placements.append((win_art.sparkle(), x, y, s, 0))
+    for x, y, a in ((500, 180, 20), (1400, 200, -30), (820, 150, 60), (1120, 160, -10), (1500, 700, 40)):
+        placements.append((win_art.confetti(), x, y, 1, a))
+    for x, y in ((560, 400), (1380, 420), (880, 860), (1040, 880)):
+        placements.append((win_art.dot(), x, y, 1, 0))
+    placements.append((ui_art.continue_button(), 960, 830, 1, 0))
+    placements.append((ui_art.back_button(), 100, 100, 1, 0))
+    return compose("win_screen", 1920, 1080, placements)
+
+
+def all_previews():
+    buttons = [build() for build in menu_buttons.BUTTONS]
+    room = room_art.build_room()
+    parts = [p for b in buttons for p, _, _ in b.Parts]
+    return [
+        contact_sheet("sheet_ui", ui_art.all_pictures() + win_art.all_pictures()),
+        contact_sheet("sheet_buttons", [b.Base for b in buttons], cell=320, columns=3),
+        contact_sheet("sheet_button_parts", parts, cell=140, columns=8),
+        contact_sheet("sheet_room_objects", [o.Sprite for o in room.Objects] + [o.Place for o in room.Objects],
+                      cell=300, columns=6, background="#FFE8CF"),
+        menu_screen(buttons, 0), menu_screen(buttons, 1),
+        room_screen(room, 0), room_screen(room, 6), room_screen(room, len(room.Objects)),
+        win_screen(),
+    ]
