@@ -1,0 +1,92 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "analytics/client/cache_file_reader.h"
+#include "analytics/client/i_event_cache.h"
+#include "analytics/client/parallel_file_writer.h"
+#include "analytics/client/unsent_event_map.h"
+
+namespace engine {
+class MainThreadDispatcher;
+}
+
+namespace Lumeno::DataPlatform::Core {
+
+// Keeps every undelivered event on disk. Each run appends its events to
+// "<yyyy-MM-dd>_<guid>.events" and the ids the service accepted to the ".sent"
+// file of the same name; at start the pairs of earlier runs are read on a
+// worker thread and their undelivered events are loaded.
+//
+// An event loaded from an earlier pair is recorded as delivered in that same
+// pair's sent file (the reader matches each events file with its own sent file
+// only), so it is not loaded again at a later start; once every loaded event
+// of a pair is delivered the pair is deleted, events file first.
+//
+// Main thread only, apart from the writers' and the loader's own threads.
+class FileEventCache : public IEventCache {
+public:
+    static constexpr const char* CacheDirectory = "EventsCache";
+    static constexpr const char* EventsFile = ".events";
+    static constexpr const char* SentEventsFile = ".sent";
+    static constexpr char Delimiter = ':';
+
+    // Results of the loader come back through `dispatcher`.
+    FileEventCache(const std::filesystem::path& persistentDataPath, engine::MainThreadDispatcher& dispatcher);
+    ~FileEventCache() override;
+    FileEventCache(const FileEventCache&) = delete;
+    FileEventCache& operator=(const FileEventCache&) = delete;
+
+    std::function<void()>& OnUnsentEventsLoaded() override { return _onUnsentEventsLoaded; }
+    // Throws std::invalid_argument for an id that is already cached.
+    void Add(const std::string& evetnId, const std::string& eventData) override;
+    void Remove(const std::string& eventId) override;
+    std::vector<std::pair<std::string, std::string>> UnsentEvents() const override { return _cache.Entries(); }
+    std::vector<std::string> UnsentEventIds() const override { return _cache.Ids(); }
+    const std::string* Find(const std::string& eventId) const override { return _cache.Find(eventId); }
+    // Closes this run's files: kept while any of their events is undelivered,
+    // deleted otherwise.
+    void Dispose() override;
+
+    bool IsFilesClosed() const;
+    bool IsLoaded() const { return _loaded; }
+    const std::filesystem::path& Directory() const { return _dir; }
+    std::filesystem::path EventsPath() const { return _dir / (_base + EventsFile); }
+    std::filesystem::path SentPath() const { return _dir / (_base + SentEventsFile); }
+    int CurrentCacheFileUnsentEventCount() const { return _currentCacheFileUnsentEventCount; }
+
+private:
+    struct EarlierPair {
+        CacheFileReader::Pair files;
+        size_t undelivered = 0;
+        std::unique_ptr<ParallelFileWriter> sentWriter;  // opened at its first delivery
+    };
+
+    void LoadSavedData(engine::MainThreadDispatcher& dispatcher);
+    void MergeLoaded(std::vector<CacheFileReader::PairEvents> loaded);
+    void RecordEarlierDelivery(const std::string& eventId, size_t pairIndex);
+
+    std::filesystem::path _dir;
+    std::string _base;
+    UnsentEventMap _cache;
+    std::unordered_set<std::string> _addedThisRun;
+    std::unordered_map<std::string, size_t> _earlierOrigin;  // loaded id → index in _earlier
+    std::vector<EarlierPair> _earlier;
+    int _currentCacheFileUnsentEventCount = 0;
+    std::function<void()> _onUnsentEventsLoaded;
+    bool _loaded = false;
+    bool _disposed = false;
+    std::unique_ptr<ParallelFileWriter> _cacheWriter;
+    std::unique_ptr<ParallelFileWriter> _sentWriter;
+    std::shared_ptr<int> _life = std::make_shared<int>(0);  // lets late loader results find us gone
+    std::thread _loader;
+};
+
+}  // namespace Lumeno::DataPlatform::Core

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analytics/client/curl_multi_client.h"
+#include "analytics/client/i_event_sender.h"
+
+namespace engine {
+class MainThreadDispatcher;
+}
+
+namespace Lumeno::DataPlatform::Core::Net {
+
+// Posts events to the collection service over HTTP(S) with libcurl. One client
+// serves every request; the outcome of each comes back to the main thread as a
+// SendingResult, never as an exception. The address holds the API key, so
+// neither is ever written to the log.
+class HttpEventSender : public IEventSender {
+public:
+    static constexpr const char* ApiKeyParam = "API_KEY";
+    static constexpr int TimeoutMs = 5000;
+
+    HttpEventSender() = default;
+    ~HttpEventSender() override;
+    HttpEventSender(const HttpEventSender&) = delete;
+    HttpEventSender& operator=(const HttpEventSender&) = delete;
+
+    // Throws std::invalid_argument when the template lacks "API_KEY".
+    void Initialization(const std::string& apiKey, const std::string& host) override;
+    // Call on the main thread of the current engine runtime: the results are
+    // handed back through its dispatcher.
+    SendOperation Send(const std::string& eventData) override;
+    SendOperation Send(const std::vector<std::string>& eventDatas) override;
+    // Ends the requests in flight (as cancelled) and joins the HTTP worker.
+    void Dispose();
+
+    static std::string RequestBody(const std::vector<std::string>& eventDatas);
+    // The template with every "{API_KEY}" replaced by the key.
+    static std::string HostFor(const std::string& hostTemplate, const std::string& apiKey);
+
+private:
+    SendOperation Post(std::string body);
+
+    std::string _apiKey;
+    std::string _host;
+    std::unique_ptr<CurlMultiClient> _httpClient;
+};
+
+}  // namespace Lumeno::DataPlatform::Core::Net

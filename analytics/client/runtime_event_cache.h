@@ -1,0 +1,25 @@
+#pragma once
+
+#include "analytics/client/i_event_cache.h"
+#include "analytics/client/unsent_event_map.h"
+
+namespace Lumeno::DataPlatform::Core {
+
+// Keeps unsent events in memory only; nothing survives the run, and it never
+// has earlier events to load.
+class RuntimeEventCache : public IEventCache {
+public:
+    std::function<void()>& OnUnsentEventsLoaded() override { return _onUnsentEventsLoaded; }
+    void Add(const std::string& evetnId, const std::string& eventData) override;
+    void Remove(const std::string& eventId) override { _cache.Remove(eventId); }
+    std::vector<std::pair<std::string, std::string>> UnsentEvents() const override { return _cache.Entries(); }
+    std::vector<std::string> UnsentEventIds() const override { return _cache.Ids(); }
+    const std::string* Find(const std::string& eventId) const override { return _cache.Find(eventId); }
+    void Dispose() override {}
+
+private:
+    UnsentEventMap _cache;
+    std::function<void()> _onUnsentEventsLoaded;
+};
+
+}  // namespace Lumeno::DataPlatform::Core
