@@ -14,7 +14,8 @@ const char* UsageText() {
            "Options:\n"
            "  --help                 show this text and exit\n"
            "  --fullscreen           start in full screen (F11 toggles)\n"
-           "  --size WxH             window or screen size in pixels (default 1920x1080 headless)\n"
+           "  --size WxH             window or screen size in pixels (default 1920x1080 headless,\n"
+           "                         1280x800 in a window)\n"
            "  --data-dir DIR         persistent data directory (default $XDG_DATA_HOME/polyanka)\n"
            "  --config FILE          deployment settings file (see README)\n"
            "  --assets DIR           assets folder (default: the one the game was built with)\n"
@@ -23,7 +24,10 @@ const char* UsageText() {
            "  --seed N               seed every random draw\n"
            "  --fps N                frames per second of headless time (default 60)\n"
            "  --clock ISO8601        wall clock at start, headless only (e.g. 2024-05-31T08:05:09Z)\n"
-           "  --cast-sheet FILE.png  render every character in every animation into one picture\n";
+           "  --cast-sheet FILE.png  render every character in every animation into one picture\n"
+           "  --frame-stats FILE     window only: at exit write frame times (median and 99th\n"
+           "                         percentile of the interval between frames, drawing time)\n"
+           "                         and the time to the first frame, as JSON\n";
 }
 
 namespace {
@@ -56,6 +60,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         else if (a == "--assets") { if ((v = need(i, "--assets"))) cl.assetsDir = v; }
         else if (a == "--clock") { if ((v = need(i, "--clock"))) cl.clock = v; }
         else if (a == "--cast-sheet") { if ((v = need(i, "--cast-sheet"))) cl.castSheet = v; }
+        else if (a == "--frame-stats") { if ((v = need(i, "--frame-stats"))) cl.frameStats = v; }
         else if (a == "--seed") {
             if ((v = need(i, "--seed"))) {
                 if (ParseInt(v, n) && n >= 0) cl.seed = static_cast<unsigned long long>(n);

@@ -19,6 +19,7 @@ struct CommandLine {
     bool help = false;
     std::string assetsDir;
     std::string castSheet;  // render the cast into this PNG and exit
+    std::string frameStats;  // window only: frame times written here at exit
     std::string error;      // set when the arguments cannot be used
 };
 

@@ -268,8 +268,8 @@ void Runtime::RunHooks(FramePhase phase, float dt) {
 }
 
 void Runtime::Tick(float dt) {
-    if (_pendingLoad) DoLoad(*_pendingLoad);
     Time::Advance(dt);
+    if (_pendingLoad) DoLoad(*_pendingLoad);
     RunStarts();
     RunHooks(FramePhase::Input, dt);
     RunUpdates(false);

@@ -1,0 +1,52 @@
+#include "app/backend_factory.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/input/button.h"
+#include "engine/platform/headless/headless_backend.h"
+#include "engine/platform/sdl/libav_video_decoder.h"
+#include "engine/platform/sdl/offscreen_renderer.h"
+#include "engine/platform/sdl/sdl_backend.h"
+
+namespace app {
+
+namespace {
+
+// Escape is the child's (or parent's) way back: on the menu it ends the game,
+// in a game it does what the scene's back button does.
+void GoBack() {
+    auto& runtime = engine::Runtime::Current();
+    if (runtime.ActiveSceneIndex() == 0) {
+        runtime.RequestQuit();
+        return;
+    }
+    engine::GameObject* back = runtime.FindObject("Game/BackButton");
+    engine::Button* button = back ? back->GetComponent<engine::Button>() : nullptr;
+    if (button && back->ActiveInHierarchy() && button->Interactable) button->OnClick.Invoke();
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl, std::string&) {
+    if (cl.headless) {
+        auto headless = std::make_unique<engine::HeadlessBackend>(cl.width, cl.height);
+        headless->SetOffscreenShot(engine::OffscreenRenderer::ShotFunction());
+        // Headless clips are not decoded, but they still last as long as they really do.
+        engine::VideoPlayer::SetDecoderFactory(nullptr);
+        engine::VideoPlayer::SetDurationProbe(&engine::LibavVideoDecoder::ProbeDuration);
+        return headless;
+    }
+    engine::SdlBackendOptions options;
+    if (cl.sizeGiven) {
+        options.Width = cl.width;
+        options.Height = cl.height;
+    }
+    options.Fullscreen = cl.fullscreen;
+    options.FrameStatsFile = cl.frameStats;
+    auto window = std::make_unique<engine::SdlBackend>(options);
+    window->SetBackHandler(GoBack);
+    return window;
+}
+
+}  // namespace app

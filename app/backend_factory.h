@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "engine/platform/backend.h"
+
+namespace app {
+
+// The headless backend for --headless, the window otherwise.
+std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl, std::string& error);
+
+}  // namespace app

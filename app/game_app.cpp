@@ -1,0 +1,133 @@
+#include "app/game_app.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "app/backend_factory.h"
+#include "app/data_paths.h"
+#include "engine/audio/audio_manager.h"
+#include "engine/core/automation_output.h"
+#include "engine/core/deployment_settings.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/wall_clock.h"
+#include "scenes/build_list.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+double RealSeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+GameApp::GameApp() = default;
+
+GameApp::~GameApp() {
+    Shutdown();
+    _runtime.reset();
+    _backend.reset();
+}
+
+bool GameApp::Init(const CommandLine& cl) {
+    _headless = cl.headless;
+    _fps = cl.fps;
+    fs::path assets = cl.assetsDir.empty() ? fs::path(POLYANKA_DEFAULT_ASSETS) : fs::path(cl.assetsDir);
+    if (!fs::is_directory(assets)) {
+        std::fprintf(stderr, "polyanka: assets folder %s not found (use --assets DIR)\n", assets.c_str());
+        return false;
+    }
+    fs::path dataDir = ResolveDataDir(cl.dataDir);
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (!fs::is_directory(dataDir)) {
+        std::fprintf(stderr, "polyanka: data folder %s cannot be created\n", dataDir.c_str());
+        return false;
+    }
+
+    engine::DeploymentSettings::Clear();
+    engine::DeploymentSettings::LoadFile(assets / "resources" / "Deployment.json");
+    if (!cl.configFile.empty() && !engine::DeploymentSettings::LoadFile(cl.configFile)) {
+        std::fprintf(stderr, "polyanka: the settings file %s cannot be used\n", cl.configFile.c_str());
+        return false;
+    }
+
+    engine::RuntimeOptions options;
+    options.app = engine::AppInfo::FromHost();
+    options.app.version = POLYANKA_VERSION;
+    options.app.identifier = engine::DeploymentSettings::Get("app_package_id", options.app.identifier);
+    options.app.persistentDataPath = dataDir;
+    options.app.assetsPath = assets;
+    options.settingsFile = dataDir / "settings.json";
+    _runtime = std::make_unique<engine::Runtime>(options);
+
+    engine::Random::InitState(cl.seed ? *cl.seed : std::random_device{}());
+    if (_headless) {
+        std::chrono::system_clock::time_point start = std::chrono::system_clock::now();
+        if (!cl.clock.empty() && !ParseIsoUtc(cl.clock, start)) {
+            std::fprintf(stderr, "polyanka: --clock needs an ISO 8601 time such as 2024-05-31T08:05:09Z\n");
+            return false;
+        }
+        engine::WallClock::StartSimulated(start);
+    } else {
+        engine::WallClock::UseSystemClock();
+    }
+
+    std::string error;
+    _backend = MakeBackend(cl, error);
+    if (!_backend || !_backend->Start(*_runtime, error)) {
+        std::fprintf(stderr, "polyanka: %s\n", error.c_str());
+        return false;
+    }
+    engine::AudioManager::Instance().Configure(&_backend->Audio(), assets / "audio" / "audio.json");
+    _runtime->SetBuildList(scenes::BuildList());
+    _runtime->LoadSceneNow(0);
+    _lastFrame = RealSeconds();
+    return true;
+}
+
+void GameApp::Step() {
+    if (!_backend->PumpEvents()) _windowClosed = true;
+    float dt = 1.0f / static_cast<float>(_fps);
+    if (_backend->IsRealTime()) {
+        double now = RealSeconds();
+        dt = static_cast<float>(std::clamp(now - _lastFrame, 0.0, 0.1));
+        _lastFrame = now;
+    }
+    bool first = engine::Time::FrameCount() == 0;
+    _runtime->Tick(dt);
+    // The application has the input focus once it runs.
+    if (first) _runtime->SendFocus(true);
+    _backend->Present();
+}
+
+int GameApp::RunInteractive() {
+    double frame = 1.0 / _fps;
+    while (!_windowClosed && !_runtime->QuitRequested()) {
+        double started = RealSeconds();
+        Step();
+        if (!_backend->IsRealTime()) {
+            double left = frame - (RealSeconds() - started);
+            if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+        }
+    }
+    Shutdown();
+    return 0;
+}
+
+void GameApp::Shutdown() {
+    if (_shutDown || !_runtime) return;
+    _shutDown = true;
+    _runtime->Quit();
+    if (_backend) _backend->Stop();
+}
+
+}  // namespace app

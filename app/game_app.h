@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/backend.h"
+
+namespace app {
+
+// The running game: runtime, backend and the frame loop.
+class GameApp {
+public:
+    GameApp();
+    ~GameApp();
+
+    // Sets everything up and loads scene 0. Returns false (with a message on
+    // stderr) when the game cannot start.
+    bool Init(const CommandLine& cl);
+    // One frame: window events, game logic, drawing.
+    void Step();
+    // The normal game loop until the window closes or the game quits.
+    int RunInteractive();
+    // Quit notifications, settings flushed.
+    void Shutdown();
+
+    engine::Runtime& Runtime() { return *_runtime; }
+    engine::Backend& Backend() { return *_backend; }
+    bool Headless() const { return _headless; }
+    int Fps() const { return _fps; }
+    bool WindowClosed() const { return _windowClosed; }
+
+private:
+    std::unique_ptr<engine::Backend> _backend;
+    std::unique_ptr<engine::Runtime> _runtime;
+    bool _headless = false;
+    bool _windowClosed = false;
+    bool _shutDown = false;
+    int _fps = 60;
+    double _lastFrame = 0;
+};
+
+}  // namespace app

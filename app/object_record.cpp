@@ -1,0 +1,78 @@
+#include "app/object_record.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/input/collider2d.h"
+#include "engine/input/collider_queries.h"
+#include "engine/render/draw_info.h"
+
+namespace app {
+
+namespace {
+
+double Round(double v) { return std::round(v * 1e4) / 1e4; }
+
+nlohmann::json Vec(engine::Vec3 v) { return {Round(v.x), Round(v.y), Round(v.z)}; }
+
+bool GlobMatch(const char* p, const char* s) {
+    // '*' never crosses a '/', so it matches within one name.
+    for (; *p; ++p, ++s) {
+        if (*p == '*') {
+            for (const char* t = s;; ++t) {
+                if (GlobMatch(p + 1, t)) return true;
+                if (!*t || *t == '/') return false;
+            }
+        }
+        if (*p != *s) return false;
+    }
+    return *s == 0;
+}
+
+}  // namespace
+
+bool PathMatches(const std::string& pattern, const std::string& path) {
+    return GlobMatch(pattern.c_str(), path.c_str());
+}
+
+nlohmann::json ObjectRecord(const engine::GameObject& object) {
+    const auto& t = object.GetTransform();
+    nlohmann::json r;
+    r["path"] = object.Path();
+    r["active"] = object.ActiveSelf();
+    r["activeInHierarchy"] = object.ActiveInHierarchy();
+    r["pos"] = Vec(t.Position());
+    r["localPos"] = Vec(t.LocalPosition());
+    engine::Vec2 screen = engine::ScreenPositionOf(object);
+    r["screen"] = {Round(screen.x), Round(screen.y)};
+    r["scale"] = Vec(t.LocalScale());
+    r["rotZ"] = Round(t.EulerZ());
+    engine::DrawInfo draw = engine::DescribeDrawing(object);
+    if (draw.draws) {
+        r["alpha"] = Round(draw.alpha);
+        if (!draw.sprite.empty()) r["sprite"] = draw.sprite;
+    }
+    if (draw.hasText) r["text"] = draw.text;
+    if (engine::HasCollider(object)) {
+        bool enabled = false;
+        for (auto* c : object.GetComponents<engine::Collider2D>()) enabled |= c->Enabled();
+        r["collider"] = enabled;
+    }
+    nlohmann::json components = nlohmann::json::array();
+    for (auto& c : object.Components()) components.push_back(c->TypeName());
+    r["components"] = components;
+    return r;
+}
+
+std::vector<engine::GameObject*> FindObjects(engine::Runtime& runtime, const std::string& pattern) {
+    std::vector<engine::GameObject*> out;
+    for (engine::Scene* scene : runtime.LoadedScenes())
+        for (auto& root : scene->Roots())
+            root->Walk([&](engine::GameObject& o) {
+                if (!o.IsDestroyPending() && PathMatches(pattern, o.Path())) out.push_back(&o);
+            });
+    return out;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/input/pointer_handler.h"
+#include "engine/render/camera.h"
+#include "framework/base_controller.h"
+#include "framework/model_data.h"
+#include "parental/block_timer.h"
+
+// An object the child drags. It follows the pointer at depth -7 and tells its
+// controller when it is picked up and released; nothing happens while the
+// play-time limit blocks the games.
+template <class T, class T1>
+class MovementModel : public BaseModel<T, T1>, public engine::PointerHandler {
+public:
+    ModelData Data;
+    // Where the object is attached whenever it goes back to its start.
+    engine::GameObject* DefaultParent = nullptr;
+
+    void OnPointerDown(const engine::PointerEvent&) override {
+        if (Nivra::Timer::BlockTimer::IsGameBlocked() || !this->controller) return;
+        this->controller->OnClick.Raise(Self());
+    }
+
+    void OnDrag(const engine::PointerEvent& e) override {
+        if (Nivra::Timer::BlockTimer::IsGameBlocked()) return;
+        engine::Camera* camera = engine::Camera::Main();
+        if (!camera) return;
+        engine::Vec3 world = camera->ScreenToWorld(e.screen);
+        Data.MousePosition = {world.x, world.y};
+        this->GetTransform().SetPosition({world.x, world.y, -7});
+    }
+
+    void OnPointerUp(const engine::PointerEvent&) override {
+        if (Nivra::Timer::BlockTimer::IsGameBlocked() || !this->controller) return;
+        this->controller->OnDrop.Raise(Self());
+    }
+
+private:
+    T1* Self() { return static_cast<T1*>(this); }
+};
+
+// One slot of a set; its Models wait (at scale zero) as its children.
+template <class T, class T1>
+class MovementObjectParent : public BaseParent<T, T1> {};

@@ -1,0 +1,100 @@
+#include "scenes/menu_scene.h"
+
+#include "analytics/game/analityc_controller.h"
+#include "engine/core/game_object.h"
+#include "engine/input/button.h"
+#include "engine/render/image.h"
+#include "parental/block_timer.h"
+#include "presentation/button_animations.h"
+#include "scenes/game_registry_data.h"
+#include "scenes/menu_layout.h"
+#include "scenes/ui_factory.h"
+#include "shell/audio_controller.h"
+#include "shell/buttons_controller.h"
+#include "shell/game_scene_controller.h"
+#include "shell/game_scene_music_manager.h"
+#include "shell/level_button.h"
+#include "shell/ui_button.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+void MakeLongLivedObjects() {
+    // The registry must exist before anything that reads it wakes.
+    GameObject::Create("GameSceneController")->AddComponent<GameSceneController>()->SetScenesInfo(RegistryData());
+    GameObject::Create("AudioController")->AddComponent<AudioController>();
+    GameObject::Create("AnalitycController")->AddComponent<AnalitycController>();
+    GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
+}
+
+void MakeLevelButton(GameObject* parent, ButtonsController* controller, const std::string& mode,
+                     const MenuButtonLayout& layout, const MenuLayout& menu) {
+    Vec2 at{menu.gridCentre.x + (layout.column - 1) * menu.gridSpacing.x,
+            menu.gridCentre.y - (layout.row - 1) * menu.gridSpacing.y};
+    GameObject* o = MakeButton(parent, mode, layout.base, menu.buttonSize, at);
+    auto* button = o->AddComponent<LevelButton>();
+    button->_controller = controller;
+    button->Mode = *GameModeFromName(mode);
+    // The gift boxes rock about their bottom edge: they hang below a pivot there.
+    const bool bottomPivot = button->Mode == EGameMode::Colors;
+    for (size_t i = 0; i < layout.parts.size(); ++i) {
+        const auto& p = layout.parts[i];
+        std::string name = "Part" + std::to_string(i);
+        if (bottomPivot) {
+            GameObject* pivot = GameObject::Create(name, o);
+            pivot->GetTransform().SetLocalPosition({p.pos.x, p.pos.y - p.size.y / 2, 0});
+            MakeImage(pivot, "Picture", p.sprite, p.size, {0, p.size.y / 2});
+            button->Objects.push_back(pivot);
+        } else {
+            button->Objects.push_back(MakeImage(o, name, p.sprite, p.size, p.pos));
+        }
+    }
+    for (Vec2 p : layout.positions) button->Positions.push_back({p.x, p.y, 0});
+    ButtonOf(o)->OnClick.Add(button, [button] { button->PickButton(); });
+}
+
+UIButton* MakeToggle(GameObject* parent, const std::string& name, const std::string& picture, Vec2 at) {
+    GameObject* o = MakeButton(parent, name, "pictures/ui/" + picture + "_on.svg", {110, 110}, at);
+    auto* toggle = o->AddComponent<UIButton>();
+    toggle->CurrentImage = o->GetComponent<engine::Image>();
+    toggle->ImagesForButton = {"pictures/ui/" + picture + "_on.svg", "pictures/ui/" + picture + "_off.svg"};
+    return toggle;
+}
+
+}  // namespace
+
+void BuildMenuScene(engine::Scene&) {
+    MakeLongLivedObjects();
+    MakeCamera("Main Camera", 5.4f, {0.55f, 0.82f, 0.95f, 1});
+    auto* animations = GameObject::Create("ButtonAnimations")->AddComponent<ButtonAnimations>();
+    GameObject::Create("MusicManager")->AddComponent<GameSceneMusicManager>()->PlayList = PlayListNames::Music;
+
+    MenuLayout layout = LoadMenuLayout();
+    GameObject* menu = MakeCanvas("Menu");
+    MakeImage(menu, "Background", "pictures/menu/background.svg", {1920 * 1.34f, 1080 * 1.34f}, {0, 0});
+    GameObject* title = MakeImage(menu, "Title", "pictures/menu/title_banner.svg", {900, 180}, layout.title);
+    MakeLabel(title, "Label", "Полянка", 96, {860, 150}, {0, 6}, {1, 1, 1, 1});
+
+    GameObject* buttons = GameObject::Create("LevelButtons", menu);
+    auto* controller = buttons->AddComponent<ButtonsController>();
+    controller->ButtonAnimations = animations;
+    for (auto& [mode, b] : layout.buttons) MakeLevelButton(buttons, controller, mode, b, layout);
+
+    UIButton* sound = MakeToggle(menu, "SoundToggle", "sound", layout.soundToggle);
+    UIButton* music = MakeToggle(menu, "MusicToggle", "music", layout.musicToggle);
+    ButtonOf(sound->GetGameObject())->OnClick.Add(sound, [sound] {
+        sound->PlayUiSound();
+        sound->SoundToogler();
+    });
+    ButtonOf(music->GetGameObject())->OnClick.Add(music, [music] {
+        music->PlayUiSound();
+        music->MusicToogler();
+    });
+    controller->_uiButtons = {sound, music};
+}
+
+}  // namespace scenes

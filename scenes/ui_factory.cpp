@@ -1,0 +1,64 @@
+#include "scenes/ui_factory.h"
+
+#include "engine/core/game_object.h"
+#include "engine/input/box_collider2d.h"
+#include "engine/input/button.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/image.h"
+#include "engine/render/text.h"
+
+namespace scenes {
+
+using engine::GameObject;
+
+GameObject* MakeCamera(const std::string& name, float orthographicSize, engine::Color background) {
+    GameObject* o = GameObject::Create(name);
+    o->SetTag("MainCamera");
+    o->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = o->AddComponent<engine::Camera>();
+    camera->OrthographicSize = orthographicSize;
+    camera->Background = background;
+    return o;
+}
+
+GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
+    GameObject* o = GameObject::Create(name);
+    o->AddComponent<engine::Canvas>()->SortingOrder = sortingOrder;
+    return o;
+}
+
+GameObject* MakeImage(GameObject* parent, const std::string& name, const std::string& sprite, engine::Vec2 size,
+                      engine::Vec2 position) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->GetTransform().SetLocalPosition({position.x, position.y, 0});
+    auto* image = o->AddComponent<engine::Image>();
+    image->Sprite = sprite;
+    image->Size = size;
+    image->PreserveAspect = true;
+    return o;
+}
+
+GameObject* MakeButton(GameObject* parent, const std::string& name, const std::string& sprite, engine::Vec2 size,
+                       engine::Vec2 position) {
+    GameObject* o = MakeImage(parent, name, sprite, size, position);
+    o->AddComponent<engine::BoxCollider2D>()->Size = size;
+    o->AddComponent<engine::Button>();
+    return o;
+}
+
+GameObject* MakeLabel(GameObject* parent, const std::string& name, const std::string& text, float fontSize,
+                      engine::Vec2 box, engine::Vec2 position, engine::Color color) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->GetTransform().SetLocalPosition({position.x, position.y, 0});
+    auto* label = o->AddComponent<engine::Text>();
+    label->Value = text;
+    label->FontSize = fontSize;
+    label->Box = box;
+    label->Color = color;
+    return o;
+}
+
+engine::Button* ButtonOf(GameObject* object) { return object->GetComponent<engine::Button>(); }
+
+}  // namespace scenes

@@ -1,0 +1,33 @@
+#include "shell/level_button.h"
+
+#include "analytics/game/analityc_controller.h"
+#include "engine/core/log.h"
+#include "presentation/button_animations.h"
+#include "shell/audio_controller.h"
+#include "shell/buttons_controller.h"
+
+void LevelButton::Start() {
+    if (Mode == EGameMode::Menu || !_controller) return;
+    if (ButtonAnimations* animations = _controller->ButtonAnimations.Get())
+        animations->StartingAnimation(Mode, this);
+}
+
+void LevelButton::PickButton() {
+    if (AudioController* audio = AudioController::Instance()) audio->PlaySound(ESoundName::BubbleHit9);
+    const std::string name = ToString(Mode);
+    AnalitycController* analytics = AnalitycController::Instance();
+    if (Mode != EGameMode::Menu) {
+        if (analytics) {
+            analytics->LogClickButton(name, "main_menu");
+            analytics->LevelStart(name, "free");
+        }
+        engine::Log::Info("non menu");
+    } else {
+        if (analytics) {
+            analytics->LogClickButton(name, "game_menu");
+            analytics->LevelEnd(name, "free", "exit");
+        }
+        engine::Log::Info("menu");
+    }
+    if (_controller) _controller->OnPickLevelButton.Raise(Mode, this);
+}

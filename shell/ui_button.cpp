@@ -1,0 +1,75 @@
+#include "shell/ui_button.h"
+
+#include "analytics/game/analityc_controller.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/render/image.h"
+#include "engine/tween/tweens.h"
+#include "shell/audio_controller.h"
+
+namespace {
+const char* const kSoundKey = "sound";
+const char* const kMusicKey = "music";
+}  // namespace
+
+void UIButton::Init(EUiButtonType type) {
+    switch (type) {
+        case EUiButtonType::Music:
+            _isEnable = engine::Prefs::GetInt(kMusicKey, 1) == 1;
+            MusicOnOff();
+            break;
+        case EUiButtonType::Sound:
+            _isEnable = engine::Prefs::GetInt(kSoundKey, 1) == 1;
+            SoundOnOff();
+            break;
+    }
+}
+
+void UIButton::ShowState() {
+    if (CurrentImage) CurrentImage->Sprite = ImagesForButton[_isEnable ? 0 : 1];
+}
+
+void UIButton::MusicOnOff() {
+    if (AudioController* audio = AudioController::Instance()) audio->SetMusic(_isEnable ? 1 : 0);
+    ShowState();
+}
+
+void UIButton::SoundOnOff() {
+    if (AudioController* audio = AudioController::Instance()) audio->SetSound(_isEnable ? 1 : 0);
+    ShowState();
+}
+
+void UIButton::MusicToogler() {
+    _isEnable = !_isEnable;
+    engine::Prefs::SetInt(kMusicKey, _isEnable ? 1 : 0);
+    MusicOnOff();
+}
+
+void UIButton::SoundToogler() {
+    _isEnable = !_isEnable;
+    engine::Prefs::SetInt(kSoundKey, _isEnable ? 1 : 0);
+    SoundOnOff();
+}
+
+void UIButton::PlayUiSound() {
+    if (AudioController* audio = AudioController::Instance()) audio->PlaySound(ESoundName::BubbleHit9);
+}
+
+void UIButton::SettingAnalitic() {
+    if (AnalitycController* analytics = AnalitycController::Instance()) {
+        analytics->LogClickButton("setting", "game_menu");
+        analytics->ShowWindows("setting", "main_menu");
+    }
+}
+
+void UIButton::OnEnable() {
+    if (!_bNeedAnimate) return;
+    GetTransform().SetLocalScale({1, 1, 1});
+    _anim = engine::Tweens::Scale(GetGameObject(), 1.3f, 1.0f)->SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void UIButton::OnDisable() {
+    if (!_bNeedAnimate) return;
+    _anim.Kill();
+    GetTransform().SetLocalScale({1, 1, 1});
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/temp_dir.h"
+
+namespace testsupport {
+
+// Runs the game binary headless with a script and collects its output lines.
+struct GameRun {
+    int exitCode = -1;
+    std::vector<nlohmann::json> lines;
+    std::vector<std::string> badLines;  // stdout lines that are not JSON objects
+
+    std::vector<nlohmann::json> Events(const std::string& ev) const {
+        std::vector<nlohmann::json> out;
+        for (auto& l : lines)
+            if (l.value("ev", "") == ev) out.push_back(l);
+        return out;
+    }
+    // Output lines matching a predicate, in order.
+    std::vector<nlohmann::json> Where(const std::function<bool(const nlohmann::json&)>& pred) const {
+        std::vector<nlohmann::json> out;
+        for (auto& l : lines)
+            if (pred(l)) out.push_back(l);
+        return out;
+    }
+    bool HasSound(const std::string& group) const {
+        for (auto& l : lines)
+            if (l.value("ev", "") == "sound" && l.value("group", "") == group) return true;
+        return false;
+    }
+};
+
+inline GameRun RunGame(const std::string& script, const std::string& dataDir, const std::string& extraArgs = "") {
+    static int counter = 0;
+    std::string scriptPath = dataDir + "/script_" + std::to_string(counter++) + ".txt";
+    std::ofstream(scriptPath) << script;
+    std::string cmd = std::string("'") + POLYANKA_BINARY + "' --headless --automation '" + scriptPath +
+                      "' --data-dir '" + dataDir + "' " + extraArgs + " 2>/dev/null";
+    GameRun run;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return run;
+    std::string line;
+    char buf[65536];
+    while (std::fgets(buf, sizeof buf, p)) {
+        line += buf;
+        if (line.empty() || line.back() != '\n') continue;
+        line.pop_back();
+        auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_object()) run.lines.push_back(std::move(j));
+        else run.badLines.push_back(line);
+        line.clear();
+    }
+    int status = ::pclose(p);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+}  // namespace testsupport
