@@ -1,0 +1,93 @@
+#include "presentation/win_window_controller.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/render/particle_system.h"
+#include "engine/tween/tweens.h"
+#include "presentation/star_animation.h"
+#include "shell/audio_controller.h"
+
+using engine::GameObject;
+using engine::Tweens;
+
+void WinWindowController::OnEnable() {
+    // One wait per star; more stars than the window is laid out for still get theirs.
+    _forStarTweens.assign(std::max<size_t>(kMaxStars, Stars.size()), engine::TweenHandle{});
+    _menuSceneLoad = LoadMenuAfter(DurationBeforeMenuLoad);
+    ScheduleStarBursts();
+    ShowOneCharacter();
+    if (GameObject* button = _continueButton.Get())
+        Tweens::Scale(button, kButtonPulseScale, kButtonPulseSeconds)
+            ->SetLoops(engine::kInfiniteLoops, engine::LoopType::Yoyo);
+}
+
+void WinWindowController::Start() {
+    Play(ESoundName::Positive6);
+    const int voice = engine::Random::Range(static_cast<int>(kFirstWinVoice), static_cast<int>(kLastWinVoice) + 1);
+    Play(static_cast<ESoundName>(voice));
+    _tPickForContinueSound =
+        Tweens::Delay(kReminderSeconds)->OnComplete([] { Play(ESoundName::Wait5SecWinWindow); });
+}
+
+void WinWindowController::OnDisable() {
+    Tweens::KillAll();
+    for (auto& character : Characters)
+        if (GameObject* c = character.Get()) c->SetActive(false);
+}
+
+void WinWindowController::ScheduleStarBursts() {
+    for (size_t i = 0; i < Stars.size(); ++i) {
+        _forStarTweens[i] = Tweens::Delay(DurationBeforeMenuLoad - kStarsBurstBeforeMenu)
+                                ->SetLink(this)
+                                ->OnComplete([this, i] {
+                                    StarAnimation* star = Stars[i].Get();
+                                    if (star && star->GetGameObject()->ActiveSelf()) Burst(star->GetGameObject());
+                                });
+    }
+}
+
+void WinWindowController::ShowOneCharacter() {
+    if (Characters.empty()) return;
+    const int choices = std::min<int>(2, static_cast<int>(Characters.size()));
+    if (GameObject* c = Characters[static_cast<size_t>(engine::Random::Range(0, choices))].Get()) c->SetActive(true);
+}
+
+void WinWindowController::StarClick(GameObject* star) {
+    if (!star || !star->ActiveSelf()) return;
+    _tPickForContinueSound.Kill();
+    Play(ESoundName::BubbleEffect);
+    Burst(star);
+    const int index = IndexOfStar(star);
+    if (index >= 0) _forStarTweens[static_cast<size_t>(index)].Kill();
+    ++_currentStarPickCount;
+    if (_currentStarPickCount >= _starPickCount && _menuSceneLoad.IsActive()) {
+        _menuSceneLoad.Kill();
+        _earlyMenuLoad = LoadMenuAfter(kMenuAfterLastPick);
+    }
+}
+
+void WinWindowController::Burst(GameObject* star) {
+    if (engine::ParticleSystem* particle = _particle.Get()) {
+        const engine::Vec3 at = star->GetTransform().Position();
+        const GameObject& original = *particle->GetGameObject();
+        GameObject::Instantiate(original, {at.x, at.y, 1.0f}, engine::Quat::Identity(), original.Parent());
+    }
+    star->SetActive(false);
+}
+
+int WinWindowController::IndexOfStar(const GameObject* star) const {
+    for (size_t i = 0; i < Stars.size() && i < _forStarTweens.size(); ++i)
+        if (Stars[i] && Stars[i]->GetGameObject() == star) return static_cast<int>(i);
+    return -1;
+}
+
+engine::TweenHandle WinWindowController::LoadMenuAfter(float seconds) {
+    return Tweens::Delay(seconds)->OnComplete([] { engine::SceneManager::LoadScene(kMenuScene); });
+}
+
+void WinWindowController::Play(ESoundName sound) {
+    if (AudioController* audio = AudioController::Instance()) audio->PlaySound(sound);
+}

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "tests/support/game_session.h"
+#include "tests/support/temp_dir.h"
+
+using nlohmann::json;
+using testsupport::GameSession;
+
+namespace {
+
+std::optional<json> Object(const std::vector<json>& lines, const std::string& path) {
+    for (auto& l : lines)
+        if (l.value("ev", "") == "object" && l.value("path", "") == path) return l;
+    return std::nullopt;
+}
+
+// The thing now waiting on the tray: shown (scale above zero) and touchable.
+std::optional<std::string> WaitingThing(GameSession& game) {
+    for (auto& l : game.Run("find PlaceRoom/Things/*"))
+        if (l.value("ev", "") == "object" && l.value("collider", false) && l["scale"][0].get<double>() > 0.05)
+            return l["path"].get<std::string>();
+    return std::nullopt;
+}
+
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// From the menu into the room, and past the intro voice.
+void OpenRoom(GameSession& game) {
+    game.Run("tap Menu/LevelButtons/PlaceRoom");
+    game.Run("wait 4");
+    ASSERT_EQ(game.Count([](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == 3; }), 1);
+}
+
+}  // namespace
+
+TEST(PlaceRoomE2E, EveryThingToItsPlaceThenTheWinWindowThenTheMenu) {
+    testsupport::TempDir data("e2e_place");
+    GameSession game(data.Path().string(), {"--seed", "11"});
+    ASSERT_TRUE(game.Running());
+    OpenRoom(game);
+    EXPECT_EQ(game.Sounds("PlaceRoom"), 1);  // the intro voice
+
+    int placed = 0;
+    while (auto thing = WaitingThing(game)) {
+        game.Run("drag " + *thing + " PlaceRoom/Places/" + NameOf(*thing));
+        ++placed;
+        auto after = game.Run("find " + *thing);
+        auto o = Object(after, *thing);
+        ASSERT_TRUE(o.has_value());
+        EXPECT_EQ((*o)["collider"], false) << *thing << " was not placed";
+        game.Run("wait 0.6");
+        ASSERT_LE(placed, 20);
+    }
+    EXPECT_EQ(placed, 12);
+    EXPECT_EQ(game.Sounds("CollectItem03"), 12);
+    // Praise on the 3rd, 6th and 9th right drop; not on the winning 12th.
+    EXPECT_EQ(game.Sounds("CorrectMove"), 3);
+    EXPECT_EQ(game.Sounds("Fail"), 0);
+
+    // The last drop was 0.6 s ago: the window opens 2 s after it.
+    auto early = Object(game.Run("wait 1.3\nfind Game/WinWindow"), "Game/WinWindow");
+    ASSERT_TRUE(early.has_value());
+    EXPECT_EQ((*early)["active"], false);
+    auto late = Object(game.Run("wait 0.2\nfind Game/WinWindow"), "Game/WinWindow");
+    ASSERT_TRUE(late.has_value());
+    EXPECT_EQ((*late)["active"], true);
+    EXPECT_EQ(game.Sounds("Positive6"), 1);
+    EXPECT_EQ(game.Sounds("WinWindow"), 1);
+    EXPECT_EQ(game.Sounds("WinWindow7"), 0);
+
+    // Without a tap the window returns to the menu on its own.
+    game.Run("wait 10.5");
+    int menus = game.Count([](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == 0; });
+    EXPECT_EQ(menus, 2);
+    auto prefs = game.Run("prefs FirstPlay");
+    ASSERT_FALSE(prefs.empty());
+    EXPECT_EQ(prefs.back()["value"], 1);
+}
+
+TEST(PlaceRoomE2E, TwoWrongDropsInARowGiveOneEncouragement) {
+    testsupport::TempDir data("e2e_place_wrong");
+    GameSession game(data.Path().string(), {"--seed", "4"});
+    ASSERT_TRUE(game.Running());
+    OpenRoom(game);
+    auto thing = WaitingThing(game);
+    ASSERT_TRUE(thing.has_value());
+    // The middle of the room is nobody's place.
+    for (int i = 0; i < 2; ++i) {
+        game.Run("drag " + *thing + " 0 0");
+        game.Run("wait 1.2");
+    }
+    EXPECT_EQ(game.Sounds("Fail"), 2);
+    EXPECT_EQ(game.Sounds("WrongMove"), 1);
+    EXPECT_EQ(game.Sounds("WrongMove5"), 0);
+    EXPECT_EQ(game.Sounds("CollectItem03"), 0);
+}
