@@ -7,10 +7,12 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 
+# run_suite DIR LABEL [cmake options...]; TARGET and CTEST_ARGS narrow it down.
 run_suite() {
   local dir="$1" label="$2"; shift 2
   echo "== $label"
-  build "$dir" -DPOLYANKA_WERROR=$werror "$@"
+  cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLYANKA_WERROR=$werror "$@" >/dev/null
+  cmake --build "$dir" -j "$(jobs)" ${TARGET:+--target $TARGET}
   (cd "$dir" && ctest --output-on-failure -j "$(jobs)" --timeout 600 ${CTEST_ARGS:-})
 }
 
@@ -18,6 +20,6 @@ run_suite "$ROOT/build" "tests"
 if [ "${CI:-}" = "true" ]; then
   run_suite "$ROOT/build-asan" "tests under AddressSanitizer + UndefinedBehaviorSanitizer" \
     -DPOLYANKA_SANITIZE=address,undefined -DPOLYANKA_BENCH=OFF
-  CTEST_ARGS="-L analytics_tests" run_suite "$ROOT/build-tsan" "analytics tests under ThreadSanitizer" \
-    -DPOLYANKA_SANITIZE=thread -DPOLYANKA_BENCH=OFF
+  TARGET=analytics_tests CTEST_ARGS="-L analytics_tests" run_suite "$ROOT/build-tsan" \
+    "analytics tests under ThreadSanitizer" -DPOLYANKA_SANITIZE=thread -DPOLYANKA_BENCH=OFF
 fi

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "tests/analytics/local_http_server.h"
+#include "tests/support/game_process.h"
+#include "tests/support/temp_dir.h"
+
+using nlohmann::json;
+
+namespace {
+
+// Every event the service accepted, in arrival order.
+std::vector<json> Received(const analytics_test::LocalHttpServer& server) {
+    std::vector<json> events;
+    for (auto& r : server.Requests()) {
+        json body = json::parse(r.body, nullptr, false);
+        if (!body.is_array()) continue;
+        for (auto& e : body) events.push_back(e);
+    }
+    return events;
+}
+
+std::vector<json> Named(const std::vector<json>& events, const std::string& name) {
+    std::vector<json> out;
+    for (auto& e : events)
+        if (e.value("event_name", "") == name) out.push_back(e);
+    return out;
+}
+
+}  // namespace
+
+TEST(AnalyticsE2E, PlayingThroughTheMenuDeliversEveryGameEvent) {
+    analytics_test::LocalHttpServer server;
+    testsupport::TempDir data("e2e_analytics");
+    std::string config = (data.Path() / "deploy.json").string();
+    std::ofstream(config) << json{{"analytics_api_key", "K3Y"},
+                                  {"analytics_base_uri", server.Url("/collect?key={API_KEY}")}}
+                                 .dump();
+    auto run = testsupport::RunGame(
+        "wait 4.5\n"
+        "tap Menu/LevelButtons/PlaceRoom\nwait 1\n"
+        "tap Game/BackButton\nwait 1\n",
+        data.Path().string(), "--config '" + config + "'");
+    ASSERT_EQ(run.exitCode, 0);
+    // The game ran in simulated time; give the last posts a moment of real time.
+    for (int i = 0; i < 100 && Named(Received(server), "level_end").empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+    auto events = Received(server);
+    ASSERT_EQ(Named(events, "inicialisacion").size(), 1u);
+    // The client's first-session property of the same name comes after it and wins.
+    EXPECT_EQ(Named(events, "inicialisacion")[0]["first_launch"], "true");
+    EXPECT_EQ(Named(events, "user_in_mw").size(), 1u);
+    auto clicks = Named(events, "click_button");
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[0]["button_id"], "PlaceRoom");
+    EXPECT_EQ(clicks[0]["from_page"], "main_menu");
+    EXPECT_EQ(clicks[1]["button_id"], "Menu");
+    EXPECT_EQ(clicks[1]["from_page"], "game_menu");
+    auto starts = Named(events, "level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["match_id"], "PlaceRoom");
+    EXPECT_EQ(starts[0]["match_type"], "free");
+    EXPECT_EQ(starts[0]["match_count"], "1");
+    auto ends = Named(events, "level_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["match_id"], "Menu");
+    EXPECT_EQ(ends[0]["match_result"], "exit");
+    EXPECT_EQ(ends[0]["match_count"], "1");
+    for (auto& e : events) {
+        EXPECT_EQ(e.value("platform", ""), "android");
+        EXPECT_EQ(e.value("dp_event_id", "").size(), 32u);
+        EXPECT_TRUE(e.contains("session_id"));
+    }
+    for (auto& r : server.Requests()) {
+        EXPECT_EQ(r.method, "POST");
+        EXPECT_EQ(r.target, "/collect?key=K3Y");
+    }
+    // The key travels in the address only; it never reaches the log.
+    for (auto& l : run.Events("log")) EXPECT_EQ(l.value("text", "").find("K3Y"), std::string::npos);
+
+    // session_end went to disk as the game quit; the next start sends it.
+    auto again = testsupport::RunGame("wait 1.5\n", data.Path().string(), "--config '" + config + "'");
+    ASSERT_EQ(again.exitCode, 0);
+    for (int i = 0; i < 100 && (Named(Received(server), "session_end").empty() ||
+                                Named(Received(server), "inicialisacion").size() < 2);
+         ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GE(Named(Received(server), "session_end").size(), 1u);
+    auto secondStart = Named(Received(server), "inicialisacion");
+    ASSERT_GE(secondStart.size(), 2u);
+    EXPECT_EQ(secondStart.back()["first_launch"], "False");
+}
