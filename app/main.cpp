@@ -7,6 +7,34 @@
 #include "app/game_app.h"
 #include "engine/core/automation_output.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/sdl/offscreen_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/skeleton/cast_sheet.h"
+
+namespace {
+
+// Draws every character in every animation on one sheet with the game's own
+// renderer, offscreen, and writes it as PNG.
+int RenderCastSheet(const app::CommandLine& cl) {
+    engine::RuntimeOptions options;
+    options.app.assetsPath = cl.assetsDir.empty() ? POLYANKA_DEFAULT_ASSETS : cl.assetsDir;
+    engine::Runtime runtime(options);
+    engine::Screen::SetSize(static_cast<int>(engine::CastSheet::Columns() * engine::CastSheet::CellWidth),
+                            static_cast<int>(engine::CastSheet::Rows() * engine::CastSheet::CellHeight));
+    runtime.SetBuildList({{"CastSheet", [](engine::Scene&) { engine::CastSheet::Build(); }}});
+    runtime.LoadSceneNow(0);
+    runtime.Tick(0);
+    engine::OffscreenRenderer offscreen;
+    std::string error;
+    if (!offscreen.Render(runtime, error) || !offscreen.SavePng(cl.castSheet, error)) {
+        std::fprintf(stderr, "polyanka: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     app::CommandLine cl = app::ParseCommandLine(argc, argv);
@@ -18,6 +46,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "polyanka: %s\n\n%s", cl.error.c_str(), app::UsageText());
         return 2;
     }
+    if (!cl.castSheet.empty()) return RenderCastSheet(cl);
     std::ifstream scriptFile;
     if (!cl.automation.empty() && cl.automation != "-") {
         scriptFile.open(cl.automation);

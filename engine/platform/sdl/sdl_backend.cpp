@@ -1,0 +1,256 @@
+#include "engine/platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/input/pointer_router.h"
+#include "engine/platform/sdl/libav_video_decoder.h"
+#include "engine/platform/sdl/sdl_audio_device.h"
+#include "engine/platform/sdl/sdl_renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/video_player.h"
+
+namespace engine {
+
+namespace {
+// Mouse is pointer 0; fingers follow, so that a finger never looks like the mouse.
+int FingerPointer(SDL_FingerID finger) { return 1 + static_cast<int>(static_cast<uint64_t>(finger) & 0xFFFF); }
+}  // namespace
+
+SdlBackend::SdlBackend(SdlBackendOptions options) : _options(std::move(options)), _library(SDL_INIT_VIDEO) {
+    _stats.SetFile(_options.FrameStatsFile);
+}
+
+SdlBackend::~SdlBackend() {
+    Stop();
+    _drawer.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    _audio.reset();
+}
+
+bool SdlBackend::Start(Runtime& runtime, std::string& error) {
+    _runtime = &runtime;
+    if (!_library.Ok()) {
+        error = "no window can be opened: " + _library.Error();
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Fingers are handled as fingers; SDL's copies of them as a mouse would double every tap.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (_options.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _window = SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.Width,
+                               _options.Height, flags);
+    if (!_window) {
+        error = std::string("no window can be opened: ") + SDL_GetError();
+        return false;
+    }
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (wanted && SDL_strcasecmp(wanted, "software") == 0) SoftwareFramebuffer();
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_renderer) {
+        Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        SoftwareFramebuffer();
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!_renderer) {
+        error = std::string("no renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_renderer, &info);
+    _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Log::Info(std::string("Drawing with the ") + info.name + " renderer" + (_vsync ? ", vsync on" : ", vsync off"));
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0)
+        _refreshInterval = 1.0 / mode.refresh_rate;
+    _drawer = std::make_unique<SdlRenderer>(_renderer);
+    SyncScreenSize();
+    _audio = SdlAudioDevice::OpenOrSilent();
+    LibavVideoDecoder::Install();
+    return true;
+}
+
+void SdlBackend::SoftwareFramebuffer() {
+    // Software drawing shows its frames through the window system directly;
+    // SDL would otherwise put an OpenGL texture (often itself in software) in between.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+const char* SdlBackend::RendererName() const {
+    static SDL_RendererInfo info;
+    if (!_renderer || SDL_GetRendererInfo(_renderer, &info) != 0) return "none";
+    return info.name;
+}
+
+void SdlBackend::SyncScreenSize() {
+    int dw = 0, dh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(_renderer, &dw, &dh);
+    SDL_GetWindowSize(_window, &ww, &wh);
+    if (dw <= 0 || dh <= 0 || ww <= 0 || wh <= 0) return;  // minimised to nothing
+    _pointerScaleX = static_cast<float>(dw) / static_cast<float>(ww);
+    _pointerScaleY = static_cast<float>(dh) / static_cast<float>(wh);
+    if (dw == _drawW && dh == _drawH) return;
+    _drawW = dw;
+    _drawH = dh;
+    Screen::SetSize(dw, dh);
+    _drawer->OnResize();
+    _change.Invalidate();
+}
+
+bool SdlBackend::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    // A game that asked to quit is as good as a closed window.
+    return !_closed && !(_runtime && _runtime->QuitRequested());
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: _closed = true; break;
+        case SDL_WINDOWEVENT: HandleWindowEvent(e); break;
+        case SDL_KEYDOWN: HandleKey(e); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: HandlePointer(e); break;
+        default: break;
+    }
+}
+
+void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED: SyncScreenSize(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST: {
+            bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+            // The app already counts itself focused at start; only changes are news.
+            if (focused != _focused) {
+                _focused = focused;
+                _runtime->SendFocus(focused);
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (!_minimised) {
+                _minimised = true;
+                _runtime->SendPause(true);
+            }
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (_minimised) {
+                _minimised = false;
+                _runtime->SendPause(false);
+            }
+            SyncScreenSize();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED: _change.Invalidate(); break;
+        case SDL_WINDOWEVENT_CLOSE: _closed = true; break;
+        default: break;
+    }
+}
+
+void SdlBackend::HandleKey(const SDL_Event& e) {
+    if (e.key.repeat) return;
+    if (e.key.keysym.sym == SDLK_ESCAPE && _back) _back();
+    else if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+}
+
+void SdlBackend::ToggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SyncScreenSize();
+}
+
+void SdlBackend::HandlePointer(const SDL_Event& e) {
+    auto& router = _runtime->Service<PointerRouter>();
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+            Vec2 px{e.button.x * _pointerScaleX, e.button.y * _pointerScaleY};
+            _mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+            if (_mouseDown) router.InjectPress(px, 0);
+            else router.InjectRelease(px, 0);
+            return;
+        }
+        case SDL_MOUSEMOTION:
+            // Nothing listens to a pointer that is not down.
+            if (e.motion.which != SDL_TOUCH_MOUSEID && _mouseDown)
+                router.InjectMove({e.motion.x * _pointerScaleX, e.motion.y * _pointerScaleY}, 0);
+            return;
+        default: break;
+    }
+    // Finger positions are fractions of the window.
+    Vec2 px{e.tfinger.x * static_cast<float>(_drawW), e.tfinger.y * static_cast<float>(_drawH)};
+    int id = FingerPointer(e.tfinger.fingerId);
+    if (e.type == SDL_FINGERDOWN) router.InjectPress(px, id);
+    else if (e.type == SDL_FINGERUP) router.InjectRelease(px, id);
+    else router.InjectMove(px, id);
+}
+
+void SdlBackend::Present() {
+    double start = FrameStats::Now();
+    _list.Build(*_runtime);
+    // A still frame is not drawn again: what the window shows is already right.
+    if (!_change.Changed(_list) && !VideoPlayer::AnyPlaying()) {
+        _stats.RecordStill();
+        Pace();
+        return;
+    }
+    _drawer->Draw(_list);
+    SDL_RenderPresent(_renderer);
+    _stats.Record(start, FrameStats::Now());
+    Pace();
+}
+
+void SdlBackend::Pace() {
+    // Vsync does not always hold a present back (software drawing, virtual
+    // displays); then the frame rate is kept at the display's by waiting here.
+    using namespace std::chrono;
+    uint64_t now = SDL_GetPerformanceCounter();
+    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    if (_lastPresent) {
+        double elapsed = static_cast<double>(now - _lastPresent) / freq;
+        if (elapsed < _refreshInterval) {
+            std::this_thread::sleep_for(duration<double>(_refreshInterval - elapsed));
+            now = SDL_GetPerformanceCounter();
+        }
+    }
+    _lastPresent = now;
+}
+
+bool SdlBackend::Screenshot(const std::string& path, std::string& error) {
+    // What was presented is gone from the back buffer: draw the same frame
+    // again (nothing has moved since) and read it before it is shown.
+    _list.Build(*_runtime);
+    _drawer->Draw(_list);
+    _change.Invalidate();  // the back buffer now holds a frame that was not shown
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = s && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    if (!ok) error = std::string("cannot read the frame: ") + SDL_GetError();
+    else if (IMG_SavePNG(s, path.c_str()) != 0) error = "cannot write " + path + ": " + IMG_GetError(), ok = false;
+    if (s) SDL_FreeSurface(s);
+    return ok;
+}
+
+void SdlBackend::Stop() {
+    std::string error;
+    if (!_stats.Write(error)) Log::Warning(error);
+    _stats.SetFile("");
+}
+
+}  // namespace engine

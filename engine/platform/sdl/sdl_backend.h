@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/platform/backend.h"
+#include "engine/platform/sdl/frame_change.h"
+#include "engine/platform/sdl/frame_stats.h"
+#include "engine/platform/sdl/sdl_library.h"
+#include "engine/render/draw_list.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+class SdlRenderer;
+
+struct SdlBackendOptions {
+    int Width = 1280, Height = 800;  // window size (screen coordinates)
+    bool Fullscreen = false;
+    std::string FrameStatsFile;  // empty: no statistics written
+    std::string Title = "Полянка";
+};
+
+// The real window: an SDL renderer (accelerated with vsync, else software; the
+// SDL_RENDER_DRIVER hint is honoured), desktop full screen on --fullscreen or
+// F11, high-DPI drawing (the engine's screen is the drawable size, pointer
+// positions are converted to it), mouse and touch into the pointer router, focus
+// and minimise into the application notifications, SDL_mixer sound.
+class SdlBackend : public Backend {
+public:
+    explicit SdlBackend(SdlBackendOptions options);
+    ~SdlBackend() override;
+
+    bool Start(Runtime& runtime, std::string& error) override;
+    bool PumpEvents() override;
+    void Present() override;
+    bool Screenshot(const std::string& path, std::string& error) override;
+    AudioDevice& Audio() override { return *_audio; }
+    bool IsRealTime() const override { return true; }
+    void Stop() override;
+
+    // What Escape does; the app decides (leave the game, or quit on the menu).
+    void SetBackHandler(std::function<void()> handler) { _back = std::move(handler); }
+    const char* RendererName() const;
+
+private:
+    void HandleEvent(const SDL_Event& e);
+    void HandleWindowEvent(const SDL_Event& e);
+    void HandleKey(const SDL_Event& e);
+    void HandlePointer(const SDL_Event& e);
+    void SyncScreenSize();
+    static void SoftwareFramebuffer();
+    void ToggleFullscreen();
+    void Pace();
+
+    SdlBackendOptions _options;
+    SdlLibrary _library;
+    Runtime* _runtime = nullptr;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SdlRenderer> _drawer;
+    std::unique_ptr<AudioDevice> _audio;
+    DrawList _list;
+    std::function<void()> _back;
+    bool _closed = false;
+    bool _focused = true;
+    bool _minimised = false;
+    bool _vsync = false;
+    bool _mouseDown = false;
+    int _drawW = 0, _drawH = 0;
+    float _pointerScaleX = 1, _pointerScaleY = 1;
+    double _refreshInterval = 1.0 / 60;
+    uint64_t _lastPresent = 0;
+    FrameStats _stats;
+    FrameChange _change;
+};
+
+}  // namespace engine

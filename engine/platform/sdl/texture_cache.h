@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// Pictures as textures of one renderer. An SVG is rasterised at the size it is
+// drawn (rounded up to a bucket) and drawn from that raster while the drawn size
+// stays within a quarter of it; a bigger change, or a window resize, brings a
+// fresh raster. Bitmaps have one texture each. The total size of the textures
+// is bounded: the least recently used go first.
+class TextureCache {
+public:
+    struct Entry {
+        SDL_Texture* Texture = nullptr;
+        int Width = 0, Height = 0;  // texture pixels
+        bool Opaque = false;        // every pixel fully covered: no blending needed
+    };
+
+    // Rasters are reused while the drawn size is within this factor of theirs.
+    static constexpr float kReuseFactor = 1.25f;
+    // Raster sizes are rounded up to a multiple of this many pixels.
+    static constexpr int kBucket = 16;
+
+    // `bucket` 1 rasterises at the exact drawn size: a software renderer then
+    // copies pictures pixel for pixel instead of scaling them.
+    TextureCache(SDL_Renderer* renderer, size_t byteBudget, int bucket = kBucket);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The picture's own width / height; 0 when it cannot be read.
+    float Aspect(std::string_view picture);
+    // A texture to draw the picture into a box of drawnW x drawnH pixels (the
+    // box the picture covers, after any aspect fitting). Null when the picture
+    // cannot be loaded; that is logged once per picture.
+    const Entry* Get(std::string_view picture, float drawnW, float drawnH);
+    // After a window resize every raster is checked against its next drawn size.
+    void MarkResized();
+    void Clear();
+
+    size_t Bytes() const { return _bytes; }
+    size_t Count() const { return _lru.size(); }
+    // Rasterisations (and bitmap loads) so far.
+    int LoadCount() const { return _loads; }
+
+private:
+    struct Raster {
+        std::string Picture;
+        int LongSide = 0;  // 0 for bitmaps
+        bool Stale = false;
+        Entry Texture;
+    };
+    using Lru = std::list<Raster>;
+    struct Known {
+        float Width = 0, Height = 0;  // natural size
+        bool Vector = false;
+        bool Failed = false;
+        std::vector<Lru::iterator> Rasters;
+    };
+
+    Known& Lookup(std::string_view picture);
+    const Entry* Touch(Lru::iterator it);
+    const Entry* Load(Known& known, const std::string& picture, int longSide);
+    void Drop(Lru::iterator it);
+    void Evict(Lru::iterator keep);
+    int Bucket(float pixels) const;
+
+    SDL_Renderer* _renderer;
+    size_t _budget;
+    int _bucket;
+    size_t _bytes = 0;
+    int _loads = 0;
+    Lru _lru;  // most recently used first
+    std::map<std::string, Known, std::less<>> _known;
+};
+
+}  // namespace engine

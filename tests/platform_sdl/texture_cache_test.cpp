@@ -1,0 +1,135 @@
+#include "engine/platform/sdl/texture_cache.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log_capture.h"
+#include "engine/platform/sdl/picture_loader.h"
+#include "engine/platform/sdl/sdl_renderer.h"
+#include "tests/platform_sdl/sdl_test_scene.h"
+
+using namespace engine;
+using sdltest::PictureScene;
+
+namespace {
+
+// A texture cache of the offscreen renderer, with the given budget in bytes.
+struct CacheFixture {
+    PictureScene scene;
+    std::unique_ptr<TextureCache> cache;
+
+    explicit CacheFixture(size_t budget) {
+        scene.Draw();  // brings the offscreen renderer up
+        cache = std::make_unique<TextureCache>(RendererOf(scene), budget);
+    }
+    static SDL_Renderer* RendererOf(PictureScene& s) { return s.Offscreen().Drawer()->Renderer(); }
+};
+
+TEST(TextureCache, RastersAtTheDrawnSizeAndAgainOnlyWhenItChangesALot) {
+    CacheFixture f(64 << 20);
+    TextureCache& c = *f.cache;
+    const auto* e = c.Get("red_square.svg", 100, 100);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->Width, 112) << "rounded up to a bucket";
+    EXPECT_EQ(c.LoadCount(), 1);
+    // Within a quarter either way: the same raster.
+    for (float size : {110.f, 120.f, 92.f}) c.Get("red_square.svg", size, size);
+    EXPECT_EQ(c.LoadCount(), 1);
+    // Twice as big: a new raster, and the old one stays for the old size.
+    EXPECT_EQ(c.Get("red_square.svg", 200, 200)->Width, 208);
+    EXPECT_EQ(c.LoadCount(), 2);
+    c.Get("red_square.svg", 100, 100);
+    EXPECT_EQ(c.LoadCount(), 2);
+    EXPECT_EQ(c.Count(), 2u);
+    // A box of another shape is covered, not fitted: 2:1 picture in a tall box.
+    const auto* tall = c.Get("red_wide.svg", 50, 100);
+    EXPECT_GE(tall->Height, 100);
+    EXPECT_GE(tall->Width, 200);
+}
+
+TEST(TextureCache, AfterAResizeRastersAreRemadeAtTheNewSize) {
+    CacheFixture f(64 << 20);
+    TextureCache& c = *f.cache;
+    c.Get("red_square.svg", 100, 100);
+    c.MarkResized();
+    // Just the bucket it already has: kept.
+    c.Get("red_square.svg", 110, 110);
+    EXPECT_EQ(c.LoadCount(), 1);
+    c.MarkResized();
+    // 10 % bigger would have been reused before; after a resize it is made anew, replacing the old.
+    EXPECT_EQ(c.Get("red_square.svg", 125, 125)->Width, 128);
+    EXPECT_EQ(c.LoadCount(), 2);
+    EXPECT_EQ(c.Count(), 1u);
+}
+
+TEST(TextureCache, StaysWithinItsBudgetDroppingTheLeastRecentlyUsed) {
+    size_t oneSquare = 112 * 112 * 4;
+    CacheFixture f(2 * oneSquare);
+    TextureCache& c = *f.cache;
+    c.Get("red_square.svg", 100, 100);
+    c.Get("green_square.svg", 100, 100);
+    c.Get("blue_square.svg", 100, 100);  // red goes
+    EXPECT_EQ(c.Count(), 2u);
+    EXPECT_LE(c.Bytes(), 2 * oneSquare);
+    EXPECT_EQ(c.LoadCount(), 3);
+    c.Get("green_square.svg", 100, 100);  // green is now the most recent
+    EXPECT_EQ(c.LoadCount(), 3);
+    c.Get("red_square.svg", 100, 100);  // made again; blue goes
+    EXPECT_EQ(c.LoadCount(), 4);
+    c.Get("green_square.svg", 100, 100);
+    EXPECT_EQ(c.LoadCount(), 4);
+    c.Get("blue_square.svg", 100, 100);
+    EXPECT_EQ(c.LoadCount(), 5);
+}
+
+TEST(TextureCache, BitmapsHaveOneTextureAtTheirOwnSize) {
+    CacheFixture f(64 << 20);
+    // A PNG of 40 x 30 made by the offscreen renderer itself.
+    std::string error;
+    DrawList empty;
+    OffscreenRenderer shot;
+    ASSERT_TRUE(shot.Render(empty, 40, 30, error)) << error;
+    ASSERT_TRUE(shot.SavePng((f.scene.Dir() / "shot.png").string(), error)) << error;
+    TextureCache& c = *f.cache;
+    EXPECT_FLOAT_EQ(c.Aspect("shot.png"), 40.f / 30.f);
+    const auto* small = c.Get("shot.png", 10, 10);
+    const auto* big = c.Get("shot.png", 400, 300);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small, big);
+    EXPECT_EQ(big->Width, 40);
+    EXPECT_EQ(c.LoadCount(), 1);
+}
+
+TEST(TextureCache, UnreadablePicturesAreLoggedOnce) {
+    CacheFixture f(64 << 20);
+    std::ofstream(f.scene.Dir() / "broken.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>";
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.cache->Get("missing.svg", 50, 50), nullptr);
+        EXPECT_EQ(f.cache->Get("broken.svg", 50, 50), nullptr);
+        EXPECT_EQ(f.cache->Get("missing.png", 50, 50), nullptr);
+    }
+    EXPECT_EQ(log.CountContaining("missing.svg"), 1);
+    EXPECT_EQ(log.CountContaining("broken.svg"), 1);
+    EXPECT_EQ(log.CountContaining("missing.png"), 1);
+}
+
+TEST(PictureLoader, ReadsTheSizeAnSvgDeclares) {
+    struct Case {
+        const char* svg;
+        float w, h;
+    } cases[] = {
+        {R"(<svg width="300" height="150">)", 300, 150},
+        {R"(<?xml version="1.0"?><svg xmlns="x" height='20px' width='10px'>)", 10, 20},
+        {R"(<svg width="100%" height="100%" viewBox="0 0 64 32">)", 64, 32},
+        {R"(<svg viewBox="-5,-5, 40, 10">)", 40, 10},
+        {R"(<svg xmlns="x">)", 0, 0},
+        {R"(not a drawing)", 0, 0},
+    };
+    for (const Case& c : cases) {
+        auto size = PictureLoader::SvgNaturalSizeOfText(c.svg);
+        EXPECT_FLOAT_EQ(size.Width, c.w) << c.svg;
+        EXPECT_FLOAT_EQ(size.Height, c.h) << c.svg;
+    }
+}
+
+}  // namespace

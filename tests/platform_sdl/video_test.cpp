@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log_capture.h"
+#include "engine/platform/sdl/libav_video_decoder.h"
+#include "engine/render/video_player.h"
+#include "tests/platform_sdl/sdl_test_scene.h"
+
+using namespace engine;
+using sdltest::Near;
+
+namespace {
+
+const std::filesystem::path kClip = std::filesystem::path(POLYANKA_ASSETS_DIR) / "video" / "intro.webm";
+const Color kSky{0x86 / 255.f, 0xCD / 255.f, 0xF2 / 255.f, 1};
+const Color kMeadow{0x7B / 255.f, 0xC8 / 255.f, 0x6C / 255.f, 1};
+
+Color PixelOf(const VideoPlayer::Frame& f, int x, int y) {
+    const uint8_t* p = f.Rgba + (static_cast<size_t>(y) * f.Width + x) * 4;
+    return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+
+TEST(LibavVideo, TheStartUpClipIsShortSmallAndDecodes) {
+    EXPECT_LT(std::filesystem::file_size(kClip), 300u * 1024);
+    EXPECT_NEAR(LibavVideoDecoder::ProbeDuration(kClip), 4.0, 0.05);
+    EXPECT_EQ(LibavVideoDecoder::ProbeDuration("/no/such/clip.webm"), 0);
+    EXPECT_EQ(LibavVideoDecoder::Open("/no/such/clip.webm"), nullptr);
+
+    auto d = LibavVideoDecoder::Open(kClip);
+    ASSERT_NE(d, nullptr);
+    const VideoPlayer::Frame* first = d->FrameAt(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Width, 640);
+    EXPECT_EQ(first->Height, 360);
+    uint64_t s0 = first->Serial;
+    EXPECT_EQ(d->FrameAt(0.01)->Serial, s0) << "the same picture until the next one is due";
+    const VideoPlayer::Frame* mid = d->FrameAt(2);
+    EXPECT_GT(mid->Serial, s0);
+    // Past the fade-in: sky above, meadow below.
+    EXPECT_TRUE(Near(PixelOf(*mid, 20, 20), kSky, 0.08f));
+    EXPECT_TRUE(Near(PixelOf(*mid, 20, 340), kMeadow, 0.08f));
+    // Asking for an earlier time starts over.
+    const VideoPlayer::Frame* again = d->FrameAt(1);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(Near(PixelOf(*again, 20, 20), kSky, 0.08f));
+}
+
+// A scene with a video player aimed at an image; hooks as the platform sets them.
+class PlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(scene.Dir() / "video");
+        std::filesystem::copy_file(kClip, scene.Dir() / "video" / "intro.webm");
+        image = scene.AddImage("Screen", "red_square.svg", {200, 100});
+        player = scene.CanvasObject()->AddComponent<VideoPlayer>();
+        player->Clip = "video/intro.webm";
+        player->TargetImage = image;
+        player->OnEndReached.Add(this, [this] { ++ends; });
+    }
+    void TearDown() override {
+        VideoPlayer::SetDecoderFactory(nullptr);
+        VideoPlayer::SetDurationProbe(nullptr);
+    }
+    void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) scene.Rt().Tick(1 / 60.f);
+    }
+
+    sdltest::PictureScene scene;
+    Image* image = nullptr;
+    VideoPlayer* player = nullptr;
+    int ends = 0;
+};
+
+TEST_F(PlayerTest, HeadlessTheClipEndsOnceAfterItsRealLength) {
+    VideoPlayer::SetDurationProbe(&LibavVideoDecoder::ProbeDuration);
+    player->Play();
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_NEAR(player->Duration(), 4, 0.05);
+    EXPECT_EQ(VideoPlayer::FrameFor(image), nullptr) << "nothing is decoded headless";
+    Run(3.9);
+    EXPECT_EQ(ends, 0);
+    EXPECT_TRUE(player->IsPlaying());
+    Run(0.2);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(player->IsPlaying());
+    Run(1);
+    EXPECT_EQ(ends, 1);
+    // Played again: ends again. Stopped: no end at all.
+    player->Play();
+    Run(1);
+    player->Stop();
+    Run(4);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(PlayerTest, InTheWindowItsPicturesReplaceTheImage) {
+    LibavVideoDecoder::Install();
+    scene.Draw();
+    EXPECT_TRUE(Near(scene.Pixel(100, 10), {1, 0, 0, 1})) << "the image's own picture before playing";
+    player->Play();
+    Run(2);
+    ASSERT_NE(VideoPlayer::FrameFor(image), nullptr);
+    scene.Draw();
+    EXPECT_TRUE(Near(scene.Pixel(100, 10), kSky, 0.08f));
+    EXPECT_TRUE(Near(scene.Pixel(100, 95), kMeadow, 0.08f));
+    player->Stop();
+    EXPECT_EQ(VideoPlayer::FrameFor(image), nullptr);
+    scene.Draw();
+    EXPECT_TRUE(Near(scene.Pixel(100, 10), {1, 0, 0, 1}));
+}
+
+TEST_F(PlayerTest, AClipThatCannotPlayEndsAtOnceWithALogLine) {
+    VideoPlayer::SetDurationProbe(&LibavVideoDecoder::ProbeDuration);
+    LogCapture log;
+    player->Clip = "video/missing.webm";
+    player->Play();
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(log.CountContaining("video/missing.webm"), 1);
+}
+
+}  // namespace
