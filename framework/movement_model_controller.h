@@ -213,10 +213,7 @@ public:
     }
 
     virtual void CallTutor() {
-        TutorSignals::OnStopOldTutor.Raise();
-        CharacterSignals::OnCallCharacter.Raise();
-        this->StopAllRoutines();
-        if (!_isPick) this->StartRoutine(this->Timer(TutorIdleTime(), [this] { ShowHint(); }));
+        RestartIdleCountdown([this] { ShowHint(); });
     }
 
     void ResetCurrentScore() { currentScore = 0; }
@@ -244,6 +241,15 @@ protected:
     }
 
     engine::GameObject* TutorTargetPlace(int parentNumber) const { return SlotAt(_targetPositions, parentNumber); }
+
+    // The idle countdown starts again: the hint and the jumping character wait
+    // anew, and while an object is held no countdown runs.
+    void RestartIdleCountdown(std::function<void()> hint) {
+        TutorSignals::OnStopOldTutor.Raise();
+        CharacterSignals::OnCallCharacter.Raise();
+        this->StopAllRoutines();
+        if (!_isPick) this->StartRoutine(this->Timer(TutorIdleTime(), std::move(hint)));
+    }
 
     // The default hint: the first unplaced object of the set dragged to its slot.
     void ShowHint() {

@@ -84,24 +84,7 @@ void MakeCharacters(GameObject* window, WinWindowController* controller, const W
 }
 
 engine::ParticleSystem* MakeBurst(GameObject* window, const std::string& sprite) {
-    GameObject* o = GameObject::Create("StarBurst", window);
-    auto* p = o->AddComponent<engine::ParticleSystem>();
-    p->PlayOnAwake = false;  // only the copies burst
-    p->DestroyWhenDone = true;
-    p->BurstCount = 26;
-    p->Duration = 0.1f;
-    p->MaxParticles = 40;
-    p->LifetimeMin = 0.5f;
-    p->LifetimeMax = 0.9f;
-    p->SpeedMin = 180;
-    p->SpeedMax = 420;
-    p->Gravity = {0, -500};
-    p->StartColor = {1, 0.92f, 0.45f, 1};
-    p->EndColor = {1, 0.75f, 0.3f, 0};
-    p->StartSize = 60;
-    p->EndSize = 12;
-    p->Sprite = sprite;
-    return p;
+    return MakeBurstTemplate(window, "StarBurst", 1, sprite);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/text.h"
 
 namespace scenes {
@@ -60,5 +61,27 @@ GameObject* MakeLabel(GameObject* parent, const std::string& name, const std::st
 }
 
 engine::Button* ButtonOf(GameObject* object) { return object->GetComponent<engine::Button>(); }
+
+engine::ParticleSystem* MakeBurstTemplate(GameObject* parent, const std::string& name, float unit,
+                                          const std::string& sprite) {
+    GameObject* o = GameObject::Create(name, parent);
+    auto* p = o->AddComponent<engine::ParticleSystem>();
+    p->PlayOnAwake = false;
+    p->DestroyWhenDone = true;
+    p->BurstCount = 26;
+    p->Duration = 0.1f;
+    p->MaxParticles = 40;
+    p->LifetimeMin = 0.5f;
+    p->LifetimeMax = 0.9f;
+    p->SpeedMin = 180 * unit;
+    p->SpeedMax = 420 * unit;
+    p->Gravity = {0, -500 * unit};
+    p->StartColor = {1, 0.92f, 0.45f, 1};
+    p->EndColor = {1, 0.75f, 0.3f, 0};
+    p->StartSize = 60 * unit;
+    p->EndSize = 12 * unit;
+    p->Sprite = sprite;
+    return p;
+}
 
 }  // namespace scenes

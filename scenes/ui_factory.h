@@ -8,6 +8,7 @@ namespace engine {
 class GameObject;
 class Image;
 class Button;
+class ParticleSystem;
 }  // namespace engine
 
 // Small builders for scene data: pictures, buttons and labels on a canvas.
@@ -23,5 +24,12 @@ engine::GameObject* MakeButton(engine::GameObject* parent, const std::string& na
 engine::GameObject* MakeLabel(engine::GameObject* parent, const std::string& name, const std::string& text,
                               float fontSize, engine::Vec2 box, engine::Vec2 position, engine::Color color);
 engine::Button* ButtonOf(engine::GameObject* object);
+
+// A burst of bright sparkles that only its copies play (each copy removes
+// itself when done): the right-drop and star-burst effects. `unit` is the
+// size of one design pixel in the units of where it lives (1 on a canvas,
+// 0.01 in a world of 100 pixels per unit).
+engine::ParticleSystem* MakeBurstTemplate(engine::GameObject* parent, const std::string& name, float unit,
+                                          const std::string& sprite);
 
 }  // namespace scenes

@@ -61,27 +61,19 @@ void PlaceController::PointAtCurrentModel() {
 }
 
 void PlaceController::CallTutor() {
-    TutorSignals::OnStopOldTutor.Raise();
-    CharacterSignals::OnCallCharacter.Raise();
-    StopAllRoutines();
-    if (!_isPick) StartRoutine(Timer(TutorIdleTime(), [this] {
+    RestartIdleCountdown([this] {
         if (_currentModel) PointAtCurrentModel();
-    }));
+    });
 }
 
 void PlaceController::AdditionalLogic(PlaceModel* model, bool isTruePos) {
+    // The common feedback first; then a placed thing takes its room size and a
+    // returned one its display size.
+    MovementModelController::AdditionalLogic(model, isTruePos);
     if (isTruePos) {
-        Animations::TruePosition(model->GetGameObject());
-        if (_particleForModel) InitParticles(model);
-        CountRightMove();
-        PlaySound(ESoundName::CollectItem03);
-        model->Data.IsSet = true;
         model->GetTransform().SetLocalScale({_scaleFromObject.x, _scaleFromObject.y, 0});
         if (!_needSpritePlaceEnable) model->SetPlaceVisible(false);
     } else {
-        Animations::FalsePosition(model->GetGameObject());
-        CountWrongMove();
-        PlaySound(ESoundName::Fail);
         engine::Vec2 s = ShownScale(model);
         model->GetTransform().SetLocalScale({s.x, s.y, 0});
     }

@@ -48,23 +48,10 @@ GameObject* MakeSprite(GameObject* parent, const std::string& name, const std::s
     return o;
 }
 
-GameObject* MakeDropEffect() {
-    GameObject* o = GameObject::Create("DropEffect");
-    auto* p = o->AddComponent<engine::ParticleSystem>();
-    p->PlayOnAwake = false;
-    p->DestroyWhenDone = true;
-    p->BurstCount = 18;
-    p->LifetimeMin = 0.5f;
-    p->LifetimeMax = 0.9f;
-    p->SpeedMin = 1.5f;
-    p->SpeedMax = 3.5f;
-    p->Gravity = {0, -3};
-    p->StartColor = {1, 0.93f, 0.45f, 1};
-    p->EndColor = {1, 0.75f, 0.35f, 0};
-    p->StartSize = 0.35f;
-    p->EndSize = 0.1f;
-    p->SortingOrder = 50;
-    return o;
+GameObject* MakeDropEffect(GameObject* parent) {
+    auto* burst = scenes::MakeBurstTemplate(parent, "DropEffect", 1 / kPixelsPerUnit, "pictures/ui/particle_star.svg");
+    burst->SortingOrder = 50;
+    return burst->GetGameObject();
 }
 
 }  // namespace
@@ -89,7 +76,7 @@ void BuildPlaceRoomScene(engine::Scene&) {
     controller->_scaleFromObject = {1, 1};
     controller->CustomScaleParticle = {1, 1};
     controller->_zPositionMultipleForParticle = -5;
-    controller->_particleForModel = MakeDropEffect();
+    controller->_particleForModel = MakeDropEffect(root);
 
     // One slot on the tray where every thing comes in turn.
     Vec2 slotPx = layout.contains("startSlots") ? ReadVec2(layout["startSlots"][layout["startSlots"].size() / 2])

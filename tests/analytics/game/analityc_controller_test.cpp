@@ -92,7 +92,9 @@ TEST_F(AnalitycControllerTest, FirstLaunchSendsStartupEventsAndLaterLaunchesSayF
     }
     auto runtime = Launch();
     Play(*runtime, 1.2f);
-    ASSERT_TRUE(WaitForEvents(*runtime, 4));
+    // Count what this start must bring, not all requests: the first run's
+    // "session_end" may arrive twice.
+    ASSERT_TRUE(TickUntil(*runtime, [&] { return Named("inicialisacion").size() >= 2; }));
     auto init = Named("inicialisacion");
     ASSERT_EQ(init.size(), 2u);
     EXPECT_EQ(init[1]["first_launch"], "False");
