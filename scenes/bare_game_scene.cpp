@@ -15,6 +15,7 @@ void MakeBackButton(GameObject* canvas) {
     auto* controller = canvas->GetComponent<ButtonsController>();
     if (!controller) controller = canvas->AddComponent<ButtonsController>();
     GameObject* o = MakeButton(canvas, "BackButton", "pictures/ui/back.svg", {140, 140}, {-840, 420});
+    PinToTopLeft(o);
     auto* back = o->AddComponent<LevelButton>();
     back->_controller = controller;
     back->Mode = EGameMode::Menu;

@@ -62,6 +62,7 @@ UIButton* MakeToggle(GameObject* parent, const std::string& name, const std::str
     auto* toggle = o->AddComponent<UIButton>();
     toggle->CurrentImage = o->GetComponent<engine::Image>();
     toggle->ImagesForButton = {"pictures/ui/" + picture + "_on.svg", "pictures/ui/" + picture + "_off.svg"};
+    PinToTopLeft(o);
     return toggle;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input/button.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
+#include "engine/render/canvas_anchor.h"
 #include "engine/render/image.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/text.h"
@@ -61,6 +62,13 @@ GameObject* MakeLabel(GameObject* parent, const std::string& name, const std::st
 }
 
 engine::Button* ButtonOf(GameObject* object) { return object->GetComponent<engine::Button>(); }
+
+void PinToTopLeft(GameObject* object) {
+    engine::Vec3 p = object->GetTransform().LocalPosition();
+    auto* anchor = object->AddComponent<engine::CanvasAnchor>();
+    anchor->Anchor = {-1, 1};
+    anchor->Offset = {p.x + 960, p.y - 540};
+}
 
 engine::ParticleSystem* MakeBurstTemplate(GameObject* parent, const std::string& name, float unit,
                                           const std::string& sprite) {

@@ -25,6 +25,11 @@ engine::GameObject* MakeLabel(engine::GameObject* parent, const std::string& nam
                               float fontSize, engine::Vec2 box, engine::Vec2 position, engine::Color color);
 engine::Button* ButtonOf(engine::GameObject* object);
 
+// Pins a UI object to the top-left corner of what the canvas shows, at the
+// distance it has from that corner in the 1920x1080 design, so that it stays
+// on screen on narrower shapes.
+void PinToTopLeft(engine::GameObject* object);
+
 // A burst of bright sparkles that only its copies play (each copy removes
 // itself when done): the right-drop and star-burst effects. `unit` is the
 // size of one design pixel in the units of where it lives (1 on a canvas,

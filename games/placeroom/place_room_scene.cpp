@@ -11,6 +11,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/placeroom/place_controller.h"
+#include "shell/camera_manager.h"
 #include "presentation/tutor_controller.h"
 #include "presentation/win_window_controller.h"
 #include "scenes/bare_game_scene.h"
@@ -64,10 +65,15 @@ void BuildPlaceRoomScene(engine::Scene&) {
         layout = {{"objects", nlohmann::json::array()}, {"startSlots", {{0, -418}}}};
     }
 
-    scenes::MakeCamera("Main Camera", 5.4f, {0.99f, 0.93f, 0.86f, 1});
+    GameObject* camera = scenes::MakeCamera("Main Camera", 5.4f, {0.99f, 0.93f, 0.86f, 1});
     GameObject::Create("MusicManager")->AddComponent<GameSceneMusicManager>()->PlayList = PlayListNames::Gameplay;
     GameObject* root = GameObject::Create("PlaceRoom");
-    MakeSprite(root, "Room", layout.value("room", "pictures/placeroom/room.svg"), {19.2f, 10.8f}, {0, 0, kRoomZ});
+    GameObject* room =
+        MakeSprite(root, "Room", layout.value("room", "pictures/placeroom/room.svg"), {19.2f, 10.8f}, {0, 0, kRoomZ});
+    // The room fills the screen whatever its shape.
+    auto* fit = root->AddComponent<CameraManager>();
+    fit->_cameraBounds = room->GetComponent<engine::SpriteRenderer>();
+    fit->_camera = {camera->GetComponent<engine::Camera>()};
 
     auto* controller = root->AddComponent<PlaceController>();
     controller->Mode = EGameMode::PlaceRoom;

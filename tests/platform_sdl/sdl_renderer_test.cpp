@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log_capture.h"
+#include "engine/render/camera.h"
 #include "engine/render/mask.h"
 #include "engine/render/text.h"
 #include "tests/platform_sdl/sdl_test_scene.h"
@@ -58,6 +59,31 @@ TEST(SdlRenderer, TurnsPicturesAboutTheirCentre) {
     s.Draw();
     EXPECT_TRUE(Near(s.Pixel(130, 50), kBlack));
     EXPECT_TRUE(Near(s.Pixel(100, 20), kRed));
+}
+
+TEST(SdlRenderer, MirrorsPicturesByNegativeScale) {
+    PictureScene s;
+    std::ofstream(s.Dir() / "halves.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                                          << R"(<rect width="50" height="100" fill="#FF0000"/>)"
+                                          << R"(<rect x="50" width="50" height="100" fill="#00FF00"/></svg>)";
+    Image* halves = s.AddImage("Halves", "halves.svg", {80, 80});
+    s.Draw();
+    EXPECT_TRUE(Near(s.Pixel(80, 50), kRed));
+    EXPECT_TRUE(Near(s.Pixel(120, 50), kGreen));
+    halves->GetTransform().SetLocalScale({-1, 1, 1});
+    s.Draw();
+    EXPECT_TRUE(Near(s.Pixel(80, 50), kGreen));
+    EXPECT_TRUE(Near(s.Pixel(120, 50), kRed));
+}
+
+TEST(SdlRenderer, TheFirstCameraClearsWithItsBackground) {
+    PictureScene s;
+    s.Draw();
+    EXPECT_TRUE(Near(s.Pixel(5, 5), kBlack)) << "no camera: black";
+    GameObject* o = GameObject::Create("Camera");
+    o->AddComponent<Camera>()->Background = {0.2f, 0.4f, 0.6f, 1};
+    s.Draw();
+    EXPECT_TRUE(Near(s.Pixel(5, 5), {0.2f, 0.4f, 0.6f, 1}));
 }
 
 TEST(SdlRenderer, FillsAPieClockwiseFromTheTop) {
