@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/input/pointer_router.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/placeroom/place_controller.h"
+#include "games/placeroom/place_room_scene.h"
+#include "parental/block_timer.h"
+#include "presentation/tutor_controller.h"
+#include "shell/audio_controller.h"
+#include "tests/support/recording_audio.h"
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+
+// The real Place room scene from its layout, with silent clips.
+class PlaceRoomTest : public ::testing::Test {
+protected:
+    PlaceRoomTest() : rt(Options()) {}
+
+    static engine::RuntimeOptions Options() {
+        engine::RuntimeOptions o;
+        o.app.assetsPath = POLYANKA_ASSETS_DIR;
+        return o;
+    }
+
+    void Open(uint64_t seed) {
+        engine::Random::InitState(seed);
+        engine::Screen::SetSize(1920, 1080);
+        audio.Configure(testsupport::AllGroupNames());
+        GameObject::Create("AudioController")->AddComponent<AudioController>();
+        GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
+        rt.SetBuildList({{"room", BuildPlaceRoomScene}});
+        rt.LoadSceneNow(0);
+        Frames(40);
+        game = rt.FindObject("PlaceRoom")->GetComponent<PlaceController>();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) rt.Tick(1 / 60.f);
+    }
+    engine::Vec2 Px(Vec3 world) { return engine::Camera::Main()->WorldToScreen(world); }
+    engine::PointerRouter& Router() { return rt.Service<engine::PointerRouter>(); }
+    bool PlaceShown(PlaceModel* m) { return m->SpritePlace->GetGameObject()->ActiveSelf(); }
+    Vec3 PlaceOf(PlaceModel* m) { return m->SpritePlace->GetTransform().Position(); }
+
+    void Pick(PlaceModel* m) {
+        Router().InjectPress(Px(m->GetTransform().Position()));
+        Frames(1);
+    }
+    void DropAt(Vec3 world) {
+        Router().InjectMove(Px(world));
+        Frames(1);
+        Router().InjectRelease(Px(world));
+        Frames(1);
+    }
+
+    testsupport::RecordingAudio audio;
+    engine::Runtime rt;
+    PlaceController* game = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PlaceRoomTest, AboutHalfOfTheStartsShowEverySilhouette) {
+    int allShown = 0;
+    const int starts = 40;
+    for (int seed = 0; seed < starts; ++seed) {
+        engine::Random::InitState(seed);
+        testsupport::RecordingAudio silent;  // outlives the runtime that plays on it
+        engine::Runtime each(Options());
+        silent.Configure(testsupport::AllGroupNames());
+        each.SetBuildList({{"room", BuildPlaceRoomScene}});
+        each.LoadSceneNow(0);
+        auto* c = each.FindObject("PlaceRoom")->GetComponent<PlaceController>();
+        int shown = 0;
+        for (PlaceModel* m : c->_models) shown += m->SpritePlace->GetGameObject()->ActiveSelf();
+        ASSERT_TRUE(shown == 0 || shown == static_cast<int>(c->_models.size()));
+        EXPECT_EQ(c->_needSpritePlaceEnable, shown == 0);
+        allShown += shown > 0;
+    }
+    EXPECT_GT(allShown, starts / 4);
+    EXPECT_LT(allShown, starts * 3 / 4);
+}
+
+TEST_F(PlaceRoomTest, HeldThingsShowTheirSilhouetteAndTakeTheirRoomSize) {
+    // Find a seed of the on-pick variant.
+    for (uint64_t seed = 1;; ++seed) {
+        Open(seed);
+        if (game->_needSpritePlaceEnable) break;
+        rt.LoadSceneNow(0);
+    }
+    PlaceModel* m = game->_currentModel;
+    ASSERT_NE(m, nullptr);
+    float shownScale = m->GetTransform().LocalScale().x;
+    EXPECT_LT(shownScale, 1.0f);  // shrunk to fit the tray
+    EXPECT_FALSE(PlaceShown(m));
+    Pick(m);
+    EXPECT_TRUE(PlaceShown(m));
+    EXPECT_FLOAT_EQ(m->GetTransform().LocalScale().x, 1);
+    DropAt({0, 0, 0});  // nobody's place
+    EXPECT_FALSE(PlaceShown(m));
+    EXPECT_FLOAT_EQ(m->GetTransform().LocalScale().x, shownScale);
+    Frames(70);
+    Pick(m);
+    DropAt(PlaceOf(m));
+    EXPECT_TRUE(m->Data.IsSet);
+    EXPECT_FALSE(PlaceShown(m));
+    EXPECT_FLOAT_EQ(m->GetTransform().LocalScale().x, game->_scaleFromObject.x);
+    EXPECT_NE(game->_currentModel, m);  // the next thing came at once
+}
+
+TEST_F(PlaceRoomTest, WithAllSilhouettesARightDropHidesItsOwnAndAWrongOneLeavesIt) {
+    for (uint64_t seed = 1;; ++seed) {
+        Open(seed);
+        if (!game->_needSpritePlaceEnable) break;
+        rt.LoadSceneNow(0);
+    }
+    PlaceModel* m = game->_currentModel;
+    EXPECT_TRUE(PlaceShown(m));
+    Pick(m);
+    DropAt({0, 0, 0});
+    EXPECT_TRUE(PlaceShown(m));
+    Frames(70);
+    Pick(m);
+    DropAt(PlaceOf(m));
+    EXPECT_FALSE(PlaceShown(m));
+    EXPECT_TRUE(PlaceShown(game->_currentModel));
+}
+
+TEST_F(PlaceRoomTest, AfterTheWinTheHintHasNoHandToShow) {
+    Open(3);
+    int placed = 0;
+    while (PlaceModel* m = game->GetTargetModelFromActiveModels()) {
+        Pick(m);
+        DropAt(PlaceOf(m));
+        Frames(40);
+        ASSERT_LE(++placed, 12);
+    }
+    EXPECT_EQ(placed, 12);
+    GameObject* tutor = rt.FindObject("TutorController");
+    ASSERT_NE(tutor, nullptr);
+    EXPECT_FALSE(tutor->ActiveSelf());
+    int targets = 0, owner;
+    TutorController::OnChangeTarget.Add(&owner, [&](GameObject*) { ++targets; });
+    Frames(60 * 8);  // past the idle time: the countdown ends, with nobody listening
+    TutorController::OnChangeTarget.Remove(&owner);
+    EXPECT_EQ(targets, 1);  // it still names the last thing, already placed
+    EXPECT_EQ(audio.Count("CollectItem03"), 12);
+    EXPECT_TRUE(rt.FindObject("Game/WinWindow")->ActiveSelf());
+}
