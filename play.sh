@@ -3,5 +3,11 @@
 # (for example: ./play.sh --fullscreen).
 source "$(dirname "$0")/scripts/common.sh"
 ensure_packages "${BUILD_PACKAGES[@]}"
-build "$ROOT/build" -DPOLYANKA_TESTS=OFF -DPOLYANKA_BENCH=OFF >/dev/null
+echo "Building the game (the first time takes a few minutes)..."
+mkdir -p "$ROOT/build"
+if ! build "$ROOT/build" polyanka > "$ROOT/build/play-build.log" 2>&1; then
+  tail -n 30 "$ROOT/build/play-build.log"
+  echo "The build failed; the whole log is in build/play-build.log"
+  exit 1
+fi
 exec "$ROOT/build/polyanka" "$@"

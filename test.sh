@@ -11,8 +11,7 @@ werror=OFF
 run_suite() {
   local dir="$1" label="$2"; shift 2
   echo "== $label"
-  cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOLYANKA_WERROR=$werror "$@" >/dev/null
-  cmake --build "$dir" -j "$(jobs)" ${TARGET:+--target $TARGET}
+  build "$dir" "${TARGET:-all}" -DPOLYANKA_WERROR=$werror "$@"
   (cd "$dir" && ctest --output-on-failure -j "$(jobs)" --timeout 600 ${CTEST_ARGS:-})
 }
 

@@ -31,9 +31,9 @@ ensure_packages() {
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
-# build DIR [cmake options...]
+# build DIR TARGET [cmake options...]; TARGET "all" builds everything.
 build() {
-  local dir="$1"; shift
+  local dir="$1" target="$2"; shift 2
   cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$(jobs)"
+  cmake --build "$dir" -j "$(jobs)" --target "$target"
 }
