@@ -191,7 +191,7 @@ def colors():
         pic.add(ellipse(x, y, rx, 18, colour, OUTLINE, 4))
         pic.add(ellipse(x - rx * 0.3, y - 5, rx * 0.35, 5, WHITE, None, opacity=0.45))
     pic.add(pic.embed(gift("menu/Colors/fixed", SUN, CORAL), 118, 130, 0.72))
-    parts = [(gift("menu/Colors/part0", CORAL, SUN), 92, 182), (gift("menu/Colors/part1", SKY, LILAC), 208, 182)]
+    parts = [(gift("menu/Colors/piece0", CORAL, SUN), 92, 182), (gift("menu/Colors/piece1", SKY, LILAC), 208, 182)]
     return Button("Colors", pic, parts)
 
 
@@ -206,7 +206,7 @@ def forms():
     pic.add(path(round_star_d(230, 228, 21, 10, soft=0.3), hole, OUTLINE, 3))
     kinds = [("circle", CORAL, 70, 122), ("square", SKY, 123, 92), ("triangle", SUN, 177, 92),
              ("star", MEADOW, 230, 122)]
-    parts = [(shape(f"menu/Forms/part{i}", k, c), x, y) for i, (k, c, x, y) in enumerate(kinds)]
+    parts = [(shape(f"menu/Forms/piece{i}", k, c), x, y) for i, (k, c, x, y) in enumerate(kinds)]
     return Button("Forms", pic, parts)
 
 
@@ -219,7 +219,7 @@ def place_room():
     pic.add(ellipse(150, 232, 98, 18, CORAL_LIGHT, None, opacity=0.8))
     teddy, _ = props.teddy("menu/PlaceRoom/teddy")
     pic.add(pic.embed(teddy, 158, 116, 0.7))
-    ball, _ = props.ball("menu/PlaceRoom/part0", 70)
+    ball, _ = props.ball("menu/PlaceRoom/piece0", 70)
     return Button("PlaceRoom", pic, [(ball, 96, 214)], [(96, 214), (96, 120)])
 
 
@@ -230,7 +230,7 @@ def food_plate():
     pic.add(circle(150, 156, 86, "#F6F2EA", "#E2DCCF", 4))
     pic.add(path("M62 104 Q80 70 120 56", "none", "#E8F4FA", 8))
     kinds = [("strawberry", 108, 118), ("orange", 192, 118), ("cookie", 108, 198), ("cucumber", 192, 198)]
-    parts = [(food(f"menu/Food/part{i}", k), x, y) for i, (k, x, y) in enumerate(kinds)]
+    parts = [(food(f"menu/Food/piece{i}", k), x, y) for i, (k, x, y) in enumerate(kinds)]
     return Button("Food", pic, parts)
 
 
@@ -245,7 +245,7 @@ def search():
     for x in (60, 140, 226):
         pic.add(grass_tuft(x, 252, 0.6))
     pic.add(ellipse(86, 70, 26, 10, WHITE, None, opacity=0.9), ellipse(104, 62, 18, 10, WHITE, None, opacity=0.9))
-    glass = magnifier("menu/Search/part0")
+    glass = magnifier("menu/Search/piece0")
     spots = [(112, 118), (206, 168), (114, 214)]
     return Button("Search", pic, [(glass, *spots[0])], spots)
 
@@ -264,7 +264,7 @@ def cooking():
     pot = "M66 96 H234 V140 Q234 160 212 160 H88 Q66 160 66 140 Z"
     pic.add(path(pot, "#F06A5A"))
     pic.add(line("M80 112 V138", 6, WHITE, stroke_opacity=0.5))
-    lid = pot_lid("menu/Cooking/part0")
+    lid = pot_lid("menu/Cooking/piece0")
     return Button("Cooking", pic, [(lid, 150, 78)], [(150, 78), (150, 44)])
 
 
@@ -282,7 +282,7 @@ def sorting():
     pic.add(rect(174, 90, 86, 160, 8, WOOD_DARK, OUTLINE, 4))
     pic.add(line("M176 156 H258 M176 206 H258", 6, WOOD_LIGHT))
     pic.add(rect(184, 170, 24, 34, 6, CORAL_LIGHT, OUTLINE, 3), rect(218, 178, 30, 26, 6, CREAM, OUTLINE, 3))
-    parts = [(milk("menu/Sorting/part0"), 122, 224), (honey("menu/Sorting/part1"), 184, 232)]
+    parts = [(milk("menu/Sorting/piece0"), 122, 224), (honey("menu/Sorting/piece1"), 184, 232)]
     positions = [(122, 224), (184, 232), (86, 122), (217, 124)]
     return Button("Sorting", pic, parts, positions)
 
@@ -298,7 +298,7 @@ def sizes():
     dolls = [(150, CORAL, SUN, 80), (116, ORANGE, MEADOW, 170), (84, LILAC, PINK, 238)]
     parts = []
     for i, (height, colour, scarf, x) in enumerate(dolls):
-        doll = nesting_doll(f"menu/Sizes/part{i}", height, colour, scarf)
+        doll = nesting_doll(f"menu/Sizes/piece{i}", height, colour, scarf)
         top = 240 - doll.Height + 2
         # a faint dashed outline keeps each doll's spot while it fades out
         pic.add(group(path(doll_body_d(doll.Width / 2, height / 150), WHITE, darken("#FFBCD2", 0.35), 4,
@@ -318,7 +318,7 @@ def memory():
                          stroke_dasharray="8 7", fill_opacity=0.5))
         else:
             pic.add(pic.embed(back, x - back.Width / 2, y - back.Height / 2))
-    lifted = memory_card("menu/Memory/part0", True)
+    lifted = memory_card("menu/Memory/piece0", True)
     return Button("Memory", pic, [(lifted, 150, 100)], [(150, 100), (150, 58)])
 
 
