@@ -6,6 +6,7 @@
 
 #include "tests/analytics/local_http_server.h"
 #include "tests/support/game_process.h"
+#include "tests/support/game_session.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -30,6 +31,16 @@ std::vector<json> Named(const std::vector<json>& events, const std::string& name
     return out;
 }
 
+// Lets a few frames and some real time pass until `done`, for up to five
+// seconds: the game's workers post and load in real time, and their results
+// come back to the game in its frames.
+void WaitUntil(testsupport::GameSession& game, const std::function<bool()>& done) {
+    for (int i = 0; i < 250 && !done(); ++i) {
+        game.Run("frames 1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 }  // namespace
 
 TEST(AnalyticsE2E, PlayingThroughTheMenuDeliversEveryGameEvent) {
@@ -39,16 +50,18 @@ TEST(AnalyticsE2E, PlayingThroughTheMenuDeliversEveryGameEvent) {
     std::ofstream(config) << json{{"analytics_api_key", "K3Y"},
                                   {"analytics_base_uri", server.Url("/collect?key={API_KEY}")}}
                                  .dump();
-    auto run = testsupport::RunGame(
-        "wait 4.5\n"
-        "tap Menu/LevelButtons/PlaceRoom\nwait 1\n"
-        "tap Game/BackButton\nwait 1\n",
-        data.Path().string(), "--config '" + config + "'");
-    ASSERT_EQ(run.exitCode, 0);
-    // The game ran in simulated time; give the last posts a moment of real time.
-    for (int i = 0; i < 100 && Named(Received(server), "level_end").empty(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-
+    std::vector<json> logs;
+    {
+        testsupport::GameSession game(data.Path().string(), {"--config", config});
+        ASSERT_TRUE(game.Running());
+        game.Run("wait 4.5");
+        game.Run("tap Menu/LevelButtons/PlaceRoom");
+        game.Run("wait 1");
+        game.Run("tap Game/BackButton");
+        game.Run("wait 1");
+        WaitUntil(game, [&] { return !Named(Received(server), "level_end").empty(); });
+        logs = game.all;
+    }
     auto events = Received(server);
     ASSERT_EQ(Named(events, "inicialisacion").size(), 1u);
     // The client's first-session property of the same name comes after it and wins.
@@ -80,15 +93,20 @@ TEST(AnalyticsE2E, PlayingThroughTheMenuDeliversEveryGameEvent) {
         EXPECT_EQ(r.target, "/collect?key=K3Y");
     }
     // The key travels in the address only; it never reaches the log.
-    for (auto& l : run.Events("log")) EXPECT_EQ(l.value("text", "").find("K3Y"), std::string::npos);
+    for (auto& l : logs) {
+        if (l.value("ev", "") == "log") EXPECT_EQ(l.value("text", "").find("K3Y"), std::string::npos);
+    }
 
     // session_end went to disk as the game quit; the next start sends it.
-    auto again = testsupport::RunGame("wait 1.5\n", data.Path().string(), "--config '" + config + "'");
-    ASSERT_EQ(again.exitCode, 0);
-    for (int i = 0; i < 100 && (Named(Received(server), "session_end").empty() ||
-                                Named(Received(server), "inicialisacion").size() < 2);
-         ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    {
+        testsupport::GameSession again(data.Path().string(), {"--config", config});
+        ASSERT_TRUE(again.Running());
+        again.Run("wait 1.5");
+        WaitUntil(again, [&] {
+            return !Named(Received(server), "session_end").empty() &&
+                   Named(Received(server), "inicialisacion").size() >= 2;
+        });
+    }
     EXPECT_GE(Named(Received(server), "session_end").size(), 1u);
     auto secondStart = Named(Received(server), "inicialisacion");
     ASSERT_GE(secondStart.size(), 2u);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -62,8 +63,12 @@ public:
         if (_in >= 0) close(_in);
         if (_out >= 0) close(_out);
         if (_pid > 0 && !_reaped) {
-            kill(_pid, SIGKILL);
-            waitpid(_pid, nullptr, 0);
+            // Asked first, so that a server such as Xvfb can remove its lock files.
+            kill(_pid, SIGTERM);
+            if (Wait(std::chrono::seconds(2)) == -1 && !_reaped) {
+                kill(_pid, SIGKILL);
+                waitpid(_pid, nullptr, 0);
+            }
         }
     }
     bool Running() const { return _pid > 0; }
@@ -113,20 +118,16 @@ private:
 // Xvfb on the first free display number from 70 up.
 class VirtualDisplay {
 public:
+    // Xvfb picks a free display itself and says which once it is ready.
     VirtualDisplay() {
-        for (int n = 70; n < 100 && !_xvfb; ++n) {
-            if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-            std::string name = ":" + std::to_string(n);
-            _xvfb = std::make_unique<Child>(
-                std::vector<std::string>{"Xvfb", name, "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
-                std::vector<std::string>{});
-            std::filesystem::path socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            auto until = Clock::now() + std::chrono::seconds(10);
-            while (!std::filesystem::exists(socket) && Clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (std::filesystem::exists(socket)) _name = name;
-            else _xvfb.reset();
-        }
+        _xvfb = std::make_unique<Child>(
+            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
+            std::vector<std::string>{});
+        auto number = _xvfb->ReadLine(std::chrono::seconds(15));
+        if (number && !number->empty() && std::isdigit(static_cast<unsigned char>((*number)[0])))
+            _name = ":" + *number;
+        else
+            _xvfb.reset();
     }
     const std::string& Name() const { return _name; }
 
