@@ -94,7 +94,8 @@ TEST(AnalyticsE2E, PlayingThroughTheMenuDeliversEveryGameEvent) {
     }
     // The key travels in the address only; it never reaches the log.
     for (auto& l : logs) {
-        if (l.value("ev", "") == "log") EXPECT_EQ(l.value("text", "").find("K3Y"), std::string::npos);
+        if (l.value("ev", "") != "log") continue;
+        EXPECT_EQ(l.value("text", "").find("K3Y"), std::string::npos);
     }
 
     // session_end went to disk as the game quit; the next start sends it.
