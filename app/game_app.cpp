@@ -16,7 +16,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
-#include "scenes/build_list.h"
+#include "scenes/scene_table.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/animations.h"
-#include "shell/audio_controller.h"
+#include "framework/game_services.h"
 
 bool BubbleController::HasBubble(int b) const {
     bool ok = b >= 0 && b < static_cast<int>(_bubbles.size()) && b < static_cast<int>(_inBubblesSprite.size()) &&
@@ -26,7 +26,7 @@ void BubbleController::SetScaleForBubblesSprite(int bubbleNumber, float s) {
 void BubbleController::ShowBubble(int parentNumber, float) {
     if (!HasBubble(parentNumber)) return;
     Animations::ShowBubble(_bubbles[parentNumber], _allPositionForBubbles, parentNumber);
-    if (AudioController* audio = AudioController::Instance()) audio->PlaySound(ESoundName::MagicShineLightSpell03);
+    GameServices::PlaySound(ESoundName::MagicShineLightSpell03);
 }
 
 void BubbleController::HideBubble(int parentNumber, float) {

@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "framework/base_controller.h"
 #include "framework/model_data.h"
-#include "parental/block_timer.h"
+#include "framework/game_services.h"
 
 // An object the child drags. It follows the pointer at depth -7 and tells its
 // controller when it is picked up and released; nothing happens while the
@@ -15,15 +15,15 @@ class MovementModel : public BaseModel<T, T1>, public engine::PointerHandler {
 public:
     ModelData Data;
     // Where the object is attached whenever it goes back to its start.
-    engine::GameObject* DefaultParent = nullptr;
+    engine::Ref<engine::GameObject> DefaultParent;
 
     void OnPointerDown(const engine::PointerEvent&) override {
-        if (Nivra::Timer::BlockTimer::IsGameBlocked() || !this->controller) return;
+        if (GameServices::GameIsBlocked() || !this->controller) return;
         this->controller->OnClick.Raise(Self());
     }
 
     void OnDrag(const engine::PointerEvent& e) override {
-        if (Nivra::Timer::BlockTimer::IsGameBlocked()) return;
+        if (GameServices::GameIsBlocked()) return;
         engine::Camera* camera = engine::Camera::Main();
         if (!camera) return;
         engine::Vec3 world = camera->ScreenToWorld(e.screen);
@@ -32,7 +32,7 @@ public:
     }
 
     void OnPointerUp(const engine::PointerEvent&) override {
-        if (Nivra::Timer::BlockTimer::IsGameBlocked() || !this->controller) return;
+        if (GameServices::GameIsBlocked() || !this->controller) return;
         this->controller->OnDrop.Raise(Self());
     }
 

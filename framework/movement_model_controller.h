@@ -5,22 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "analytics/game/analityc_controller.h"
-#include "engine/audio/audio_manager.h"
-#include "engine/core/game_object.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "engine/core/runtime.h"
-#include "engine/tween/tweens.h"
 #include "framework/animations.h"
 #include "framework/base_controller.h"
-#include "framework/character_signals.h"
 #include "framework/movement_model.h"
 #include "framework/randomizer.h"
-#include "framework/tutor_signals.h"
-#include "shell/audio_controller.h"
-#include "shell/e_game_mode.h"
-#include "shell/game_scene_controller.h"
 
 // The drag-and-drop game: sets of objects are shown, the child drags each onto
 // its place; a right drop keeps it there and scores, a wrong drop sends it back
@@ -33,32 +21,21 @@ public:
     using Model = T1;
     using Parent = MovementObjectParent<T, T1>;
 
-    EGameMode Mode = EGameMode::Menu;
-    ESoundName SoundNameForStart = ESoundName::NONE;
-    int currentScore = 0;
     std::vector<engine::GameObject*> _startPositions;
     std::vector<engine::GameObject*> _targetPositions;
     std::vector<Parent*> parents;
-    // The scene's tutorial controller (a component that is a TutorSignals).
-    engine::Ref<engine::Component> _tutorController;
     std::vector<T1*> _activeModels;
-    engine::GameObject* WinWindow = nullptr;
-    engine::GameObject* BackButton = nullptr;
-    engine::GameObject* _particleForModel = nullptr;
-    engine::Vec2 CustomScaleParticle;
+    // The right-drop effect template; copies of it play where a thing lands.
+    engine::Ref<engine::GameObject> _particleForModel;
     float _zPositionMultipleForParticle = -5;
     engine::Vec2 _bounds{1, 1};
     engine::Vec2 _scaleFromObject{1, 1};
-    int _countCorrectMove = 0;
-    int _countIncorrectMove = 0;
     bool _isPick = false;
 
     engine::Vec2 Bounds() const { return _bounds; }
     engine::Vec2 ScaleFromObject() const { return _scaleFromObject; }
     const std::vector<engine::GameObject*>& TargetPositions() const { return _targetPositions; }
     const std::vector<engine::GameObject*>& StartPositions() const { return _startPositions; }
-
-    void Awake() override { BaseController<T, T1>::WinScore = this->WinScoreFromGame; }
 
     void OnEnable() override {
         _activeModels.assign(parents.size(), nullptr);
@@ -71,42 +48,39 @@ public:
     void OnDisable() override {
         this->OnDrop.Remove(this);
         this->OnClick.Remove(this);
-        GameSceneController::GameIsPlaying = true;
-        if (engine::Runtime::HasCurrent()) {
-            engine::AudioManager::Instance().StopMixer();
-            engine::Tweens::KillAll();
-        }
+        this->LeaveGameScene();
+        if (engine::Runtime::HasCurrent()) engine::Tweens::KillAll();
     }
 
     virtual void InitParents() {}
 
     void Start() override {
         Randomizer<T, T1>::Shuffle(parents, _startPositions);
-        if (AudioController* audio = AudioController::Instance()) audio->PlaySound(SoundNameForStart);
+        PlaySound(this->SoundNameForStart);
         ShowObj();
         this->StopAllRoutines();
         this->StartRoutine(this->Timer(TutorIdleTime(), [this] { ShowHint(); }));
     }
 
     virtual void CheckScore() {
-        if (currentScore == BaseController<T, T1>::WinScore) {
+        if (this->currentScore == BaseController<T, T1>::WinScore) {
             Win();
-        } else if (currentScore % 3 == 0) {
+        } else if (this->currentScore % 3 == 0) {
             Randomizer<T, T1>::Shuffle(parents, _startPositions);
             ShowObj();
         }
     }
 
+    // The characters hear of the win at once, the window opens two seconds later.
     virtual void Win() {
-        if (!WinWindow) return;
+        if (!this->WinWindow) return;
         this->StopAllRoutines();
-        if (auto* tutor = _tutorController.Get()) tutor->GetGameObject()->SetActive(false);
+        this->HideTutorHand();
         CharacterSignals::OnWin.Raise();
-        if (engine::Prefs::GetInt("FirstPlay", 0) == 0) engine::Prefs::SetInt("FirstPlay", 1);
-        engine::Ref<engine::GameObject> window(WinWindow), back(BackButton);
-        engine::Tweens::Delay(2.0f)->OnComplete([window, back] {
-            if (window) window->SetActive(true);
-            if (back) back->SetActive(false);
+        this->StoreFirstPlay();
+        engine::Ref<MovementModelController> self(this);
+        engine::Tweens::Delay(kWinWindowDelay)->OnComplete([self] {
+            if (self) self->OpenWinWindow();
         });
     }
 
@@ -122,7 +96,7 @@ public:
         engine::Vec3 start = GetStartPosition(model);
         engine::Vec3 p = model->GetTransform().Position();
         if (std::fabs(p.x - target.x) <= _bounds.x && std::fabs(p.y - target.y) <= _bounds.y) {
-            currentScore += 1;
+            this->currentScore += 1;
             engine::GameObject* parent = nullptr;
             if (!_targetPositions.empty()) parent = SlotAt(_targetPositions, model->Data.ParentNumber);
             SetObject(model, target, false, parent, model->Data.CustomZPosition);
@@ -140,12 +114,12 @@ public:
         if (isTruePos) {
             Animations::TruePosition(model->GetGameObject());
             if (_particleForModel) InitParticles(model);
-            CountRightMove();
+            this->CountRightMove();
             PlaySound(ESoundName::CollectItem03);
             model->Data.IsSet = true;
         } else {
             Animations::FalsePosition(model->GetGameObject());
-            CountWrongMove();
+            this->CountWrongMove();
             PlaySound(ESoundName::Fail);
         }
     }
@@ -202,9 +176,9 @@ public:
 
     virtual void InitParticles(T1* model) {
         if (!_particleForModel) return;
-        engine::Vec3 scale = CustomScaleParticle == engine::Vec2::Zero()
-                                 ? model->GetTransform().LocalScale()
-                                 : engine::Vec3{CustomScaleParticle.x, CustomScaleParticle.y, 0};
+        const engine::Vec2 custom = this->CustomScaleParticle;
+        engine::Vec3 scale =
+            custom == engine::Vec2::Zero() ? model->GetTransform().LocalScale() : engine::Vec3{custom.x, custom.y, 0};
         _particleForModel->GetTransform().SetLocalScale(scale);
         engine::Vec3 p = model->GetTransform().Position();
         engine::GameObject* copy = engine::GameObject::Instantiate(
@@ -216,40 +190,32 @@ public:
         RestartIdleCountdown([this] { ShowHint(); });
     }
 
-    void ResetCurrentScore() { currentScore = 0; }
+    void ResetCurrentScore() { this->currentScore = 0; }
 
     void SetObject(T1* movementModel, engine::Vec3 target, bool ColliderEnabled, engine::GameObject* parent,
                    float zPosition) {
         engine::GameObject* o = movementModel->GetGameObject();
-        o->SetParent(parent ? parent : movementModel->DefaultParent, true);
+        o->SetParent(parent ? parent : movementModel->DefaultParent.Get(), true);
         if (movementModel->Collider) movementModel->Collider->SetEnabled(ColliderEnabled);
         o->GetTransform().SetPosition({target.x, target.y, zPosition});
     }
 
-    void ClickContinueAfterShowWindow() {
-        engine::Tweens::KillAll();
-        if (AnalitycController* analytics = AnalitycController::Instance())
-            analytics->LevelEnd(ToString(Mode), "free", "win");
-        engine::Log::Info("win");
-        engine::SceneManager::LoadScene(0);
-    }
+    // Bound to the win window's continue control: the level ends as won.
+    void ClickContinueAfterShowWindow() { this->ReturnToMenu("win"); }
 
 protected:
-    float TutorIdleTime() const {
-        auto* tutor = dynamic_cast<TutorSignals*>(_tutorController.Get());
-        return tutor ? tutor->TimeDurationForTutor : 5.0f;
-    }
+    static constexpr float kWinWindowDelay = 2.0f;
+
+    // A drag hint ends when an object is picked up or dropped.
+    void StopCurrentHint() override { TutorSignals::OnStopOldTutor.Raise(); }
+
+    using BaseController<T, T1>::PlaySound;
+    using BaseController<T, T1>::TutorIdleTime;
 
     engine::GameObject* TutorTargetPlace(int parentNumber) const { return SlotAt(_targetPositions, parentNumber); }
 
-    // The idle countdown starts again: the hint and the jumping character wait
-    // anew, and while an object is held no countdown runs.
-    void RestartIdleCountdown(std::function<void()> hint) {
-        TutorSignals::OnStopOldTutor.Raise();
-        CharacterSignals::OnCallCharacter.Raise();
-        this->StopAllRoutines();
-        if (!_isPick) this->StartRoutine(this->Timer(TutorIdleTime(), std::move(hint)));
-    }
+    // While an object is held no countdown runs.
+    void RestartIdleCountdown(std::function<void()> hint) { BaseController<T, T1>::RestartIdleCountdown(std::move(hint), _isPick); }
 
     // The default hint: the first unplaced object of the set dragged to its slot.
     void ShowHint() {
@@ -263,29 +229,6 @@ protected:
         return m->Data.CustomScale == engine::Vec2::Zero() ? _scaleFromObject : m->Data.CustomScale;
     }
 
-    void CountRightMove() {
-        _countCorrectMove += 1;
-        _countIncorrectMove = 0;
-        if (_countCorrectMove == 3 && currentScore != this->WinScoreFromGame) {
-            PlaySound(static_cast<ESoundName>(engine::Random::Range(static_cast<int>(ESoundName::CorrectMove1),
-                                                                    static_cast<int>(ESoundName::CorrectMove7))));
-            _countCorrectMove = 0;
-        }
-    }
-
-    void CountWrongMove() {
-        _countCorrectMove = 0;
-        _countIncorrectMove += 1;
-        if (_countIncorrectMove == 2) {
-            PlaySound(static_cast<ESoundName>(engine::Random::Range(static_cast<int>(ESoundName::WrongMove1),
-                                                                    static_cast<int>(ESoundName::WrongMove5))));
-            _countIncorrectMove = 0;
-        }
-    }
-
-    static void PlaySound(ESoundName sound) {
-        if (AudioController* audio = AudioController::Instance()) audio->PlaySound(sound);
-    }
 
     static engine::GameObject* SlotAt(const std::vector<engine::GameObject*>& slots, int index) {
         if (index < 0 || index >= static_cast<int>(slots.size())) {

@@ -10,11 +10,14 @@ void BlockTimer::Awake() {
         return;
     }
     _instance = this;
+    Provide();
     GetGameObject()->DontDestroyOnLoad();
 }
 
 void BlockTimer::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    if (_instance.Get() != this) return;
+    _instance.Reset();
+    Withdraw();
 }
 
 }  // namespace Nivra::Timer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "framework/game_services.h"
 
 namespace Nivra::Timer {
 
@@ -8,13 +9,13 @@ namespace Nivra::Timer {
 // asks GameIsBlocked() first and ignores the input while it is true. The limit
 // itself (timer, gate, block screen) answers through SetGameBlocked; until a
 // part of the game blocks, nothing is blocked.
-class BlockTimer : public engine::Component {
+class BlockTimer : public engine::Component, public PlayBlockService {
 public:
     static BlockTimer* Instance() { return _instance.Get(); }
     // A scene without the timer object plays normally.
     static bool IsGameBlocked() { return _instance && _instance->GameIsBlocked(); }
 
-    bool GameIsBlocked() const { return _gameBlocked; }
+    bool GameIsBlocked() const override { return _gameBlocked; }
     void SetGameBlocked(bool blocked) { _gameBlocked = blocked; }
 
     void Awake() override;

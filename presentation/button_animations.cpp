@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/render/image.h"
 #include "engine/tween/tweens.h"
-#include "shell/level_button.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -14,9 +13,9 @@ namespace {
 
 // The step that starts the animation over again, unless the button is gone.
 template <class Fn>
-std::function<void()> Again(ButtonAnimations* self, LevelButton* button, Fn fn) {
+std::function<void()> Again(ButtonAnimations* self, LevelButtonParts* button, Fn fn) {
     Ref<ButtonAnimations> owner(self);
-    Ref<LevelButton> target(button);
+    Ref<LevelButtonParts> target(button);
     return [owner, target, fn] {
         if (owner && target) (owner.Get()->*fn)(target.Get());
     };
@@ -28,7 +27,7 @@ engine::TweenHandle Fade(GameObject* part, float to, float duration) {
 
 }  // namespace
 
-bool ButtonAnimations::HasParts(LevelButton* button, size_t objects, size_t positions, const char* animation) const {
+bool ButtonAnimations::HasParts(LevelButtonParts* button, size_t objects, size_t positions, const char* animation) const {
     bool ok = button->Objects.size() >= objects && button->Positions.size() >= positions;
     for (size_t i = 0; ok && i < objects; ++i) ok = button->Objects[i] != nullptr;
     if (!ok) engine::Log::Error(std::string("[ButtonAnimations] ") + animation + " lacks parts on " +
@@ -36,7 +35,7 @@ bool ButtonAnimations::HasParts(LevelButton* button, size_t objects, size_t posi
     return ok;
 }
 
-void ButtonAnimations::StartingAnimation(EGameMode mode, LevelButton* button) {
+void ButtonAnimations::StartingAnimation(EGameMode mode, LevelButtonParts* button) {
     if (!button) return;
     switch (mode) {
         case EGameMode::Colors: PresentsAnimation(button); break;
@@ -52,7 +51,7 @@ void ButtonAnimations::StartingAnimation(EGameMode mode, LevelButton* button) {
     }
 }
 
-void ButtonAnimations::CookingAnimation(LevelButton* b) {
+void ButtonAnimations::CookingAnimation(LevelButtonParts* b) {
     if (!HasParts(b, 1, 2, "CookingAnimation")) return;
     Tweens::NewSequence()
         ->Append(Tweens::LocalMove(b->Objects[0], b->Positions[1], 0.5f))
@@ -60,7 +59,7 @@ void ButtonAnimations::CookingAnimation(LevelButton* b) {
         ->AppendCallback(Again(this, b, &ButtonAnimations::CookingAnimation));
 }
 
-void ButtonAnimations::SearchAnimation(LevelButton* b) {
+void ButtonAnimations::SearchAnimation(LevelButtonParts* b) {
     if (!HasParts(b, 1, 3, "SearchAnimation")) return;
     Tweens::NewSequence()
         ->Append(Tweens::LocalMove(b->Objects[0], b->Positions[1], 0.5f))
@@ -69,7 +68,7 @@ void ButtonAnimations::SearchAnimation(LevelButton* b) {
         ->AppendCallback(Again(this, b, &ButtonAnimations::SearchAnimation));
 }
 
-void ButtonAnimations::MemoryAnimation(LevelButton* b) {
+void ButtonAnimations::MemoryAnimation(LevelButtonParts* b) {
     if (!HasParts(b, 1, 2, "MemoryAnimation")) return;
     Tweens::NewSequence()
         ->Append(Tweens::LocalMove(b->Objects[0], b->Positions[1], 0.7f))
@@ -79,7 +78,7 @@ void ButtonAnimations::MemoryAnimation(LevelButton* b) {
         ->AppendCallback(Again(this, b, &ButtonAnimations::MemoryAnimation));
 }
 
-void ButtonAnimations::PartyAnimation(LevelButton* b) {
+void ButtonAnimations::PartyAnimation(LevelButtonParts* b) {
     if (!HasParts(b, 1, 2, "PartyAnimation")) return;
     // Out and back once; then the room stays still.
     Tweens::NewSequence()
@@ -88,7 +87,7 @@ void ButtonAnimations::PartyAnimation(LevelButton* b) {
         ->Append(Tweens::LocalMove(b->Objects[0], b->Positions[0], 0.5f));
 }
 
-void ButtonAnimations::SizesAnimation(LevelButton* b) {
+void ButtonAnimations::SizesAnimation(LevelButtonParts* b) {
     if (!HasParts(b, 3, 0, "SizesAnimation")) return;
     GameObject* o0 = b->Objects[0];
     GameObject* o1 = b->Objects[1];
@@ -103,7 +102,7 @@ void ButtonAnimations::SizesAnimation(LevelButton* b) {
         ->AppendCallback(Again(this, b, &ButtonAnimations::SizesAnimation));
 }
 
-void ButtonAnimations::PresentsAnimation(LevelButton* b) {
+void ButtonAnimations::PresentsAnimation(LevelButtonParts* b) {
     if (!HasParts(b, 2, 0, "PresentsAnimation")) return;
     auto chain = [](GameObject* part, std::initializer_list<float> angles) {
         auto seq = Tweens::NewSequence();
@@ -116,7 +115,7 @@ void ButtonAnimations::PresentsAnimation(LevelButton* b) {
     chain(b->Objects[1], {-30, 30, -30, 15, 0});
 }
 
-void ButtonAnimations::FoodOneAnimation(LevelButton* b) {
+void ButtonAnimations::FoodOneAnimation(LevelButtonParts* b) {
     if (!HasParts(b, 4, 0, "FoodOneAnimation")) return;
     for (int i = 1; i <= 3; ++i)
         Tweens::NewSequence()
@@ -135,7 +134,7 @@ void ButtonAnimations::FoodOneAnimation(LevelButton* b) {
         ->AppendCallback(Again(this, b, &ButtonAnimations::FoodOneAnimation));
 }
 
-void ButtonAnimations::SortingFoodAnimation(LevelButton* b) {
+void ButtonAnimations::SortingFoodAnimation(LevelButtonParts* b) {
     if (!HasParts(b, 2, 4, "SortingFoodAnimation")) return;
     GameObject* o0 = b->Objects[0];
     GameObject* o1 = b->Objects[1];

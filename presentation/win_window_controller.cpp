@@ -8,7 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
 #include "presentation/star_animation.h"
-#include "shell/audio_controller.h"
+#include "framework/game_services.h"
 
 using engine::GameObject;
 using engine::Tweens;
@@ -89,5 +89,5 @@ engine::TweenHandle WinWindowController::LoadMenuAfter(float seconds) {
 }
 
 void WinWindowController::Play(ESoundName sound) {
-    if (AudioController* audio = AudioController::Instance()) audio->PlaySound(sound);
+    GameServices::PlaySound(sound);
 }

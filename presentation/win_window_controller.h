@@ -7,7 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween_handle.h"
 #include "presentation/star_animation.h"
-#include "shell/e_sound_name.h"
+#include "framework/e_sound_name.h"
 
 namespace engine {
 class GameObject;

@@ -10,11 +10,14 @@ void AudioController::Awake() {
         return;
     }
     _instance = this;
+    Provide();
     GetGameObject()->DontDestroyOnLoad();
 }
 
 void AudioController::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    if (_instance.Get() != this) return;
+    _instance.Reset();
+    Withdraw();
 }
 
 void AudioController::Play(ESoundName sound) { engine::AudioManager::Instance().PlaySound(ToString(sound), 1.0f); }

@@ -1,6 +1,6 @@
 #include "shell/buttons_controller.h"
 
-#include "framework/e_ui_button_type.h"
+#include "shell/e_ui_button_type.h"
 #include "shell/game_scene_controller.h"
 #include "shell/ui_button.h"
 

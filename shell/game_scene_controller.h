@@ -3,18 +3,17 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "framework/scene_flow_signals.h"
 #include "shell/scene_info.h"
 
 // The scene registry: which scenes hold which kind of game, and which of them
 // have been played in this run, so that a kind of game walks through its scenes
 // in order and then starts over at random. It lives from the menu's first load
 // to the end of the run; copies that come with later menu loads stay idle.
-class GameSceneController : public engine::Component {
+class GameSceneController : public engine::Component, public SceneFlowSignals {
 public:
     static GameSceneController* Instance() { return _instance.Get(); }
 
-    // Set when a game scene is left; read and cleared by the rate prompt.
-    static inline bool GameIsPlaying = false;
     // The start-up video has been started in this run.
     bool ChekStart = false;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "shell/e_sound_name.h"
+#include "framework/e_sound_name.h"
 
 // Starts the scene's background playlist when the scene starts.
 class GameSceneMusicManager : public engine::Component {

@@ -1,21 +1,19 @@
 #include "shell/level_button.h"
 
-#include "analytics/game/analityc_controller.h"
 #include "engine/core/log.h"
-#include "presentation/button_animations.h"
-#include "shell/audio_controller.h"
+#include "framework/game_services.h"
 #include "shell/buttons_controller.h"
 
 void LevelButton::Start() {
     if (Mode == EGameMode::Menu || !_controller) return;
-    if (ButtonAnimations* animations = _controller->ButtonAnimations.Get())
+    if (LevelButtonAnimator* animations = _controller->ButtonAnimations.Get())
         animations->StartingAnimation(Mode, this);
 }
 
 void LevelButton::PickButton() {
-    if (AudioController* audio = AudioController::Instance()) audio->PlaySound(ESoundName::BubbleHit9);
+    GameServices::PlaySound(ESoundName::BubbleHit9);
     const std::string name = ToString(Mode);
-    AnalitycController* analytics = AnalitycController::Instance();
+    LevelAnalyticsService* analytics = GameServices::Analytics();
     if (Mode != EGameMode::Menu) {
         if (analytics) {
             analytics->LogClickButton(name, "main_menu");

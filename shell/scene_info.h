@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/e_game_mode.h"
+#include "framework/e_game_mode.h"
 
 // One game scene of the registry.
 struct SceneInfo {

@@ -2,7 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
-#include "shell/e_sound_name.h"
+#include "framework/e_sound_name.h"
 
 // Placement and sound-check operations for whoever builds scenes: they are run
 // by hand (a debug console, a test), never by the running game.

@@ -1,11 +1,10 @@
 #include "shell/ui_button.h"
 
-#include "analytics/game/analityc_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/image.h"
 #include "engine/tween/tweens.h"
-#include "shell/audio_controller.h"
+#include "framework/game_services.h"
 
 namespace {
 const char* const kSoundKey = "sound";
@@ -30,12 +29,12 @@ void UIButton::ShowState() {
 }
 
 void UIButton::MusicOnOff() {
-    if (AudioController* audio = AudioController::Instance()) audio->SetMusic(_isEnable ? 1 : 0);
+    if (SoundService* audio = SoundService::Current()) audio->SetMusic(_isEnable ? 1 : 0);
     ShowState();
 }
 
 void UIButton::SoundOnOff() {
-    if (AudioController* audio = AudioController::Instance()) audio->SetSound(_isEnable ? 1 : 0);
+    if (SoundService* audio = SoundService::Current()) audio->SetSound(_isEnable ? 1 : 0);
     ShowState();
 }
 
@@ -52,11 +51,11 @@ void UIButton::SoundToogler() {
 }
 
 void UIButton::PlayUiSound() {
-    if (AudioController* audio = AudioController::Instance()) audio->PlaySound(ESoundName::BubbleHit9);
+    GameServices::PlaySound(ESoundName::BubbleHit9);
 }
 
 void UIButton::SettingAnalitic() {
-    if (AnalitycController* analytics = AnalitycController::Instance()) {
+    if (LevelAnalyticsService* analytics = GameServices::Analytics()) {
         analytics->LogClickButton("setting", "game_menu");
         analytics->ShowWindows("setting", "main_menu");
     }

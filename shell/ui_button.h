@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/tween/tween_handle.h"
-#include "framework/e_ui_button_type.h"
+#include "shell/e_ui_button_type.h"
 
 namespace engine {
 class Image;

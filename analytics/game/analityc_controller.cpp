@@ -31,6 +31,7 @@ void AnalitycController::Awake() {
         return;
     }
     _instance = this;
+    Provide();
     GetGameObject()->DontDestroyOnLoad();
     // Read now rather than at the first frame, so that a level started before
     // then still counts on from the stored number.
@@ -39,7 +40,9 @@ void AnalitycController::Awake() {
 }
 
 void AnalitycController::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    if (_instance != this) return;
+    _instance = nullptr;
+    Withdraw();
 }
 
 void AnalitycController::OnApplicationQuit() {

@@ -7,13 +7,14 @@
 #include "analytics/game/save_analityc_systeam.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "framework/game_services.h"
 
 // The game's side of analytics: one long-lived object that starts the analytics
 // client, gives it the user id, sends the start-up events and offers the screens
 // the calls for level starts and ends, windows shown and buttons clicked. Every
 // call becomes one event of the analytics client; none blocks or throws towards
 // its caller, also when no collection service is configured.
-class AnalitycController : public engine::Component {
+class AnalitycController : public engine::Component, public LevelAnalyticsService {
 public:
     // The game's event names; they are sent as these literal strings.
     enum class EventsAnalytic {
@@ -30,10 +31,10 @@ public:
 
     static AnalitycController* Instance();  // the one controller, or nullptr
 
-    void LevelStart(const std::string& matchId, const std::string& matchType);
-    void LevelEnd(const std::string& matchId, const std::string& matchType, const std::string& matchResult);
-    void ShowWindows(const std::string& pageId, const std::string& fromPageId);
-    void LogClickButton(const std::string& buttonId, const std::string& fromPage);
+    void LevelStart(const std::string& matchId, const std::string& matchType) override;
+    void LevelEnd(const std::string& matchId, const std::string& matchType, const std::string& matchResult) override;
+    void ShowWindows(const std::string& pageId, const std::string& fromPageId) override;
+    void LogClickButton(const std::string& buttonId, const std::string& fromPage) override;
     void LogCaptcha(bool captchaOk);
 
     // The first-launch record this controller owns (scene data; `Analityc` is

@@ -21,7 +21,7 @@ void PlaceController::OnEnable() {
 
 void PlaceController::Start() {
     Randomizer<PlaceController, PlaceModel>::Shuffle(parents, _startPositions);
-    if (AudioController* audio = AudioController::Instance()) audio->PlaySound(SoundNameForStart);
+    PlaySound(SoundNameForStart);
     ShowObj();
 }
 

@@ -2,22 +2,12 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
-#include "engine/core/resources.h"
 #include "engine/input/box_collider2d.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/placeroom/place_controller.h"
-#include "shell/camera_manager.h"
-#include "presentation/tutor_controller.h"
-#include "presentation/win_window_controller.h"
-#include "scenes/bare_game_scene.h"
-#include "scenes/presentation_prefabs.h"
-#include "scenes/ui_factory.h"
-#include "shell/game_scene_music_manager.h"
+#include "scenes/kit/game_scene_kit.h"
+#include "scenes/kit/layout_file.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -27,18 +17,15 @@ namespace {
 
 // The room is drawn for 1920x1080 design pixels; the world has 100 of them per unit.
 constexpr float kPixelsPerUnit = 100;
-constexpr float kRoomZ = 10;
 constexpr float kPlaceZ = 5;
 constexpr float kPlacedZ = 1;
 // How far from its silhouette a thing may be let go and still count.
 constexpr Vec2 kDropTolerance{0.7f, 0.7f};
 constexpr float kIdleSecondsBeforeHint = 6;
+constexpr Vec2 kDefaultSlot{0, -418};
+constexpr Vec2 kDefaultSlotSize{170, 150};
 
 Vec2 ToWorld(Vec2 px) { return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit}; }
-
-Vec2 ReadVec2(const nlohmann::json& j) {
-    return j.is_array() && j.size() == 2 ? Vec2{j[0].get<float>(), j[1].get<float>()} : Vec2{};
-}
 
 GameObject* MakeSprite(GameObject* parent, const std::string& name, const std::string& picture, Vec2 size, Vec3 at) {
     GameObject* o = GameObject::Create(name, parent);
@@ -49,46 +36,58 @@ GameObject* MakeSprite(GameObject* parent, const std::string& name, const std::s
     return o;
 }
 
-GameObject* MakeDropEffect(GameObject* parent) {
-    auto* burst = scenes::MakeBurstTemplate(parent, "DropEffect", 1 / kPixelsPerUnit, "pictures/ui/particle_star.svg");
-    burst->SortingOrder = 50;
-    return burst->GetGameObject();
+// A thing of the room waiting (shrunk to nothing) on the tray, with its
+// silhouette at its place in the room.
+PlaceModel* MakeThing(PlaceController* controller, PlaceParent* things, GameObject* places,
+                      const scenes::LayoutNode& entry, int index, Vec2 slot, Vec2 slotSize) {
+    const std::string name = entry.Text("name", "Thing" + std::to_string(index));
+    Vec2 size = ToWorld(entry.Vec2("size", {100, 100}));
+    Vec2 target = ToWorld(entry.Vec2("target", {0, 0}));
+    GameObject* place = MakeSprite(places, name, entry.Text("place", ""), size, {target.x, target.y, kPlaceZ});
+    place->SetActive(false);
+
+    GameObject* o = MakeSprite(things->GetGameObject(), name, entry.Text("sprite", ""), size, {slot.x, slot.y, 0});
+    o->GetTransform().SetLocalScale({0, 0, 0});
+    auto* model = o->AddComponent<PlaceModel>();
+    model->controller = controller;
+    model->SpritePlace = place->GetComponent<engine::SpriteRenderer>();
+    model->DefaultParent = things->GetGameObject();
+    // Waiting on the tray, a thing is shrunk to fit the slot; picked up it
+    // shows at its room size.
+    float fit = std::min({1.0f, slotSize.x / size.x, slotSize.y / size.y});
+    model->Data.CustomScale = {fit, fit};
+    model->Data.CustomZPosition = kPlacedZ - 0.01f * static_cast<float>(index);
+    model->Data.ParentNumber = 0;
+    auto* box = o->AddComponent<engine::BoxCollider2D>();
+    box->Size = size;
+    model->Collider = box;
+    return model;
 }
 
 }  // namespace
 
 void BuildPlaceRoomScene(engine::Scene&) {
-    auto text = engine::Resources::ReadFile(engine::Resources::PathOf("pictures/placeroom/layout.json"));
-    nlohmann::json layout = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (!layout.is_object() || !layout.contains("objects")) {
-        engine::Log::Error("Place room layout is missing or broken; the room stays empty");
-        layout = {{"objects", nlohmann::json::array()}, {"startSlots", {{0, -418}}}};
-    }
-
-    GameObject* camera = scenes::MakeCamera("Main Camera", 5.4f, {0.99f, 0.93f, 0.86f, 1});
-    GameObject::Create("MusicManager")->AddComponent<GameSceneMusicManager>()->PlayList = PlayListNames::Gameplay;
-    GameObject* root = GameObject::Create("PlaceRoom");
-    GameObject* room =
-        MakeSprite(root, "Room", layout.value("room", "pictures/placeroom/room.svg"), {19.2f, 10.8f}, {0, 0, kRoomZ});
-    // The room fills the screen whatever its shape.
-    auto* fit = root->AddComponent<CameraManager>();
-    fit->_cameraBounds = room->GetComponent<engine::SpriteRenderer>();
-    fit->_camera = {camera->GetComponent<engine::Camera>()};
-
-    auto* controller = root->AddComponent<PlaceController>();
+    scenes::LayoutNode layout = scenes::LayoutFile::Load("pictures/placeroom/layout.json");
+    scenes::GameSceneSetup setup;
+    setup.RootName = "PlaceRoom";
+    setup.Picture = layout.Text("room", "pictures/placeroom/room.svg");
+    setup.PictureName = "Room";
+    setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
+    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    GameObject* root = scene.Root;
+    auto* controller = scene.AddController<PlaceController>();
     controller->Mode = EGameMode::PlaceRoom;
     controller->SoundNameForStart = ESoundName::PlaceRoom;
     controller->_bounds = kDropTolerance;
     controller->_scaleFromObject = {1, 1};
     controller->CustomScaleParticle = {1, 1};
     controller->_zPositionMultipleForParticle = -5;
-    controller->_particleForModel = MakeDropEffect(root);
+    controller->_particleForModel = scenes::MakeDropEffect(root);
 
-    // One slot on the tray where every thing comes in turn.
-    Vec2 slotPx = layout.contains("startSlots") ? ReadVec2(layout["startSlots"][layout["startSlots"].size() / 2])
-                                                : Vec2{0, -418};
-    Vec2 slotSize = ToWorld(layout.contains("startSlotSize") ? ReadVec2(layout["startSlotSize"]) : Vec2{170, 150});
-    Vec2 slot = ToWorld(slotPx);
+    // One slot on the tray where every thing comes in turn: the middle one of the layout's.
+    scenes::LayoutNode slotList = layout.Child("startSlots");
+    Vec2 slot = ToWorld(slotList.Vec2At(slotList.Size() / 2, kDefaultSlot));
+    Vec2 slotSize = ToWorld(layout.Vec2("startSlotSize", kDefaultSlotSize));
     GameObject* start = GameObject::Create("StartSlot", root);
     start->GetTransform().SetPosition({slot.x, slot.y, 0});
     controller->_startPositions = {start};
@@ -100,41 +99,10 @@ void BuildPlaceRoomScene(engine::Scene&) {
     controller->parents = {things};
 
     int index = 0;
-    for (const auto& entry : layout["objects"]) {
-        const std::string name = entry.value("name", "Thing" + std::to_string(index));
-        Vec2 size = ToWorld(ReadVec2(entry["size"]));
-        Vec2 target = ToWorld(ReadVec2(entry["target"]));
-        GameObject* place = MakeSprite(places, name, entry.value("place", ""), size, {target.x, target.y, kPlaceZ});
-        place->SetActive(false);
-
-        GameObject* o = MakeSprite(thingsObject, name, entry.value("sprite", ""), size, {slot.x, slot.y, 0});
-        o->GetTransform().SetLocalScale({0, 0, 0});
-        auto* model = o->AddComponent<PlaceModel>();
-        model->controller = controller;
-        model->SpritePlace = place->GetComponent<engine::SpriteRenderer>();
-        model->DefaultParent = thingsObject;
-        // Waiting on the tray, a thing is shrunk to fit the slot; picked up it
-        // shows at its room size.
-        float fit = std::min({1.0f, slotSize.x / size.x, slotSize.y / size.y});
-        model->Data.CustomScale = {fit, fit};
-        model->Data.CustomZPosition = kPlacedZ - 0.01f * index;
-        model->Data.ParentNumber = 0;
-        auto* box = o->AddComponent<engine::BoxCollider2D>();
-        box->Size = size;
-        model->Collider = box;
+    for (const scenes::LayoutNode& entry : layout.List("objects")) {
+        PlaceModel* model = MakeThing(controller, things, places, entry, index++, slot, slotSize);
         things->Models.push_back(model);
         controller->_models.push_back(model);
-        ++index;
     }
     controller->WinScoreFromGame = index;
-
-    GameObject* canvas = scenes::MakeCanvas("Game");
-    scenes::MakeBackButton(canvas);
-    controller->BackButton = canvas->FindChild("BackButton");
-    engine::Ref<PlaceController> game(controller);
-    WinWindowController* window = scenes::MakeWinWindow(canvas, [game] {
-        if (game) game->ClickContinueAfterShowWindow();
-    });
-    controller->WinWindow = window->GetGameObject();
-    controller->_tutorController = scenes::MakeTutorController(nullptr, kIdleSecondsBeforeHint);
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/time.h"
+#include "shell/game_scene_controller.h"
 #include "tests/framework/drag_game_fixture.h"
 
 using engine::Vec3;

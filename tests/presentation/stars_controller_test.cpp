@@ -7,7 +7,7 @@
 #include "engine/render/canvas.h"
 #include "presentation/star_place.h"
 #include "presentation/stars_controller.h"
-#include "scenes/presentation_prefabs.h"
+#include "scenes/kit/presentation_prefabs.h"
 
 using namespace engine;
 

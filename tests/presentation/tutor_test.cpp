@@ -7,7 +7,7 @@
 #include "engine/render/skeleton/skeleton_animation.h"
 #include "presentation/tutor_controller.h"
 #include "presentation/tutor_model.h"
-#include "scenes/presentation_prefabs.h"
+#include "scenes/kit/presentation_prefabs.h"
 
 using namespace engine;
 

@@ -19,7 +19,7 @@
 #include "engine/tween/tweens.h"
 #include "presentation/star_animation.h"
 #include "presentation/win_window_controller.h"
-#include "scenes/presentation_prefabs.h"
+#include "scenes/kit/presentation_prefabs.h"
 #include "shell/audio_controller.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wav_writer.h"

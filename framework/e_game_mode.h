@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The kinds of game. The names double as analytics identifiers.
 enum class EGameMode : int {
@@ -11,3 +12,5 @@ enum class EGameMode : int {
 
 std::string ToString(EGameMode mode);
 std::optional<EGameMode> GameModeFromName(const std::string& name);
+// The kinds of game in value order, Menu left out.
+std::vector<EGameMode> GameModes();

@@ -1,4 +1,4 @@
-#include "scenes/ui_factory.h"
+#include "scenes/kit/ui_factory.h"
 
 #include "engine/core/game_object.h"
 #include "engine/input/box_collider2d.h"

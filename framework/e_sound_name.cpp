@@ -1,4 +1,4 @@
-#include "shell/e_sound_name.h"
+#include "framework/e_sound_name.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "shell/e_game_mode.h"
+#include "framework/e_game_mode.h"
 
 #include <array>
 
@@ -16,4 +16,10 @@ std::optional<EGameMode> GameModeFromName(const std::string& name) {
     for (size_t i = 0; i < kModeNames.size(); ++i)
         if (name == kModeNames[i]) return static_cast<EGameMode>(i);
     return std::nullopt;
+}
+
+std::vector<EGameMode> GameModes() {
+    std::vector<EGameMode> modes;
+    for (size_t i = 1; i < kModeNames.size(); ++i) modes.push_back(static_cast<EGameMode>(i));
+    return modes;
 }

@@ -1,4 +1,4 @@
-#include "scenes/presentation_prefabs.h"
+#include "scenes/kit/presentation_prefabs.h"
 
 #include "engine/core/game_object.h"
 #include "engine/input/button.h"
@@ -12,7 +12,7 @@
 #include "presentation/tutor_controller.h"
 #include "presentation/tutor_model.h"
 #include "presentation/win_window_controller.h"
-#include "scenes/ui_factory.h"
+#include "scenes/kit/ui_factory.h"
 
 namespace scenes {
 

@@ -1,0 +1,78 @@
+#include "scenes/kit/game_scene_kit.h"
+
+#include "engine/input/button.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "presentation/tutor_controller.h"
+#include "presentation/win_window_controller.h"
+#include "scenes/kit/ui_factory.h"
+#include "shell/buttons_controller.h"
+#include "shell/camera_manager.h"
+#include "shell/game_scene_music_manager.h"
+#include "shell/level_button.h"
+
+namespace scenes {
+
+using engine::GameObject;
+
+namespace {
+
+// Half the height of the 1080-pixel design, in world units of 100 pixels.
+constexpr float kDesignHalfHeight = 5.4f;
+constexpr float kPixelsPerUnit = 100;
+
+}  // namespace
+
+GameObject* GameScene::WinWindowObject() const { return WinWindow ? WinWindow->GetGameObject() : nullptr; }
+
+engine::Component* GameScene::TutorComponent() const { return Tutor; }
+
+GameObject* MakeBackButton(GameObject* canvas) {
+    auto* controller = canvas->GetComponent<ButtonsController>();
+    if (!controller) controller = canvas->AddComponent<ButtonsController>();
+    GameObject* o = MakeButton(canvas, "BackButton", "pictures/ui/back.svg", {140, 140}, {-840, 420});
+    PinToTopLeft(o);
+    auto* back = o->AddComponent<LevelButton>();
+    back->_controller = controller;
+    back->Mode = EGameMode::Menu;
+    ButtonOf(o)->OnClick.Add(back, [back] { back->PickButton(); });
+    return o;
+}
+
+GameObject* MakeDropEffect(GameObject* parent) {
+    auto* burst = MakeBurstTemplate(parent, "DropEffect", 1 / kPixelsPerUnit, "pictures/ui/particle_star.svg");
+    burst->SortingOrder = 50;
+    return burst->GetGameObject();
+}
+
+GameScene MakeGameScene(const GameSceneSetup& setup) {
+    GameScene scene;
+    GameObject* camera = MakeCamera("Main Camera", kDesignHalfHeight, setup.CameraBackground);
+    GameObject::Create("MusicManager")->AddComponent<GameSceneMusicManager>()->PlayList = setup.Music;
+
+    scene.Root = GameObject::Create(setup.RootName);
+    scene.Picture = GameObject::Create(setup.PictureName, scene.Root);
+    scene.Picture->GetTransform().SetPosition({0, 0, setup.PictureZ});
+    auto* picture = scene.Picture->AddComponent<engine::SpriteRenderer>();
+    picture->Sprite = setup.Picture;
+    picture->Size = setup.PictureSize;
+    // The picture fills the screen whatever its shape, and again after a resize.
+    auto* fit = scene.Root->AddComponent<CameraManager>();
+    fit->_cameraBounds = picture;
+    fit->_camera = {camera->GetComponent<engine::Camera>()};
+
+    scene.Canvas = MakeCanvas("Game");
+    scene.BackButton = MakeBackButton(scene.Canvas);
+    std::shared_ptr<std::function<void()>> onContinue = scene._onContinue;
+    scene.WinWindow = MakeWinWindow(
+        scene.Canvas,
+        [onContinue] {
+            if (*onContinue) (*onContinue)();
+        },
+        setup.WinWindow);
+    scene.Tutor = MakeTutorController(nullptr, setup.IdleSecondsBeforeHint, setup.SearchHint);
+    return scene;
+}
+
+}  // namespace scenes
