@@ -1,0 +1,108 @@
+#include "scenes/kit/game_scene_kit.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/input/button.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "presentation/tutor_controller.h"
+#include "presentation/win_window_controller.h"
+#include "shell/camera_manager.h"
+#include "shell/game_scene_music_manager.h"
+#include "shell/level_button.h"
+
+using engine::GameObject;
+
+namespace {
+
+// Only what the kit wires: any controller with these members fits.
+class FakeGame : public engine::Component {
+public:
+    engine::Ref<GameObject> WinWindow;
+    engine::Ref<GameObject> BackButton;
+    engine::Ref<engine::Component> _tutorController;
+    static inline int continues = 0;
+    void ClickContinueAfterShowWindow() { ++continues; }
+};
+
+class GameSceneKitTest : public ::testing::Test {
+protected:
+    GameSceneKitTest() : rt(Options()) {}
+    static engine::RuntimeOptions Options() {
+        engine::RuntimeOptions o;
+        o.app.assetsPath = POLYANKA_ASSETS_DIR;
+        return o;
+    }
+    void Load(scenes::GameSceneSetup setup) {
+        engine::Screen::SetSize(1920, 1080);
+        rt.SetBuildList({{"game", [this, setup](engine::Scene&) {
+                              scenes::GameScene scene = scenes::MakeGameScene(setup);
+                              game = scene.AddController<FakeGame>();
+                          }}});
+        rt.LoadSceneNow(0);
+        rt.Tick(1 / 60.f);
+    }
+    void ClickContinue() {
+        GameObject* button = rt.FindObject("Game/WinWindow/ContinueButton");
+        ASSERT_NE(button, nullptr);
+        button->GetComponent<engine::Button>()->OnClick.Raise();
+    }
+
+    engine::Runtime rt;
+    FakeGame* game = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GameSceneKitTest, BuildsTheFixedPiecesAndWiresThemToTheController) {
+    scenes::GameSceneSetup setup;
+    setup.RootName = "Garden";
+    setup.Picture = "pictures/placeroom/room.svg";
+    setup.IdleSecondsBeforeHint = 7;
+    setup.SearchHint = true;
+    setup.Music = PlayListNames::Music;
+    Load(setup);
+
+    GameObject* root = rt.FindObject("Garden");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetComponent<FakeGame>(), game);
+    auto* picture = rt.FindObject("Garden/Picture")->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(picture->Sprite, "pictures/placeroom/room.svg");
+    EXPECT_EQ(root->GetComponent<CameraManager>()->_cameraBounds.Get(), picture);
+    ASSERT_NE(engine::Camera::Main(), nullptr);
+    EXPECT_EQ(rt.FindObject("MusicManager")->GetComponent<GameSceneMusicManager>()->PlayList, PlayListNames::Music);
+
+    GameObject* window = rt.FindObject("Game/WinWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(game->WinWindow.Get(), window);
+    EXPECT_FALSE(window->ActiveSelf()) << "the win window waits for the win";
+    EXPECT_NE(window->GetComponent<WinWindowController>(), nullptr);
+
+    GameObject* back = rt.FindObject("Game/BackButton");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(game->BackButton.Get(), back);
+    EXPECT_EQ(back->GetComponent<LevelButton>()->Mode, EGameMode::Menu);
+
+    auto* tutor = rt.FindObject("TutorController")->GetComponent<TutorController>();
+    EXPECT_EQ(game->_tutorController.Get(), tutor);
+    EXPECT_FLOAT_EQ(tutor->TimeDurationForTutor, 7);
+    EXPECT_TRUE(tutor->IsSearchGame());
+}
+
+TEST_F(GameSceneKitTest, TheContinueButtonReachesTheControllerOnlyWhileItLives) {
+    scenes::GameSceneSetup setup;
+    setup.RootName = "Room";
+    setup.Picture = "pictures/placeroom/room.svg";
+    Load(setup);
+    FakeGame::continues = 0;
+    ClickContinue();
+    EXPECT_EQ(FakeGame::continues, 1);
+
+    GameObject::Destroy(rt.FindObject("Room"));
+    rt.Tick(1 / 60.f);
+    ClickContinue();  // the controller is gone: nothing to call, and no crash
+    EXPECT_EQ(FakeGame::continues, 1);
+}
