@@ -11,9 +11,13 @@ werror=OFF
 run_suite() {
   local dir="$1" label="$2"; shift 2
   echo "== $label"
-  build "$dir" "${TARGET:-all}" -DPOLYANKA_WERROR=$werror "$@"
+  build "$dir" "${TARGET:-all}" -DPOLYANKA_WERROR=$werror -DPOLYANKA_TESTS=ON -DPOLYANKA_BENCH=ON "$@"
   (cd "$dir" && ctest --output-on-failure -j "$(jobs)" --timeout 600 ${CTEST_ARGS:-})
 }
+
+# Every C++ file as the committed .clang-format lays it out.
+echo "== formatting"
+(cd "$ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)
 
 run_suite "$ROOT/build" "tests"
 if [ "${CI:-}" = "true" ]; then
