@@ -21,8 +21,9 @@ public:
     using Model = T1;
     using Parent = MovementObjectParent<T, T1>;
 
-    std::vector<engine::GameObject*> _startPositions;
-    std::vector<engine::GameObject*> _targetPositions;
+    using Slots = std::vector<engine::Ref<engine::GameObject>>;
+    Slots _startPositions;
+    Slots _targetPositions;
     std::vector<Parent*> parents;
     std::vector<T1*> _activeModels;
     // The right-drop effect template; copies of it play where a thing lands.
@@ -34,8 +35,8 @@ public:
 
     engine::Vec2 Bounds() const { return _bounds; }
     engine::Vec2 ScaleFromObject() const { return _scaleFromObject; }
-    const std::vector<engine::GameObject*>& TargetPositions() const { return _targetPositions; }
-    const std::vector<engine::GameObject*>& StartPositions() const { return _startPositions; }
+    const Slots& TargetPositions() const { return _targetPositions; }
+    const Slots& StartPositions() const { return _startPositions; }
 
     void OnEnable() override {
         _activeModels.assign(parents.size(), nullptr);
@@ -230,11 +231,11 @@ protected:
     }
 
 
-    static engine::GameObject* SlotAt(const std::vector<engine::GameObject*>& slots, int index) {
+    static engine::GameObject* SlotAt(const Slots& slots, int index) {
         if (index < 0 || index >= static_cast<int>(slots.size())) {
             if (!slots.empty()) engine::Log::Error("[MovementModelController] no slot " + std::to_string(index));
             return nullptr;
         }
-        return slots[index];
+        return slots[index].Get();
     }
 };

@@ -13,8 +13,8 @@ public:
     // Moves the objects of `from` between the slot positions of `to` at random.
     // Each step places both objects at slot positions, not where they stand,
     // so two objects can end on one slot.
-    template <class T2>
-    static void Shuffle(const std::vector<T2*>& from, const std::vector<engine::GameObject*>& to) {
+    template <class T2, class Slot>
+    static void Shuffle(const std::vector<T2*>& from, const std::vector<Slot>& to) {
         const int n = static_cast<int>(to.size());
         if (static_cast<int>(from.size()) < n) {
             engine::Log::Error("[Randomizer.Shuffle] fewer objects than slots");
