@@ -53,7 +53,9 @@ std::string Rest(const std::string& line, size_t words) {
     return pos == std::string::npos ? "" : line.substr(pos);
 }
 
-engine::PointerRouter& Router() { return engine::Runtime::Current().Service<engine::PointerRouter>(); }
+engine::PointerRouter& Router() {
+    return engine::Runtime::Current().Service<engine::PointerRouter>();
+}
 
 }  // namespace
 
@@ -114,7 +116,8 @@ void AutomationRunner::Frames(int n) {
 
 int AutomationRunner::MirrorLogToOutput() {
     return engine::Log::AddSink([](engine::LogLevel level, const std::string& text) {
-        engine::AutomationOutput::Emit({{"ev", "log"}, {"level", engine::LogLevelName(level)}, {"text", text}});
+        engine::AutomationOutput::Emit(
+            {{"ev", "log"}, {"level", engine::LogLevelName(level)}, {"text", text}});
     });
 }
 
@@ -141,9 +144,12 @@ bool AutomationRunner::PointerCommand(const std::string& verb, const std::vector
         return true;
     }
     engine::Vec2 p{static_cast<float>(x), static_cast<float>(y)};
-    if (verb == "press") Router().InjectPress(p);
-    else if (verb == "move") Router().InjectMove(p);
-    else Router().InjectRelease(p);
+    if (verb == "press")
+        Router().InjectPress(p);
+    else if (verb == "move")
+        Router().InjectMove(p);
+    else
+        Router().InjectRelease(p);
     Frames(1);
     return true;
 }
@@ -222,8 +228,10 @@ bool AutomationRunner::Execute(const std::string& raw) {
     double s = 0;
 
     if (verb == "frames") {
-        if (args.size() != 2 || !ToInt(args[1], n) || n < 0) Error(line, "frames needs a whole number >= 0");
-        else Frames(static_cast<int>(n));
+        if (args.size() != 2 || !ToInt(args[1], n) || n < 0)
+            Error(line, "frames needs a whole number >= 0");
+        else
+            Frames(static_cast<int>(n));
     } else if (verb == "wait") {
         if (args.size() != 2 || !ToDouble(args[1], s) || s < 0) {
             Error(line, "wait needs seconds >= 0");
@@ -258,7 +266,8 @@ bool AutomationRunner::Execute(const std::string& raw) {
                 root->Walk([&](engine::GameObject& o) {
                     if (!o.IsDestroyPending()) objects.push_back(ObjectRecord(o));
                 });
-        engine::AutomationOutput::Emit({{"ev", "tree"}, {"scene", runtime.ActiveSceneIndex()}, {"objects", objects}});
+        engine::AutomationOutput::Emit(
+            {{"ev", "tree"}, {"scene", runtime.ActiveSceneIndex()}, {"objects", objects}});
     } else if (verb == "prefs") {
         if (args.size() != 2) {
             Error(line, "prefs needs one key");
@@ -280,11 +289,15 @@ bool AutomationRunner::Execute(const std::string& raw) {
         if (args.size() < 4 && !(args.size() == 3 && args[2] == "string")) {
             Error(line, "setprefs needs KEY int|float|string VALUE");
         } else if (args[2] == "int") {
-            if (args.size() != 4 || !ToInt(args[3], n) || n < INT32_MIN || n > INT32_MAX) Error(line, "not an int");
-            else store.SetInt(args[1], static_cast<int>(n)), store.Flush();
+            if (args.size() != 4 || !ToInt(args[3], n) || n < INT32_MIN || n > INT32_MAX)
+                Error(line, "not an int");
+            else
+                store.SetInt(args[1], static_cast<int>(n)), store.Flush();
         } else if (args[2] == "float") {
-            if (args.size() != 4 || !ToDouble(args[3], s)) Error(line, "not a float");
-            else store.SetFloat(args[1], static_cast<float>(s)), store.Flush();
+            if (args.size() != 4 || !ToDouble(args[3], s))
+                Error(line, "not a float");
+            else
+                store.SetFloat(args[1], static_cast<float>(s)), store.Flush();
         } else if (args[2] == "string") {
             store.SetString(args[1], value);
             store.Flush();
@@ -296,17 +309,22 @@ bool AutomationRunner::Execute(const std::string& raw) {
     } else if (verb == "clock") {
         if (args.size() != 2 || args[1].empty() || args[1][0] != '+' || !ToDouble(args[1], s) || s < 0)
             Error(line, "clock needs +SECONDS");
-        else engine::WallClock::Advance(s);
+        else
+            engine::WallClock::Advance(s);
     } else if (verb == "focus") {
-        if (args.size() == 2 && (args[1] == "lost" || args[1] == "gained")) runtime.SendFocus(args[1] == "gained");
-        else Error(line, "focus needs lost or gained");
+        if (args.size() == 2 && (args[1] == "lost" || args[1] == "gained"))
+            runtime.SendFocus(args[1] == "gained");
+        else
+            Error(line, "focus needs lost or gained");
     } else if (verb == "pause" || verb == "resume") {
         runtime.SendPause(verb == "pause");
     } else if (verb == "screenshot") {
         std::string error;
         std::string file = Rest(line, 1);
-        if (file.empty()) Error(line, "screenshot needs a file name");
-        else if (!_app.Backend().Screenshot(file, error)) Error(line, error);
+        if (file.empty())
+            Error(line, "screenshot needs a file name");
+        else if (!_app.Backend().Screenshot(file, error))
+            Error(line, error);
     } else if (verb == "quit") {
         return false;
     } else {

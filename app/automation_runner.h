@@ -19,7 +19,7 @@ class GameApp;
 // protocol): frames, pointer input, queries, settings, clock and application
 // notifications. Output lines go through engine::AutomationOutput.
 class AutomationRunner {
-public:
+  public:
     // `input` is the script; with a real-time window it is read on a thread of
     // its own so that frames keep coming while no command is there.
     AutomationRunner(GameApp& app, std::istream& input);
@@ -34,11 +34,12 @@ public:
     // One command; false once the script asked to quit.
     bool Execute(const std::string& line);
 
-private:
+  private:
     std::optional<std::string> NextLine();
     void Frames(int n);
     void Error(const std::string& command, const std::string& text);
-    bool PointerCommand(const std::string& verb, const std::vector<std::string>& args, const std::string& line);
+    bool PointerCommand(const std::string& verb, const std::vector<std::string>& args,
+                        const std::string& line);
     bool Tap(const std::vector<std::string>& args, const std::string& line);
     bool Drag(const std::vector<std::string>& args, const std::string& line);
     std::optional<engine::Vec2> ObjectPressPoint(const std::string& path, std::string& error);

@@ -51,32 +51,46 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         std::string a = argv[i];
         const char* v = nullptr;
         long long n = 0;
-        if (a == "--help" || a == "-h") cl.help = true;
-        else if (a == "--headless") cl.headless = true;
-        else if (a == "--fullscreen") cl.fullscreen = true;
-        else if (a == "--automation") { if ((v = need(i, "--automation"))) cl.automation = v; }
-        else if (a == "--data-dir") { if ((v = need(i, "--data-dir"))) cl.dataDir = v; }
-        else if (a == "--config") { if ((v = need(i, "--config"))) cl.configFile = v; }
-        else if (a == "--assets") { if ((v = need(i, "--assets"))) cl.assetsDir = v; }
-        else if (a == "--clock") { if ((v = need(i, "--clock"))) cl.clock = v; }
-        else if (a == "--cast-sheet") { if ((v = need(i, "--cast-sheet"))) cl.castSheet = v; }
-        else if (a == "--frame-stats") { if ((v = need(i, "--frame-stats"))) cl.frameStats = v; }
-        else if (a == "--seed") {
+        if (a == "--help" || a == "-h")
+            cl.help = true;
+        else if (a == "--headless")
+            cl.headless = true;
+        else if (a == "--fullscreen")
+            cl.fullscreen = true;
+        else if (a == "--automation") {
+            if ((v = need(i, "--automation"))) cl.automation = v;
+        } else if (a == "--data-dir") {
+            if ((v = need(i, "--data-dir"))) cl.dataDir = v;
+        } else if (a == "--config") {
+            if ((v = need(i, "--config"))) cl.configFile = v;
+        } else if (a == "--assets") {
+            if ((v = need(i, "--assets"))) cl.assetsDir = v;
+        } else if (a == "--clock") {
+            if ((v = need(i, "--clock"))) cl.clock = v;
+        } else if (a == "--cast-sheet") {
+            if ((v = need(i, "--cast-sheet"))) cl.castSheet = v;
+        } else if (a == "--frame-stats") {
+            if ((v = need(i, "--frame-stats"))) cl.frameStats = v;
+        } else if (a == "--seed") {
             if ((v = need(i, "--seed"))) {
-                if (ParseInt(v, n) && n >= 0) cl.seed = static_cast<unsigned long long>(n);
-                else cl.error = "--seed needs a non-negative whole number";
+                if (ParseInt(v, n) && n >= 0)
+                    cl.seed = static_cast<unsigned long long>(n);
+                else
+                    cl.error = "--seed needs a non-negative whole number";
             }
         } else if (a == "--fps") {
             if ((v = need(i, "--fps"))) {
-                if (ParseInt(v, n) && n >= 1 && n <= 1000) cl.fps = static_cast<int>(n);
-                else cl.error = "--fps needs a number from 1 to 1000";
+                if (ParseInt(v, n) && n >= 1 && n <= 1000)
+                    cl.fps = static_cast<int>(n);
+                else
+                    cl.error = "--fps needs a number from 1 to 1000";
             }
         } else if (a == "--size") {
             if ((v = need(i, "--size"))) {
                 int w = 0, h = 0;
                 char x = 0;
-                if (std::sscanf(v, "%d%c%d", &w, &x, &h) == 3 && (x == 'x' || x == 'X') && w >= 64 && h >= 64 &&
-                    w <= 16384 && h <= 16384) {
+                if (std::sscanf(v, "%d%c%d", &w, &x, &h) == 3 && (x == 'x' || x == 'X') && w >= 64 &&
+                    h >= 64 && w <= 16384 && h <= 16384) {
                     cl.width = w;
                     cl.height = h;
                     cl.sizeGiven = true;

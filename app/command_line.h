@@ -18,9 +18,9 @@ struct CommandLine {
     bool fullscreen = false;
     bool help = false;
     std::string assetsDir;
-    std::string castSheet;  // render the cast into this PNG and exit
+    std::string castSheet;   // render the cast into this PNG and exit
     std::string frameStats;  // window only: frame times written here at exit
-    std::string error;      // set when the arguments cannot be used
+    std::string error;       // set when the arguments cannot be used
 };
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);

@@ -8,7 +8,8 @@ namespace app {
 
 std::filesystem::path ResolveDataDir(const std::string& given) {
     if (!given.empty()) return std::filesystem::absolute(given);
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "polyanka";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "polyanka";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "polyanka";
     return std::filesystem::current_path() / "polyanka-data";
@@ -16,7 +17,8 @@ std::filesystem::path ResolveDataDir(const std::string& given) {
 
 bool ParseIsoUtc(const std::string& text, std::chrono::system_clock::time_point& out) {
     int y, mo, d, h, mi, s, used = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) != 6) return false;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) != 6)
+        return false;
     if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return false;
     std::string rest = text.substr(used);
     double fraction = 0;

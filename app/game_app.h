@@ -11,7 +11,7 @@ namespace app {
 
 // The running game: runtime, backend and the frame loop.
 class GameApp {
-public:
+  public:
     GameApp();
     ~GameApp();
 
@@ -31,7 +31,7 @@ public:
     int Fps() const { return _fps; }
     bool WindowClosed() const { return _windowClosed; }
 
-private:
+  private:
     std::unique_ptr<engine::Backend> _backend;
     std::unique_ptr<engine::Runtime> _runtime;
     bool _headless = false;

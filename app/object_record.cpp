@@ -12,9 +12,13 @@ namespace app {
 
 namespace {
 
-double Round(double v) { return std::round(v * 1e4) / 1e4; }
+double Round(double v) {
+    return std::round(v * 1e4) / 1e4;
+}
 
-nlohmann::json Vec(engine::Vec3 v) { return {Round(v.x), Round(v.y), Round(v.z)}; }
+nlohmann::json Vec(engine::Vec3 v) {
+    return {Round(v.x), Round(v.y), Round(v.z)};
+}
 
 bool GlobMatch(const char* p, const char* s) {
     // '*' never crosses a '/', so it matches within one name.

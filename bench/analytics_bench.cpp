@@ -24,7 +24,7 @@ namespace {
 
 // Counts the requests that reach the HTTP sender.
 class CountingSender : public Core::Net::IEventSender {
-public:
+  public:
     explicit CountingSender(std::shared_ptr<Core::Net::HttpEventSender> inner) : _inner(std::move(inner)) {}
     void Initialization(const std::string& k, const std::string& h) override { _inner->Initialization(k, h); }
     Core::Net::SendOperation Send(const std::string& e) override {
@@ -37,7 +37,7 @@ public:
     }
     std::atomic<long> requests{0};
 
-private:
+  private:
     std::shared_ptr<Core::Net::HttpEventSender> _inner;
 };
 
@@ -69,7 +69,9 @@ struct Client {
     Core::FileEventCache& Cache() { return static_cast<Core::FileEventCache&>(*core->EventCache()); }
     void Send(int i) {
         EventData e("level_start");
-        e.AddData("match_id", "PlaceRoom").AddData("match_type", "free").AddData("match_count", std::to_string(i));
+        e.AddData("match_id", "PlaceRoom")
+            .AddData("match_type", "free")
+            .AddData("match_count", std::to_string(i));
         core->SendEvent(e);
     }
     std::shared_ptr<Core::Net::HttpEventSender> http;
@@ -91,14 +93,16 @@ void BM_SendEventMainThread(benchmark::State& state) {
     Client client(server.Url("/{API_KEY}"));
     int i = 0;
     for (auto _ : state) client.Send(i++);
-    TickUntil(runtime, [&] { return client.core->EventCache()->UnsentEvents().empty(); }, std::chrono::seconds(60));
+    TickUntil(
+        runtime, [&] { return client.core->EventCache()->UnsentEvents().empty(); }, std::chrono::seconds(60));
 }
 BENCHMARK(BM_SendEventMainThread)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_WriterLinesPerSecond(benchmark::State& state) {
     TempDir dir;
     std::string event = "{\n  \"match_id\": \"PlaceRoom\",\n  \"device_hw_model\": \"Pixel 7 Pro\",\n";
-    for (int k = 0; k < 14; ++k) event += "  \"field_" + std::to_string(k) + "\": \"value of some length\",\n";
+    for (int k = 0; k < 14; ++k)
+        event += "  \"field_" + std::to_string(k) + "\": \"value of some length\",\n";
     event += "  \"platform\": \"android\"\n}";
     const int lines = static_cast<int>(state.range(0));
     int round = 0;
@@ -161,8 +165,9 @@ void BM_ThousandEventsDelivered(benchmark::State& state) {
                 client.Send(i);
                 if (i % 50 == 49) runtime.Tick(1 / 60.f);
             }
-            TickUntil(runtime, [&] { return client.core->EventCache()->UnsentEvents().empty(); },
-                      std::chrono::seconds(60));
+            TickUntil(
+                runtime, [&] { return client.core->EventCache()->UnsentEvents().empty(); },
+                std::chrono::seconds(60));
             requests = client.counting->requests.load();
             client.core->Dispose();
         }

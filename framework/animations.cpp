@@ -14,7 +14,9 @@ using engine::Vec3;
 void Animations::TruePosition(GameObject* model) {
     if (!model) return;
     Vec3 p = model->GetTransform().Position();
-    Tweens::NewSequence()->Append(Tweens::Move(model, p + Vec3{0, 2, 0}, 0.25f))->Append(Tweens::Move(model, p, 0.25f));
+    Tweens::NewSequence()
+        ->Append(Tweens::Move(model, p + Vec3{0, 2, 0}, 0.25f))
+        ->Append(Tweens::Move(model, p, 0.25f));
 }
 
 void Animations::FalsePosition(GameObject* model) {
@@ -24,7 +26,8 @@ void Animations::FalsePosition(GameObject* model) {
     };
     static constexpr Step kShake[] = {{45, 0.2f}, {-45, 0.2f}, {25, 0.2f}, {-25, 0.2f}, {1, 0.15f}};
     auto seq = Tweens::NewSequence();
-    for (const Step& s : kShake) seq->Append(Tweens::RotateZ(model, s.angle, s.duration, engine::RotateMode::Fast));
+    for (const Step& s : kShake)
+        seq->Append(Tweens::RotateZ(model, s.angle, s.duration, engine::RotateMode::Fast));
 }
 
 namespace {
@@ -52,7 +55,8 @@ void ScaleThrough(GameObject* o, float from, float mid, float midDuration, float
 
 void Animations::ShowBubble(GameObject* bubble, const std::vector<Vec3>& localPositions, int b) {
     if (!bubble || !HasWayPoints(localPositions, b)) return;
-    std::vector<Vec3> path = {localPositions[4 * b + 1], localPositions[4 * b + 2], localPositions[4 * b + 3]};
+    std::vector<Vec3> path = {localPositions[4 * b + 1], localPositions[4 * b + 2],
+                              localPositions[4 * b + 3]};
     Tweens::LocalPath(bubble, path, 0.7f, engine::PathType::Linear, 10);
     ScaleThrough(bubble, 0, 1.2f, 0.35f, 1, 0.35f);
 }
@@ -66,7 +70,8 @@ void Animations::HideBubble(GameObject* bubble, const std::vector<Vec3>& localPo
 }
 
 void Animations::Pour(GameObject* modelForMove, const std::vector<engine::SpriteRenderer*>& modelsForRotate,
-                      const std::vector<Vec3>& path, const std::vector<engine::ParticleSystem*>* particleSystems) {
+                      const std::vector<Vec3>& path,
+                      const std::vector<engine::ParticleSystem*>* particleSystems) {
     if (!modelForMove || path.empty()) return;
     modelForMove->GetTransform().SetLocalPosition(path[0]);
     Tweens::LocalPath(modelForMove, path, 1.5f, engine::PathType::Linear, 10);

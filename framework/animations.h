@@ -14,7 +14,7 @@ class ParticleSystem;
 // wrong one, speech bubbles and pouring. Each call starts its tweens and
 // returns at once.
 class Animations {
-public:
+  public:
     // Up 2 units and back to where the object was when called, 0.25 s each way.
     static void TruePosition(engine::GameObject* model);
     // Five chained turns about the view axis: 45, -45, 25, -25, 1 degrees.
@@ -26,7 +26,8 @@ public:
     static void HideBubble(engine::GameObject* bubble, const std::vector<engine::Vec3>& localPositions,
                            int parentNumber);
     // The carrier moves along `path`; each sprite tilts and pours its stream.
-    static void Pour(engine::GameObject* modelForMove, const std::vector<engine::SpriteRenderer*>& modelsForRotate,
+    static void Pour(engine::GameObject* modelForMove,
+                     const std::vector<engine::SpriteRenderer*>& modelsForRotate,
                      const std::vector<engine::Vec3>& path,
                      const std::vector<engine::ParticleSystem*>* particleSystems);
 };

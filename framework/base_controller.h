@@ -29,7 +29,7 @@
 // leaving the scene and going back to the menu.
 template <class T, class T1>
 class BaseController : public engine::Component {
-public:
+  public:
     // Scored moves that end the game; copied from the scene data on creation.
     static inline int WinScore = 0;
     int WinScoreFromGame = 0;
@@ -84,7 +84,7 @@ public:
         }
     }
 
-protected:
+  protected:
     // Seconds without a move before a hint: the scene's tutorial controller
     // says, 5 without one.
     float TutorIdleTime() const {
@@ -142,14 +142,15 @@ protected:
     // One voice drawn from [first, last): like every integer draw, the upper
     // bound is excluded.
     static void PlayRandomVoice(ESoundName first, ESoundName last) {
-        PlaySound(static_cast<ESoundName>(engine::Random::Range(static_cast<int>(first), static_cast<int>(last))));
+        PlaySound(
+            static_cast<ESoundName>(engine::Random::Range(static_cast<int>(first), static_cast<int>(last))));
     }
 };
 
 // Common base of every object the child touches.
 template <class T, class T1>
 class BaseModel : public engine::Component {
-public:
+  public:
     engine::Ref<T> controller;  // scene data
     engine::Ref<engine::Collider2D> Collider;
 };
@@ -157,6 +158,6 @@ public:
 // A slot of a set: the models that can appear in it, in scene-data order.
 template <class T, class T1>
 class BaseParent : public engine::Component {
-public:
+  public:
     std::vector<T1*> Models;
 };

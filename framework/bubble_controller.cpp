@@ -7,8 +7,8 @@
 #include "framework/game_services.h"
 
 bool BubbleController::HasBubble(int b) const {
-    bool ok = b >= 0 && b < static_cast<int>(_bubbles.size()) && b < static_cast<int>(_inBubblesSprite.size()) &&
-              _bubbles[b] && _inBubblesSprite[b];
+    bool ok = b >= 0 && b < static_cast<int>(_bubbles.size()) &&
+              b < static_cast<int>(_inBubblesSprite.size()) && _bubbles[b] && _inBubblesSprite[b];
     if (!ok) engine::Log::Error("[BubbleController] no bubble " + std::to_string(b));
     return ok;
 }

@@ -13,7 +13,7 @@ class SpriteRenderer;
 // The speech bubbles of a scene: bubble b, its picture, and four way points per
 // bubble (4b where it rests hidden ... 4b + 3 where it rests shown).
 class BubbleController : public engine::Component {
-public:
+  public:
     std::vector<engine::GameObject*> _bubbles;
     std::vector<engine::SpriteRenderer*> _inBubblesSprite;
     std::vector<engine::Vec3> _allPositionForBubbles;
@@ -23,6 +23,6 @@ public:
     void ShowBubble(int parentNumber, float customScaling);
     void HideBubble(int parentNumber, float customScaling);
 
-private:
+  private:
     bool HasBubble(int b) const;
 };

@@ -5,7 +5,7 @@
 // The characters' entry points, raised by the games; CharacterController
 // derives from this.
 class CharacterSignals {
-public:
+  public:
     // Side characters react: true joy, false refusal.
     static inline engine::Event<bool> OnPlayReactAnimation;
     // A game restarted its idle countdown: the jumping-character wait starts again.

@@ -3,8 +3,8 @@
 #include <array>
 
 namespace {
-constexpr std::array<const char*, 10> kModeNames = {"Menu", "Colors", "Forms", "PlaceRoom", "Food",
-                                                    "Search", "Cooking", "Sorting", "Sizes", "Memory"};
+constexpr std::array<const char*, 10> kModeNames = {"Menu",   "Colors",  "Forms",   "PlaceRoom", "Food",
+                                                    "Search", "Cooking", "Sorting", "Sizes",     "Memory"};
 }
 
 std::string ToString(EGameMode mode) {

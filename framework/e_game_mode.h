@@ -6,7 +6,15 @@
 
 // The kinds of game. The names double as analytics identifiers.
 enum class EGameMode : int {
-    Menu = 0, Colors = 1, Forms = 2, PlaceRoom = 3, Food = 4, Search = 5, Cooking = 6, Sorting = 7, Sizes = 8,
+    Menu = 0,
+    Colors = 1,
+    Forms = 2,
+    PlaceRoom = 3,
+    Food = 4,
+    Search = 5,
+    Cooking = 6,
+    Sorting = 7,
+    Sizes = 8,
     Memory = 9,
 };
 

@@ -12,10 +12,10 @@
 // scene built alone in a test or a tool wants.
 template <class Self>
 class Service {
-public:
+  public:
     static Self* Current() { return _current; }
 
-protected:
+  protected:
     Service() = default;
     // A provider that goes away without withdrawing must not be called later.
     ~Service() { Withdraw(); }
@@ -24,28 +24,29 @@ protected:
         if (_current == static_cast<Self*>(this)) _current = nullptr;
     }
 
-private:
+  private:
     static inline Self* _current = nullptr;
 };
 
 class SoundService : public Service<SoundService> {
-public:
+  public:
     virtual void PlaySound(ESoundName sound) = 0;
     virtual void SetMusic(int volume) = 0;
     virtual void SetSound(int volume) = 0;
 };
 
 class PlayBlockService : public Service<PlayBlockService> {
-public:
+  public:
     // True while the play-time limit covers the games: pointer input is ignored.
     virtual bool GameIsBlocked() const = 0;
 };
 
 class LevelAnalyticsService : public Service<LevelAnalyticsService> {
-public:
+  public:
     // Identifiers are the names of EGameMode values ("PlaceRoom", "Menu").
     virtual void LevelStart(const std::string& matchId, const std::string& matchType) = 0;
-    virtual void LevelEnd(const std::string& matchId, const std::string& matchType, const std::string& matchResult) = 0;
+    virtual void LevelEnd(const std::string& matchId, const std::string& matchType,
+                          const std::string& matchResult) = 0;
     virtual void ShowWindows(const std::string& pageId, const std::string& fromPageId) = 0;
     virtual void LogClickButton(const std::string& buttonId, const std::string& fromPage) = 0;
 };
@@ -62,6 +63,8 @@ inline bool GameIsBlocked() {
     return b && b->GameIsBlocked();
 }
 
-inline LevelAnalyticsService* Analytics() { return LevelAnalyticsService::Current(); }
+inline LevelAnalyticsService* Analytics() {
+    return LevelAnalyticsService::Current();
+}
 
 }  // namespace GameServices

@@ -14,7 +14,7 @@ class GameObject;
 // (menu shell) derives from this and the animations (presentation) read it, so
 // neither needs the other.
 class LevelButtonParts : public engine::Component {
-public:
+  public:
     EGameMode Mode = EGameMode::Menu;
     std::vector<engine::GameObject*> Objects;
     std::vector<engine::Vec3> Positions;
@@ -24,6 +24,6 @@ public:
 // Starts the idle animation of one level button; the menu's ButtonAnimations
 // derives from this.
 class LevelButtonAnimator : public engine::Component {
-public:
+  public:
     virtual void StartingAnimation(EGameMode mode, LevelButtonParts* button) = 0;
 };

@@ -4,15 +4,15 @@
 #include "engine/input/pointer_handler.h"
 #include "engine/render/camera.h"
 #include "framework/base_controller.h"
-#include "framework/model_data.h"
 #include "framework/game_services.h"
+#include "framework/model_data.h"
 
 // An object the child drags. It follows the pointer at depth -7 and tells its
 // controller when it is picked up and released; nothing happens while the
 // play-time limit blocks the games.
 template <class T, class T1>
 class MovementModel : public BaseModel<T, T1>, public engine::PointerHandler {
-public:
+  public:
     ModelData Data;
     // Where the object is attached whenever it goes back to its start.
     engine::Ref<engine::GameObject> DefaultParent;
@@ -36,7 +36,7 @@ public:
         this->controller->OnDrop.Raise(Self());
     }
 
-private:
+  private:
     T1* Self() { return static_cast<T1*>(this); }
 };
 

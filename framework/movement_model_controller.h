@@ -17,7 +17,7 @@
 // Games derive from it and override the virtual steps their rules change.
 template <class T, class T1>
 class MovementModelController : public BaseController<T, T1> {
-public:
+  public:
     using Model = T1;
     using Parent = MovementObjectParent<T, T1>;
 
@@ -178,8 +178,8 @@ public:
     virtual void InitParticles(T1* model) {
         if (!_particleForModel) return;
         const engine::Vec2 custom = this->CustomScaleParticle;
-        engine::Vec3 scale =
-            custom == engine::Vec2::Zero() ? model->GetTransform().LocalScale() : engine::Vec3{custom.x, custom.y, 0};
+        engine::Vec3 scale = custom == engine::Vec2::Zero() ? model->GetTransform().LocalScale()
+                                                            : engine::Vec3{custom.x, custom.y, 0};
         _particleForModel->GetTransform().SetLocalScale(scale);
         engine::Vec3 p = model->GetTransform().Position();
         engine::GameObject* copy = engine::GameObject::Instantiate(
@@ -204,7 +204,7 @@ public:
     // Bound to the win window's continue control: the level ends as won.
     void ClickContinueAfterShowWindow() { this->ReturnToMenu("win"); }
 
-protected:
+  protected:
     static constexpr float kWinWindowDelay = 2.0f;
 
     // A drag hint ends when an object is picked up or dropped.
@@ -213,10 +213,14 @@ protected:
     using BaseController<T, T1>::PlaySound;
     using BaseController<T, T1>::TutorIdleTime;
 
-    engine::GameObject* TutorTargetPlace(int parentNumber) const { return SlotAt(_targetPositions, parentNumber); }
+    engine::GameObject* TutorTargetPlace(int parentNumber) const {
+        return SlotAt(_targetPositions, parentNumber);
+    }
 
     // While an object is held no countdown runs.
-    void RestartIdleCountdown(std::function<void()> hint) { BaseController<T, T1>::RestartIdleCountdown(std::move(hint), _isPick); }
+    void RestartIdleCountdown(std::function<void()> hint) {
+        BaseController<T, T1>::RestartIdleCountdown(std::move(hint), _isPick);
+    }
 
     // The default hint: the first unplaced object of the set dragged to its slot.
     void ShowHint() {
@@ -230,10 +234,10 @@ protected:
         return m->Data.CustomScale == engine::Vec2::Zero() ? _scaleFromObject : m->Data.CustomScale;
     }
 
-
     static engine::GameObject* SlotAt(const Slots& slots, int index) {
         if (index < 0 || index >= static_cast<int>(slots.size())) {
-            if (!slots.empty()) engine::Log::Error("[MovementModelController] no slot " + std::to_string(index));
+            if (!slots.empty())
+                engine::Log::Error("[MovementModelController] no slot " + std::to_string(index));
             return nullptr;
         }
         return slots[index].Get();

@@ -9,7 +9,7 @@
 // Random placement and index draws used by the games.
 template <class T, class T1>
 class Randomizer {
-public:
+  public:
     // Moves the objects of `from` between the slot positions of `to` at random.
     // Each step places both objects at slot positions, not where they stand,
     // so two objects can end on one slot.

@@ -4,7 +4,7 @@
 // registry (GameSceneController) derives from this, so callers there write
 // GameSceneController::GameIsPlaying.
 class SceneFlowSignals {
-public:
+  public:
     // Set when a game scene is left; read and cleared by the rate prompt.
     static inline bool GameIsPlaying = false;
 };

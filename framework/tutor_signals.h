@@ -10,7 +10,7 @@ class GameObject;
 // that the game framework can raise them without knowing the hand;
 // TutorController derives from this, so callers write TutorController::OnChangeTarget.
 class TutorSignals {
-public:
+  public:
     virtual ~TutorSignals() = default;
 
     // Idle time (seconds) after which the games show a hint; scene data of the

@@ -10,7 +10,7 @@ namespace Nivra::Timer {
 // itself (timer, gate, block screen) answers through SetGameBlocked; until a
 // part of the game blocks, nothing is blocked.
 class BlockTimer : public engine::Component, public PlayBlockService {
-public:
+  public:
     static BlockTimer* Instance() { return _instance.Get(); }
     // A scene without the timer object plays normally.
     static bool IsGameBlocked() { return _instance && _instance->GameIsBlocked(); }
@@ -21,7 +21,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     bool _gameBlocked = false;
     static inline engine::Ref<BlockTimer> _instance;
 };

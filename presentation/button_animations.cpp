@@ -27,27 +27,46 @@ engine::TweenHandle Fade(GameObject* part, float to, float duration) {
 
 }  // namespace
 
-bool ButtonAnimations::HasParts(LevelButtonParts* button, size_t objects, size_t positions, const char* animation) const {
+bool ButtonAnimations::HasParts(LevelButtonParts* button, size_t objects, size_t positions,
+                                const char* animation) const {
     bool ok = button->Objects.size() >= objects && button->Positions.size() >= positions;
     for (size_t i = 0; ok && i < objects; ++i) ok = button->Objects[i] != nullptr;
-    if (!ok) engine::Log::Error(std::string("[ButtonAnimations] ") + animation + " lacks parts on " +
-                                button->GetGameObject()->Path());
+    if (!ok)
+        engine::Log::Error(std::string("[ButtonAnimations] ") + animation + " lacks parts on " +
+                           button->GetGameObject()->Path());
     return ok;
 }
 
 void ButtonAnimations::StartingAnimation(EGameMode mode, LevelButtonParts* button) {
     if (!button) return;
     switch (mode) {
-        case EGameMode::Colors: PresentsAnimation(button); break;
+        case EGameMode::Colors:
+            PresentsAnimation(button);
+            break;
         case EGameMode::Forms:
-        case EGameMode::Food: FoodOneAnimation(button); break;
-        case EGameMode::PlaceRoom: PartyAnimation(button); break;
-        case EGameMode::Search: SearchAnimation(button); break;
-        case EGameMode::Cooking: CookingAnimation(button); break;
-        case EGameMode::Sorting: SortingFoodAnimation(button); break;
-        case EGameMode::Sizes: SizesAnimation(button); break;
-        case EGameMode::Memory: MemoryAnimation(button); break;
-        default: break;
+        case EGameMode::Food:
+            FoodOneAnimation(button);
+            break;
+        case EGameMode::PlaceRoom:
+            PartyAnimation(button);
+            break;
+        case EGameMode::Search:
+            SearchAnimation(button);
+            break;
+        case EGameMode::Cooking:
+            CookingAnimation(button);
+            break;
+        case EGameMode::Sorting:
+            SortingFoodAnimation(button);
+            break;
+        case EGameMode::Sizes:
+            SizesAnimation(button);
+            break;
+        case EGameMode::Memory:
+            MemoryAnimation(button);
+            break;
+        default:
+            break;
     }
 }
 

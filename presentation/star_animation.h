@@ -10,7 +10,7 @@
 // points and pulses. Each star draws its own timings, so the stars of a window
 // drift out of step.
 class StarAnimation : public engine::CloneableComponent<StarAnimation> {
-public:
+  public:
     static constexpr float kPathSecondsMin = 1.75f;
     static constexpr float kPathSecondsMax = 2.25f;
     static constexpr float kPulseSecondsMin = 2.0f;
@@ -32,7 +32,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     std::vector<engine::Vec3> _pathPosition;
     float _customScale = 1.2f;
     float _pathSeconds = 0;

@@ -11,7 +11,7 @@ class GameObject;
 // One slot of a rating row: its number (1 for the leftmost) and the filled-star
 // picture the row shows or hides.
 class StarPlace : public engine::Component {
-public:
+  public:
     engine::Ref<engine::GameObject> Star;
     int Num = 0;
 
@@ -20,6 +20,6 @@ public:
     // Bound to the slot's tap: tells the row which slot it was.
     void StarClick();
 
-private:
+  private:
     engine::Ref<StarsController> _controller;
 };

@@ -15,7 +15,7 @@ class GameObject;
 // on slot n fills slots 1..n and empties the rest. The rating control looks
 // grey until a star is chosen, green after.
 class StarsController : public engine::Component {
-public:
+  public:
     // Raised by the slots with their number.
     engine::Event<int> OnStarClick;
 
@@ -32,7 +32,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     static void Show(const engine::Ref<engine::GameObject>& object, bool shown);
 
     std::vector<engine::Ref<StarPlace>> _places;

@@ -15,7 +15,7 @@ class GameObject;
 // OnPlaySwipeTutor, OnStopOldTutor). The games' win step disables it, so no
 // hint follows a win.
 class TutorController : public engine::Component, public TutorSignals {
-public:
+  public:
     static constexpr const char* kNoChangeTargetError = "Target For Changing is null, show call stack.";
     static constexpr const char* kNoSwipeTargetError = "Target For Swipe Tutor is null, show call stack.";
 
@@ -39,7 +39,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void MakeTutor();
 
     engine::Ref<TutorModel> _tutorTemplate;

@@ -46,7 +46,9 @@ float TutorModel::PlayAnimation(const char* name, bool loop) {
     return s ? s->SetAnimation(0, name, loop).Duration : 0.0f;
 }
 
-void TutorModel::OnEnable() { PlaceAtTarget(); }
+void TutorModel::OnEnable() {
+    PlaceAtTarget();
+}
 
 void TutorModel::PlaceAtTarget() {
     if (IsSearchMiniGame) return;
@@ -74,8 +76,10 @@ void TutorModel::FadeOutAndHide() {
     _showTween.Kill();
     _hideTween.Kill();
     engine::TweenHandle fade;
-    if (auto* s = Skeleton()) fade = Tweens::Fade(s, 0.0f, kHideSeconds);
-    else fade = Tweens::Delay(kHideSeconds)->SetLink(this);  // nothing to fade: keep the timing
+    if (auto* s = Skeleton())
+        fade = Tweens::Fade(s, 0.0f, kHideSeconds);
+    else
+        fade = Tweens::Delay(kHideSeconds)->SetLink(this);  // nothing to fade: keep the timing
     _hideTween = fade->OnComplete([this] { GetGameObject()->SetActive(false); });
 }
 
@@ -87,7 +91,8 @@ void TutorModel::ShowPickTutor() {
         // A second start must not leave an earlier pulse running on its own.
         _pickTween.Kill();
         item->GetTransform().SetLocalScale(Vec3::One());
-        _pickTween = Tweens::Scale(item, kPulseScale, kPulseSeconds)->SetLoops(engine::kInfiniteLoops, LoopType::Yoyo);
+        _pickTween =
+            Tweens::Scale(item, kPulseScale, kPulseSeconds)->SetLoops(engine::kInfiniteLoops, LoopType::Yoyo);
         return;
     }
     _showTween.Kill();

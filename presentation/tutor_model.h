@@ -17,7 +17,7 @@ class SkeletonBehaviour;
 // (the swipe hint). In the search form no hand is drawn: the wanted item pulses.
 // The hand sits on its own object with a SkeletonAnimation (or SkeletonGraphic).
 class TutorModel : public engine::CloneableComponent<TutorModel> {
-public:
+  public:
     // The hand skeleton's animations.
     static constexpr const char* kTapAnimation = "One Click2";
     static constexpr const char* kIdleAnimation = "Idle";
@@ -50,7 +50,7 @@ public:
 
     void OnEnable() override;
 
-private:
+  private:
     engine::SkeletonBehaviour* Skeleton() const;
     float PlayAnimation(const char* name, bool loop);
     // A hint that starts while the previous one still fades out cuts the fade

@@ -7,8 +7,8 @@
 #include "engine/core/runtime.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
-#include "presentation/star_animation.h"
 #include "framework/game_services.h"
+#include "presentation/star_animation.h"
 
 using engine::GameObject;
 using engine::Tweens;
@@ -26,7 +26,8 @@ void WinWindowController::OnEnable() {
 
 void WinWindowController::Start() {
     Play(ESoundName::Positive6);
-    const int voice = engine::Random::Range(static_cast<int>(kFirstWinVoice), static_cast<int>(kLastWinVoice) + 1);
+    const int voice =
+        engine::Random::Range(static_cast<int>(kFirstWinVoice), static_cast<int>(kLastWinVoice) + 1);
     Play(static_cast<ESoundName>(voice));
     _tPickForContinueSound =
         Tweens::Delay(kReminderSeconds)->OnComplete([] { Play(ESoundName::Wait5SecWinWindow); });
@@ -44,7 +45,8 @@ void WinWindowController::ScheduleStarBursts() {
                                 ->SetLink(this)
                                 ->OnComplete([this, i] {
                                     StarAnimation* star = Stars[i].Get();
-                                    if (star && star->GetGameObject()->ActiveSelf()) Burst(star->GetGameObject());
+                                    if (star && star->GetGameObject()->ActiveSelf())
+                                        Burst(star->GetGameObject());
                                 });
     }
 }
@@ -52,7 +54,8 @@ void WinWindowController::ScheduleStarBursts() {
 void WinWindowController::ShowOneCharacter() {
     if (Characters.empty()) return;
     const int choices = std::min<int>(2, static_cast<int>(Characters.size()));
-    if (GameObject* c = Characters[static_cast<size_t>(engine::Random::Range(0, choices))].Get()) c->SetActive(true);
+    if (GameObject* c = Characters[static_cast<size_t>(engine::Random::Range(0, choices))].Get())
+        c->SetActive(true);
 }
 
 void WinWindowController::StarClick(GameObject* star) {

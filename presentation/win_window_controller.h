@@ -6,8 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween_handle.h"
-#include "presentation/star_animation.h"
 #include "framework/e_sound_name.h"
+#include "presentation/star_animation.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +19,7 @@ class GameObject;
 // DurationBeforeMenuLoad seconds (the stars burst on their own 2 s before), or
 // one second after the child has tapped _starPickCount stars.
 class WinWindowController : public engine::Component {
-public:
+  public:
     static constexpr int kMaxStars = 4;
     static constexpr int kMenuScene = 0;
     static constexpr float kStarsBurstBeforeMenu = 2.0f;
@@ -51,7 +51,7 @@ public:
     void Start() override;
     void OnDisable() override;
 
-private:
+  private:
     void ScheduleStarBursts();
     void ShowOneCharacter();
     void Burst(engine::GameObject* star);

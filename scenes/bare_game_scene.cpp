@@ -11,7 +11,8 @@ using engine::GameObject;
 
 void BuildBareGameScene(engine::Scene&) {
     MakeCamera("Main Camera", 5.4f, {0.55f, 0.82f, 0.95f, 1});
-    GameObject::Create("MusicManager")->AddComponent<GameSceneMusicManager>()->PlayList = PlayListNames::Gameplay;
+    GameObject::Create("MusicManager")->AddComponent<GameSceneMusicManager>()->PlayList =
+        PlayListNames::Gameplay;
     GameObject* canvas = MakeCanvas("Game");
     MakeImage(canvas, "Background", "pictures/ui/plain_background.svg", {1920 * 1.34f, 1080 * 1.34f}, {0, 0});
     MakeBackButton(canvas);

@@ -6,9 +6,9 @@
 #include "engine/render/image.h"
 #include "parental/block_timer.h"
 #include "presentation/button_animations.h"
-#include "scenes/scene_table.h"
-#include "scenes/menu_layout.h"
 #include "scenes/kit/ui_factory.h"
+#include "scenes/menu_layout.h"
+#include "scenes/scene_table.h"
 #include "shell/audio_controller.h"
 #include "shell/buttons_controller.h"
 #include "shell/game_scene_controller.h"
@@ -25,7 +25,9 @@ namespace {
 
 void MakeLongLivedObjects() {
     // The registry must exist before anything that reads it wakes.
-    GameObject::Create("GameSceneController")->AddComponent<GameSceneController>()->SetScenesInfo(RegistryData());
+    GameObject::Create("GameSceneController")
+        ->AddComponent<GameSceneController>()
+        ->SetScenesInfo(RegistryData());
     GameObject::Create("AudioController")->AddComponent<AudioController>();
     GameObject::Create("AnalitycController")->AddComponent<AnalitycController>();
     GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
@@ -72,7 +74,8 @@ void BuildMenuScene(engine::Scene&) {
     MakeLongLivedObjects();
     MakeCamera("Main Camera", 5.4f, {0.55f, 0.82f, 0.95f, 1});
     auto* animations = GameObject::Create("ButtonAnimations")->AddComponent<ButtonAnimations>();
-    GameObject::Create("MusicManager")->AddComponent<GameSceneMusicManager>()->PlayList = PlayListNames::Music;
+    GameObject::Create("MusicManager")->AddComponent<GameSceneMusicManager>()->PlayList =
+        PlayListNames::Music;
 
     MenuLayout layout = LoadMenuLayout();
     GameObject* menu = MakeCanvas("Menu");

@@ -13,23 +13,19 @@ namespace scenes {
 const std::vector<SceneRow>& SceneTable() {
     // Kinds of game not built yet get the bare scene with the way back.
     static const std::vector<SceneRow> kTable = {
-        {0, EGameMode::Menu, BuildMenuScene},
-        {1, EGameMode::Colors, BuildBareGameScene},
-        {2, EGameMode::Forms, BuildBareGameScene},
-        {3, EGameMode::PlaceRoom, BuildPlaceRoomScene},
-        {4, EGameMode::Food, BuildBareGameScene},
-        {5, EGameMode::Search, BuildBareGameScene},
-        {6, EGameMode::Cooking, BuildBareGameScene},
-        {7, EGameMode::Sorting, BuildBareGameScene},
-        {8, EGameMode::Sizes, BuildBareGameScene},
-        {9, EGameMode::Memory, BuildBareGameScene},
+        {0, EGameMode::Menu, BuildMenuScene},        {1, EGameMode::Colors, BuildBareGameScene},
+        {2, EGameMode::Forms, BuildBareGameScene},   {3, EGameMode::PlaceRoom, BuildPlaceRoomScene},
+        {4, EGameMode::Food, BuildBareGameScene},    {5, EGameMode::Search, BuildBareGameScene},
+        {6, EGameMode::Cooking, BuildBareGameScene}, {7, EGameMode::Sorting, BuildBareGameScene},
+        {8, EGameMode::Sizes, BuildBareGameScene},   {9, EGameMode::Memory, BuildBareGameScene},
     };
     return kTable;
 }
 
 std::vector<engine::SceneDefinition> BuildList() {
     std::vector<SceneRow> rows = SceneTable();
-    std::sort(rows.begin(), rows.end(), [](const SceneRow& a, const SceneRow& b) { return a.SceneNumber < b.SceneNumber; });
+    std::sort(rows.begin(), rows.end(),
+              [](const SceneRow& a, const SceneRow& b) { return a.SceneNumber < b.SceneNumber; });
     std::vector<engine::SceneDefinition> list;
     std::map<EGameMode, int> seen;
     for (const SceneRow& row : rows) {

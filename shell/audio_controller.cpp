@@ -20,13 +20,17 @@ void AudioController::OnDestroy() {
     Withdraw();
 }
 
-void AudioController::Play(ESoundName sound) { engine::AudioManager::Instance().PlaySound(ToString(sound), 1.0f); }
+void AudioController::Play(ESoundName sound) {
+    engine::AudioManager::Instance().PlaySound(ToString(sound), 1.0f);
+}
 
 bool AudioController::IsPlaying(ESoundName sound) const {
     return engine::AudioManager::Instance().IsPlaying(ToString(sound));
 }
 
-void AudioController::StopGroup(ESoundName sound) { engine::AudioManager::Instance().StopGroup(ToString(sound)); }
+void AudioController::StopGroup(ESoundName sound) {
+    engine::AudioManager::Instance().StopGroup(ToString(sound));
+}
 
 void AudioController::PlaySound(ESoundName sound) {
     const ESoundName last = LastPlayedSoundName;
@@ -65,7 +69,9 @@ void AudioController::SetVolume(ESoundName sound, float volume) {
     engine::AudioManager::Instance().SetGroupVolume(ToString(sound), volume);
 }
 
-void AudioController::StopSounds(ESoundName names) { StopGroup(names); }
+void AudioController::StopSounds(ESoundName names) {
+    StopGroup(names);
+}
 
 void AudioController::SetMusic(int volume) {
     engine::AudioManager::Instance().SetPlaylistMasterVolume(static_cast<float>(volume));

@@ -9,7 +9,7 @@
 // voices while it lasts; any other voice cuts off the previous one; effects
 // always play.
 class AudioController : public engine::Component, public SoundService {
-public:
+  public:
     static AudioController* Instance() { return _instance.Get(); }
 
     bool isStartSoundPlayed = false;
@@ -24,7 +24,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Play(ESoundName sound);
     bool IsPlaying(ESoundName sound) const;
     void StopGroup(ESoundName sound);

@@ -12,8 +12,11 @@ void ButtonsController::OnEnable() {
     }
 }
 
-void ButtonsController::OnDisable() { OnPickLevelButton.Remove(this); }
+void ButtonsController::OnDisable() {
+    OnPickLevelButton.Remove(this);
+}
 
 void ButtonsController::LoadScene(EGameMode mode, LevelButton*) {
-    if (GameSceneController* registry = GameSceneController::Instance()) registry->LoadAndWriteInfoToScene(mode);
+    if (GameSceneController* registry = GameSceneController::Instance())
+        registry->LoadAndWriteInfoToScene(mode);
 }

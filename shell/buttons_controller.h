@@ -12,7 +12,7 @@ class UIButton;
 
 // The level buttons of a scene hand their mode to the scene registry through here.
 class ButtonsController : public engine::Component {
-public:
+  public:
     engine::Event<EGameMode, LevelButton*> OnPickLevelButton;
     engine::Ref<LevelButtonAnimator> ButtonAnimations;
     // [0] the sound toggle, [1] the music toggle (menu only).

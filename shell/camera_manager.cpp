@@ -32,8 +32,10 @@ void CameraManager::FitInCamera() {
         Camera* camera = ref.Get();
         if (!camera) continue;
         float aspect = camera->Aspect();
-        if (halfH * aspect <= halfW && camera->OrthographicSize <= halfH) camera->OrthographicSize = halfH;
-        else camera->OrthographicSize = halfW / aspect;
+        if (halfH * aspect <= halfW && camera->OrthographicSize <= halfH)
+            camera->OrthographicSize = halfH;
+        else
+            camera->OrthographicSize = halfW / aspect;
         engine::Transform& t = camera->GetTransform();
         t.SetPosition({area.X, area.Y, t.Position().z});
     }
@@ -55,8 +57,10 @@ void CameraManager::ApplyAlign() {
         float d = std::abs(camera->OrthographicSize - height * 0.5f);
         const auto* align = std::find_if(std::begin(kAligns), std::end(kAligns),
                                          [this](const auto& a) { return a.value == _alligning; });
-        if (align == std::end(kAligns)) engine::Log::Error("[CameraManager.ApplyAlign] Unexpected aligning were set!");
-        else p.y += d * align->direction;
+        if (align == std::end(kAligns))
+            engine::Log::Error("[CameraManager.ApplyAlign] Unexpected aligning were set!");
+        else
+            p.y += d * align->direction;
         t.SetPosition(p);
     }
 }

@@ -12,7 +12,7 @@
 // bottom edge. It fits again whenever the screen changes size (a window
 // resized or made full screen), from the cameras' sizes in the scene data.
 class CameraManager : public engine::CloneableComponent<CameraManager> {
-public:
+  public:
     enum class Aligning : int { None = 0, Upper = 1, Center = 2, Bottom = 3 };
 
     // Scene data.
@@ -26,7 +26,7 @@ public:
     void Awake() override;
     void LateUpdate() override;
 
-private:
+  private:
     struct Bounds {
         float X, Y, W, H;
     };

@@ -2,7 +2,8 @@
 
 #include "engine/core/log.h"
 
-engine::Routine ComponentExtensions::DoAfterSeconds(engine::Component*, std::function<void()> action, float seconds) {
+engine::Routine ComponentExtensions::DoAfterSeconds(engine::Component*, std::function<void()> action,
+                                                    float seconds) {
     co_await engine::WaitForSeconds(seconds);
     // A missing action is a mistake of the caller, not a reason to bring the game down.
     if (!action) {

@@ -58,7 +58,8 @@ void GameSceneController::LoadAndWriteInfoToScene(EGameMode pickMode) {
     }
     // A broken registry must not take the game down: say so and stay here.
     if (sceneNumbers.empty()) {
-        engine::Log::Error("[GameSceneController] No scene of mode " + ToString(pickMode) + " in the registry");
+        engine::Log::Error("[GameSceneController] No scene of mode " + ToString(pickMode) +
+                           " in the registry");
         return;
     }
     // Every scene of the mode has been played: start over. The draw excludes

@@ -11,7 +11,7 @@
 // in order and then starts over at random. It lives from the menu's first load
 // to the end of the run; copies that come with later menu loads stay idle.
 class GameSceneController : public engine::Component, public SceneFlowSignals {
-public:
+  public:
     static GameSceneController* Instance() { return _instance.Get(); }
 
     // The start-up video has been started in this run.
@@ -32,7 +32,7 @@ public:
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
-private:
+  private:
     std::vector<SceneInfo> _scenesInfo;
     static inline engine::Ref<GameSceneController> _instance;
 };

@@ -5,7 +5,7 @@
 
 // Starts the scene's background playlist when the scene starts.
 class GameSceneMusicManager : public engine::Component {
-public:
+  public:
     PlayListNames PlayList = PlayListNames::Music;
     void Start() override;
 };

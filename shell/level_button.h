@@ -8,7 +8,7 @@ class ButtonsController;
 // A menu button that launches one kind of game; with mode Menu it is the way
 // back from a game to the menu.
 class LevelButton : public LevelButtonParts {
-public:
+  public:
     engine::Ref<ButtonsController> _controller;
 
     // Bound to the button's click.

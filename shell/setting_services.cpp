@@ -26,7 +26,9 @@ void SettingServices::GetCurrentLocalPosition() {
     engine::Log::Info("Current local position: " + _localPosition.ToString());
 }
 
-void SettingServices::SetObjectPosition() { GetTransform().SetPosition(_forSettings); }
+void SettingServices::SetObjectPosition() {
+    GetTransform().SetPosition(_forSettings);
+}
 
 void SettingServices::GetSizeImage() {
     auto* image = GetGameObject()->GetComponent<engine::Image>();

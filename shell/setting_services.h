@@ -7,7 +7,7 @@
 // Placement and sound-check operations for whoever builds scenes: they are run
 // by hand (a debug console, a test), never by the running game.
 class SettingServices : public engine::CloneableComponent<SettingServices> {
-public:
+  public:
     engine::Vec3 _forSettings;    // a remembered world position
     engine::Vec3 _localPosition;  // a remembered local position
     ESoundName SoundNameForPlay = ESoundName::NONE;

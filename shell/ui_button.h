@@ -15,7 +15,7 @@ class Image;
 // store), the click-sound button and the settings button; each use binds a
 // different handler to the button's click.
 class UIButton : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Image> CurrentImage;
     // [0] shown while the thing is on, [1] while it is off.
     std::array<std::string, 2> ImagesForButton;
@@ -34,7 +34,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void ShowState();
     bool _isEnable = true;
     engine::TweenHandle _anim;

@@ -13,7 +13,7 @@ class TaskScope;
 // routine when it ends (errors are rethrown there); a routine that nobody
 // awaits is handed to a TaskScope, which frees it when it ends.
 class AsyncTask {
-public:
+  public:
     struct promise_type {
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
@@ -49,12 +49,14 @@ public:
     Handle Release() { return std::exchange(_h, {}); }
 
     bool await_ready() const noexcept { return IsDone(); }
-    void await_suspend(std::coroutine_handle<> continuation) noexcept { _h.promise().continuation = continuation; }
+    void await_suspend(std::coroutine_handle<> continuation) noexcept {
+        _h.promise().continuation = continuation;
+    }
     void await_resume() const {
         if (_h && _h.promise().error) std::rethrow_exception(_h.promise().error);
     }
 
-private:
+  private:
     explicit AsyncTask(Handle h) : _h(h) {}
     Handle _h;
 };

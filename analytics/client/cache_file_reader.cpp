@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -45,7 +44,8 @@ std::vector<CacheFileReader::PairEvents> CacheFileReader::ReadCache(const std::v
         auto sentIds = ReadSentEventIds(pair.sent);
         auto events = sentIds ? ReadUnsentEvents(pair.events, *sentIds) : std::nullopt;
         if (!events) {
-            engine::Log::Warning("DataPlatform cache files could not be read: " + pair.events.filename().string());
+            engine::Log::Warning("DataPlatform cache files could not be read: " +
+                                 pair.events.filename().string());
             continue;
         }
         if (events->empty()) {

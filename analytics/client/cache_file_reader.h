@@ -14,7 +14,7 @@ namespace Lumeno::DataPlatform::Core {
 // "<id>:<event json>" line per event and "<base>.sent" with one delivered id
 // per line.
 class CacheFileReader {
-public:
+  public:
     struct Pair {
         std::filesystem::path events;
         std::filesystem::path sent;

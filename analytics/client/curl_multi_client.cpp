@@ -99,7 +99,8 @@ void CurlMultiClient::Start(Request request) {
             return;
         }
     }
-    request.onDone(SendingResult(std::nullopt, "Operation cancelled from user code.", SendingResultStatus::IsCancelled));
+    request.onDone(
+        SendingResult(std::nullopt, "Operation cancelled from user code.", SendingResultStatus::IsCancelled));
 }
 
 void CurlMultiClient::Dispose() {
@@ -128,7 +129,8 @@ void CurlMultiClient::Loop() {
     // Whatever is still in flight ends here; later results would find nobody.
     AddPending();
     for (auto& t : _transfers)
-        Finish(*t, SendingResult(std::nullopt, "Operation cancelled from user code.", SendingResultStatus::IsCancelled));
+        Finish(*t, SendingResult(std::nullopt, "Operation cancelled from user code.",
+                                 SendingResultStatus::IsCancelled));
     _transfers.clear();
 }
 
@@ -180,9 +182,11 @@ void CurlMultiClient::FinishReady() {
     auto now = std::chrono::steady_clock::now();
     for (auto& t : _transfers) {
         if (t->finished) continue;
-        if (t->headersDone) Finish(*t, ResultOf(*t, CURLE_OK));
+        if (t->headersDone)
+            Finish(*t, ResultOf(*t, CURLE_OK));
         else if (now >= t->deadline)
-            Finish(*t, SendingResult(std::nullopt, "Cancellation requested.", SendingResultStatus::IsTimeout));
+            Finish(*t,
+                   SendingResult(std::nullopt, "Cancellation requested.", SendingResultStatus::IsTimeout));
     }
     std::erase_if(_transfers, [](const std::unique_ptr<Transfer>& t) { return t->finished; });
 }
@@ -198,12 +202,13 @@ SendingResult CurlMultiClient::ResultOf(Transfer& t, int curlCode) const {
     if (t.headersDone) {
         int status = static_cast<int>(t.status);
         if (status < 200 || status > 299)
-            return SendingResult(status, "Not successful response statusCode.", SendingResultStatus::IsServerError);
+            return SendingResult(status, "Not successful response statusCode.",
+                                 SendingResultStatus::IsServerError);
         return SendingResult(status);
     }
     auto code = static_cast<CURLcode>(curlCode);
-    std::string description = "HttpRequestException: " + std::string(curl_easy_strerror(code)) + " (curl code " +
-                              std::to_string(curlCode) + ")";
+    std::string description = "HttpRequestException: " + std::string(curl_easy_strerror(code)) +
+                              " (curl code " + std::to_string(curlCode) + ")";
     if (t.errorBuffer[0]) description += ": " + std::string(t.errorBuffer);
     description += " at libcurl " + std::string(curl_version_info(CURLVERSION_NOW)->version);
     description = Redact(std::move(description));

@@ -19,7 +19,7 @@ namespace Lumeno::DataPlatform::Core::Net {
 // redirects); once they are in, the transfer is ended without reading the body
 // and only the status counts.
 class CurlMultiClient {
-public:
+  public:
     struct Request {
         std::string url;
         std::string body;
@@ -38,7 +38,7 @@ public:
     // Ends every request still in flight as cancelled and joins the worker.
     void Dispose();
 
-private:
+  private:
     struct Transfer;
 
     void Loop();
@@ -54,8 +54,8 @@ private:
     void* _multi = nullptr;  // CURLM*
     std::thread _worker;
     std::mutex _mutex;
-    std::vector<Request> _pending;  // guarded by _mutex
-    bool _stopping = false;         // guarded by _mutex
+    std::vector<Request> _pending;                      // guarded by _mutex
+    bool _stopping = false;                             // guarded by _mutex
     std::vector<std::unique_ptr<Transfer>> _transfers;  // worker only
 };
 

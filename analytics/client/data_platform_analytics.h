@@ -14,7 +14,7 @@ namespace Lumeno::DataPlatform {
 // Wires the client: the HTTP sender, the core with its file cache and the
 // lifecycle object that ties them to the app.
 class DataPlatformAnalytics : public IDataPlatformAnalytics {
-public:
+  public:
     DataPlatformAnalytics() = default;
     ~DataPlatformAnalytics() override;
     DataPlatformAnalytics(const DataPlatformAnalytics&) = delete;
@@ -29,7 +29,7 @@ public:
     Core::DataPlatformAnalyticsImpl* Impl() const { return _impl.get(); }
     Core::DataPlatformUnityObject* LifecycleObject() const { return _lifecycleObject.Get(); }
 
-private:
+  private:
     std::shared_ptr<Core::Net::HttpEventSender> _sender;
     std::unique_ptr<Core::DataPlatformAnalyticsImpl> _impl;
     engine::Ref<Core::DataPlatformUnityObject> _lifecycleObject;

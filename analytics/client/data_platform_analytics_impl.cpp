@@ -41,7 +41,9 @@ void DataPlatformAnalyticsImpl::SetUserProperty(const std::string& key, const st
     _userParams[key] = value;
 }
 
-void DataPlatformAnalyticsImpl::RemoveUserProperty(const std::string& key) { _userParams.erase(key); }
+void DataPlatformAnalyticsImpl::RemoveUserProperty(const std::string& key) {
+    _userParams.erase(key);
+}
 
 void DataPlatformAnalyticsImpl::SendEvent(EventData& eventData) {
     _eventBuilder->Build(eventData, _userParams);
@@ -78,7 +80,8 @@ AsyncTask DataPlatformAnalyticsImpl::Sending(std::string eventId, std::string ev
     }
 }
 
-AsyncTask DataPlatformAnalyticsImpl::Sending(std::vector<std::string> eventIds, std::vector<std::string> eventDatas) {
+AsyncTask DataPlatformAnalyticsImpl::Sending(std::vector<std::string> eventIds,
+                                             std::vector<std::string> eventDatas) {
     for (auto& id : eventIds) Lock(id);
     Net::SendingResult result = co_await _eventSender->Send(eventDatas);
     for (auto& id : eventIds) Unlock(id);
@@ -116,6 +119,8 @@ AsyncTask DataPlatformAnalyticsImpl::RetryPass() {
     if (!ids.empty()) co_await Sending(std::move(ids), std::move(texts));
 }
 
-void DataPlatformAnalyticsImpl::OnUnsentEventsLoaded() { RetrySending(); }
+void DataPlatformAnalyticsImpl::OnUnsentEventsLoaded() {
+    RetrySending();
+}
 
 }  // namespace Lumeno::DataPlatform::Core

@@ -21,7 +21,7 @@ namespace Lumeno::DataPlatform::Core {
 // failure starts a retry pass over all unsent events that are not in flight,
 // in batches of MaxEventAtOnce. Main thread only: each await resumes there.
 class DataPlatformAnalyticsImpl {
-public:
+  public:
     static constexpr int MaxEventAtOnce = 10;
     static constexpr const char* SessionIdKey = "session_id";
     static constexpr const char* FirstLaunchKey = "first_launch";
@@ -53,7 +53,7 @@ public:
     // Retry passes started so far (a measure of how hard a dead service is hit).
     size_t RetryPasses() const { return _retryPasses; }
 
-private:
+  private:
     AsyncTask Sending(std::string eventId, std::string eventData);
     AsyncTask Sending(std::vector<std::string> eventIds, std::vector<std::string> eventDatas);
     AsyncTask RetryPass();

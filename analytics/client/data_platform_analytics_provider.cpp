@@ -7,7 +7,9 @@
 
 namespace Lumeno::DataPlatform::Example {
 
-DataPlatformAnalyticsProvider::DataPlatformAnalyticsProvider() { Initialize(); }
+DataPlatformAnalyticsProvider::DataPlatformAnalyticsProvider() {
+    Initialize();
+}
 
 DataPlatformAnalyticsProvider& DataPlatformAnalyticsProvider::Instance() {
     return engine::Runtime::Current().Service<DataPlatformAnalyticsProvider>();
@@ -45,7 +47,8 @@ bool DataPlatformAnalyticsProvider::SetUserId(const std::string& userId) {
     return true;
 }
 
-bool DataPlatformAnalyticsProvider::SendEventCustom(const std::string& eventName, const Parameters& parameters) {
+bool DataPlatformAnalyticsProvider::SendEventCustom(const std::string& eventName,
+                                                    const Parameters& parameters) {
     if (!Usable()) return false;
     try {
         EventData data(eventName);

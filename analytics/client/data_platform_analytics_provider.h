@@ -15,7 +15,7 @@ namespace Lumeno::DataPlatform::Example {
 // address) the error is logged once and every later call is dropped and
 // returns false; the game never sees an exception.
 class DataPlatformAnalyticsProvider : public engine::RuntimeService {
-public:
+  public:
     // A parameter value in its text form: strings as they are, integers in
     // decimal, booleans as "True" / "False".
     struct Value {
@@ -40,7 +40,7 @@ public:
 
     DataPlatformAnalytics* Analytics() const { return _analytics.get(); }
 
-private:
+  private:
     void Initialize();
     bool Usable();
 

@@ -18,8 +18,10 @@ DataPlatformSettings DataPlatformSettings::FromJson(const std::string& text) {
 }
 
 void DataPlatformSettings::ApplyDeploymentOverrides() {
-    if (engine::DeploymentSettings::Has(ApiKeyOverride)) apiKeyProd = engine::DeploymentSettings::Get(ApiKeyOverride);
-    if (engine::DeploymentSettings::Has(BaseUriOverride)) baseUri = engine::DeploymentSettings::Get(BaseUriOverride);
+    if (engine::DeploymentSettings::Has(ApiKeyOverride))
+        apiKeyProd = engine::DeploymentSettings::Get(ApiKeyOverride);
+    if (engine::DeploymentSettings::Has(BaseUriOverride))
+        baseUri = engine::DeploymentSettings::Get(BaseUriOverride);
 }
 
 // As shipped the asset names no collection service (empty key and address), so

@@ -10,7 +10,7 @@ namespace Lumeno::DataPlatform::Example {
 // shipped ones and the deployment settings file may override them with
 // "analytics_api_key" and "analytics_base_uri".
 class DataPlatformSettings {
-public:
+  public:
     static constexpr const char* AssetName = "DataPlatformSettings";
     static constexpr const char* ApiKeyOverride = "analytics_api_key";
     static constexpr const char* BaseUriOverride = "analytics_base_uri";

@@ -5,7 +5,9 @@
 
 namespace Lumeno::DataPlatform::Core {
 
-void DataPlatformUnityObject::Awake() { GetGameObject()->DontDestroyOnLoad(); }
+void DataPlatformUnityObject::Awake() {
+    GetGameObject()->DontDestroyOnLoad();
+}
 
 void DataPlatformUnityObject::OnApplicationFocus(bool hasFocus) {
     if (hasFocus && _impl) _impl->StartSession();

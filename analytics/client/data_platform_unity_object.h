@@ -10,15 +10,17 @@ class DataPlatformAnalyticsImpl;
 // starts a new session at each gain of the input focus and closes the cache
 // files when it is destroyed (the app closes).
 class DataPlatformUnityObject : public engine::Component {
-public:
-    void Initialize(DataPlatformAnalyticsImpl* dataPlatformAnalyticsImpl) { _impl = dataPlatformAnalyticsImpl; }
+  public:
+    void Initialize(DataPlatformAnalyticsImpl* dataPlatformAnalyticsImpl) {
+        _impl = dataPlatformAnalyticsImpl;
+    }
     DataPlatformAnalyticsImpl* Impl() const { return _impl; }
 
     void Awake() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnDestroy() override;
 
-private:
+  private:
     DataPlatformAnalyticsImpl* _impl = nullptr;
 };
 

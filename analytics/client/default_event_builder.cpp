@@ -70,7 +70,9 @@ std::string DefaultEventBuilder::GetPseudoUserId() {
     return id;
 }
 
-std::string DefaultEventBuilder::UnixSecondsText(Clock::time_point t) { return std::to_string(Split(t).first); }
+std::string DefaultEventBuilder::UnixSecondsText(Clock::time_point t) {
+    return std::to_string(Split(t).first);
+}
 
 std::string DefaultEventBuilder::ShortDateText(Clock::time_point t) {
     std::tm f = UtcFields(Split(t).first);

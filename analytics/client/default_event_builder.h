@@ -10,7 +10,7 @@ namespace Lumeno::DataPlatform::Core {
 // Adds the user properties, "event_name" and the standard device, app and time
 // fields. A record that already has its id is left as it is.
 class DefaultEventBuilder : public IEventBuilder {
-public:
+  public:
     static constexpr const char* EventNameKey = "event_name";
     static constexpr const char* EventTimestampKey = "event_timestamp";
     static constexpr const char* EventDateKey = "event_date";
@@ -32,9 +32,10 @@ public:
     // Time texts of the standard fields.
     static std::string UnixSecondsText(std::chrono::system_clock::time_point t);
     static std::string ShortDateText(std::chrono::system_clock::time_point t);  // yy-MM-dd
-    static std::string RoundTripText(std::chrono::system_clock::time_point t);  // ISO 8601, 7 fraction digits, Z
+    static std::string RoundTripText(
+        std::chrono::system_clock::time_point t);  // ISO 8601, 7 fraction digits, Z
 
-private:
+  private:
     void AddDefaultParams(EventData& eventData);
 };
 

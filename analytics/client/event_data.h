@@ -1,16 +1,15 @@
 #pragma once
 
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace Lumeno::DataPlatform {
 
 // An analytics event: a name and text parameters in the order they were added.
 // Copies share one parameter map, as the core completes a record in place.
 class EventData {
-public:
+  public:
     using DataMap = nlohmann::ordered_map<std::string, std::string>;
     static constexpr const char* EventIdKey = "dp_event_id";
 

@@ -48,7 +48,8 @@ void FileEventCache::LoadSavedData(engine::MainThreadDispatcher& dispatcher) {
     auto pairs = CacheFileReader::GetCacheFiles(_dir);
     std::weak_ptr<int> life = _life;
     _loader = std::thread([this, life, pairs = std::move(pairs), &dispatcher] {
-        auto loaded = std::make_shared<std::vector<CacheFileReader::PairEvents>>(CacheFileReader::ReadCache(pairs));
+        auto loaded =
+            std::make_shared<std::vector<CacheFileReader::PairEvents>>(CacheFileReader::ReadCache(pairs));
         dispatcher.Post([this, life, loaded] {
             if (life.lock()) MergeLoaded(std::move(*loaded));
         });
@@ -120,6 +121,8 @@ void FileEventCache::Dispose() {
         if (pair.sentWriter) pair.sentWriter->Close();
 }
 
-bool FileEventCache::IsFilesClosed() const { return _cacheWriter->IsClosed() && _sentWriter->IsClosed(); }
+bool FileEventCache::IsFilesClosed() const {
+    return _cacheWriter->IsClosed() && _sentWriter->IsClosed();
+}
 
 }  // namespace Lumeno::DataPlatform::Core

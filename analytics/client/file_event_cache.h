@@ -32,7 +32,7 @@ namespace Lumeno::DataPlatform::Core {
 //
 // Main thread only, apart from the writers' and the loader's own threads.
 class FileEventCache : public IEventCache {
-public:
+  public:
     static constexpr const char* CacheDirectory = "EventsCache";
     static constexpr const char* EventsFile = ".events";
     static constexpr const char* SentEventsFile = ".sent";
@@ -48,7 +48,9 @@ public:
     // Throws std::invalid_argument for an id that is already cached.
     void Add(const std::string& evetnId, const std::string& eventData) override;
     void Remove(const std::string& eventId) override;
-    std::vector<std::pair<std::string, std::string>> UnsentEvents() const override { return _cache.Entries(); }
+    std::vector<std::pair<std::string, std::string>> UnsentEvents() const override {
+        return _cache.Entries();
+    }
     std::vector<std::string> UnsentEventIds() const override { return _cache.Ids(); }
     const std::string* Find(const std::string& eventId) const override { return _cache.Find(eventId); }
     // Closes this run's files: kept while any of their events is undelivered,
@@ -62,7 +64,7 @@ public:
     std::filesystem::path SentPath() const { return _dir / (_base + SentEventsFile); }
     int CurrentCacheFileUnsentEventCount() const { return _currentCacheFileUnsentEventCount; }
 
-private:
+  private:
     struct EarlierPair {
         CacheFileReader::Pair files;
         size_t undelivered = 0;

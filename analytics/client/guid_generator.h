@@ -6,7 +6,7 @@ namespace Lumeno::DataPlatform::Core {
 
 // Random (version 4) GUIDs as 32 upper-case hexadecimal digits, no dashes.
 class GUIDGenerator {
-public:
+  public:
     static std::string Generate();
 };
 

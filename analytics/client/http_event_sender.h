@@ -18,7 +18,7 @@ namespace Lumeno::DataPlatform::Core::Net {
 // SendingResult, never as an exception. The address holds the API key, so
 // neither is ever written to the log.
 class HttpEventSender : public IEventSender {
-public:
+  public:
     static constexpr const char* ApiKeyParam = "API_KEY";
     static constexpr int TimeoutMs = 5000;
 
@@ -40,7 +40,7 @@ public:
     // The template with every "{API_KEY}" replaced by the key.
     static std::string HostFor(const std::string& hostTemplate, const std::string& apiKey);
 
-private:
+  private:
     SendOperation Post(std::string body);
 
     std::string _apiKey;

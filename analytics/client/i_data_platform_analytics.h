@@ -8,7 +8,7 @@ namespace Lumeno::DataPlatform {
 
 // The analytics client as the app sees it.
 class IDataPlatformAnalytics {
-public:
+  public:
     virtual ~IDataPlatformAnalytics() = default;
     // The API key and the address template of the collection service.
     virtual void Initialize(const std::string& key, const std::string& value) = 0;

@@ -6,7 +6,7 @@ namespace Lumeno::DataPlatform::Core {
 
 // Completes an event in place with the user properties and standard fields.
 class IEventBuilder {
-public:
+  public:
     virtual ~IEventBuilder() = default;
     virtual void Build(EventData& eventData, const EventData::DataMap& userParams) = 0;
 };

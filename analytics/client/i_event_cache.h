@@ -9,7 +9,7 @@ namespace Lumeno::DataPlatform::Core {
 
 // Unsent events by id. Main thread only.
 class IEventCache {
-public:
+  public:
     virtual ~IEventCache() = default;
     // Run once when the events left by earlier runs have been loaded.
     virtual std::function<void()>& OnUnsentEventsLoaded() = 0;

@@ -7,7 +7,7 @@
 namespace Lumeno::DataPlatform::Core {
 
 class IEventDataSerializer {
-public:
+  public:
     virtual ~IEventDataSerializer() = default;
     virtual std::string Serialize(const EventData& eventData) = 0;
 };

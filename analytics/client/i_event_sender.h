@@ -9,7 +9,7 @@ namespace Lumeno::DataPlatform::Core::Net {
 
 // Posts event texts (opaque JSON objects) to the collection service.
 class IEventSender {
-public:
+  public:
     virtual ~IEventSender() = default;
     virtual void Initialization(const std::string& apiKey, const std::string& host) = 0;
     virtual SendOperation Send(const std::string& eventData) = 0;

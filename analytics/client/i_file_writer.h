@@ -6,7 +6,7 @@ namespace Lumeno::DataPlatform::Core {
 
 // Appends lines to one file without making the caller wait for the disk.
 class IFileWriter {
-public:
+  public:
     virtual ~IFileWriter() = default;
     virtual bool IsClosed() const = 0;
     virtual void Open(const std::string& path) = 0;

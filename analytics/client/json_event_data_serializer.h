@@ -8,7 +8,7 @@ namespace Lumeno::DataPlatform::Core {
 // order, every value a JSON string, two-space indent, "\n" between lines and
 // none after the closing brace. Non-ASCII text is written as it is (UTF-8).
 class JsonEventDataSerializer : public IEventDataSerializer {
-public:
+  public:
     std::string Serialize(const EventData& eventData) override;
 };
 

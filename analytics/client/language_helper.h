@@ -8,7 +8,7 @@ namespace Lumeno::DataPlatform::Core {
 
 // Two-letter codes of the system languages, as the collection service reads them.
 class LanguageHelper {
-public:
+  public:
     static std::string Get2LetterISOCodeFromSystemLanguage();
     static std::string CodeOf(engine::SystemLanguage language);
 };

@@ -29,9 +29,13 @@ void ParallelFileWriter::WriteLine(const std::string& data) {
     _dataQueue.push_back(data);
 }
 
-void ParallelFileWriter::Close() { RequestClose(false); }
+void ParallelFileWriter::Close() {
+    RequestClose(false);
+}
 
-void ParallelFileWriter::CloseAndRemove() { RequestClose(true); }
+void ParallelFileWriter::CloseAndRemove() {
+    RequestClose(true);
+}
 
 void ParallelFileWriter::RemoveFirst(std::filesystem::path path) {
     std::lock_guard lock(_mutex);
@@ -97,9 +101,12 @@ std::string ParallelFileWriter::ToOneLine(std::string_view text) {
     for (char c : text) {
         if (c == '\n' || c == '\r' || c == '\t') continue;
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == ' ') {

@@ -21,7 +21,7 @@ namespace Lumeno::DataPlatform::Core {
 // before Close/CloseAndRemove is in the file when IsClosed turns true. The
 // destructor closes and joins the worker.
 class ParallelFileWriter : public IFileWriter {
-public:
+  public:
     static constexpr int DrainIntervalMs = 500;
 
     ParallelFileWriter() = default;
@@ -47,7 +47,7 @@ public:
     // each colon) dropped; spaces inside strings stay.
     static std::string ToOneLine(std::string_view text);
 
-private:
+  private:
     void Loop();
     void RequestClose(bool remove);
     void WriteBatch(std::deque<std::string>& batch);

@@ -8,16 +8,18 @@ namespace Lumeno::DataPlatform::Core {
 // Keeps unsent events in memory only; nothing survives the run, and it never
 // has earlier events to load.
 class RuntimeEventCache : public IEventCache {
-public:
+  public:
     std::function<void()>& OnUnsentEventsLoaded() override { return _onUnsentEventsLoaded; }
     void Add(const std::string& evetnId, const std::string& eventData) override;
     void Remove(const std::string& eventId) override { _cache.Remove(eventId); }
-    std::vector<std::pair<std::string, std::string>> UnsentEvents() const override { return _cache.Entries(); }
+    std::vector<std::pair<std::string, std::string>> UnsentEvents() const override {
+        return _cache.Entries();
+    }
     std::vector<std::string> UnsentEventIds() const override { return _cache.Ids(); }
     const std::string* Find(const std::string& eventId) const override { return _cache.Find(eventId); }
     void Dispose() override {}
 
-private:
+  private:
     UnsentEventMap _cache;
     std::function<void()> _onUnsentEventsLoaded;
 };

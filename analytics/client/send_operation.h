@@ -13,7 +13,7 @@ namespace Lumeno::DataPlatform::Core::Net {
 // (through the engine's dispatcher), so an awaiting routine always resumes on
 // the main thread and the state below is touched by that thread alone.
 class SendOperation {
-public:
+  public:
     struct State {
         std::optional<SendingResult> result;
         std::coroutine_handle<> waiter;
@@ -45,7 +45,7 @@ public:
         if (auto waiter = std::exchange(state->waiter, {})) waiter.resume();
     }
 
-private:
+  private:
     void Forget() {
         if (_state) _state->waiter = {};
     }

@@ -15,7 +15,8 @@ struct SendingResult {
 
     SendingResult() = default;
     // A success with the received status.
-    explicit SendingResult(int statusCode) : StatusCode(statusCode), resultStatus(SendingResultStatus::IsSuccess) {}
+    explicit SendingResult(int statusCode)
+        : StatusCode(statusCode), resultStatus(SendingResultStatus::IsSuccess) {}
     SendingResult(std::optional<int> statusCode, std::string error, SendingResultStatus status)
         : StatusCode(statusCode), Error(std::move(error)), resultStatus(status) {}
 
@@ -32,7 +33,7 @@ struct SendingResult {
         return Error ? *Error : none;
     }
 
-private:
+  private:
     bool Has(SendingResultStatus bit) const {
         return (static_cast<int>(resultStatus) & static_cast<int>(bit)) != 0;
     }

@@ -13,7 +13,7 @@ namespace Lumeno::DataPlatform::Core {
 // goes are destroyed with it, so no send result can resume a routine whose
 // owner is gone. Main thread only.
 class TaskScope {
-public:
+  public:
     TaskScope() = default;
     ~TaskScope();
     TaskScope(const TaskScope&) = delete;
@@ -25,7 +25,7 @@ public:
     // Called by a routine of this scope as it ends.
     void Ended(AsyncTask::Handle h);
 
-private:
+  private:
     static void Report(const std::exception_ptr& error);
     std::unordered_set<void*> _running;
 };

@@ -11,7 +11,7 @@ namespace Lumeno::DataPlatform::Core {
 // Event id → event text, kept in the order added, with constant-time lookup
 // and removal (a run may hold thousands of undelivered events).
 class UnsentEventMap {
-public:
+  public:
     using Entry = std::pair<std::string, std::string>;
 
     // False when the id is already present (nothing changes then).
@@ -41,7 +41,7 @@ public:
     }
     size_t Size() const { return _entries.size(); }
 
-private:
+  private:
     std::list<Entry> _entries;
     std::unordered_map<std::string, std::list<Entry>::iterator> _index;
 };

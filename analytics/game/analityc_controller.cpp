@@ -16,7 +16,9 @@ namespace {
 constexpr const char* kSnumKey = "Snum";
 }
 
-AnalitycController* AnalitycController::Instance() { return _instance; }
+AnalitycController* AnalitycController::Instance() {
+    return _instance;
+}
 
 const char* AnalitycController::EventName(EventsAnalytic event) {
     static constexpr const char* kNames[] = {"session_start", "user_in_mw",   "session_end",

@@ -15,7 +15,7 @@
 // call becomes one event of the analytics client; none blocks or throws towards
 // its caller, also when no collection service is configured.
 class AnalitycController : public engine::Component, public LevelAnalyticsService {
-public:
+  public:
     // The game's event names; they are sent as these literal strings.
     enum class EventsAnalytic {
         session_start = 0,
@@ -32,7 +32,8 @@ public:
     static AnalitycController* Instance();  // the one controller, or nullptr
 
     void LevelStart(const std::string& matchId, const std::string& matchType) override;
-    void LevelEnd(const std::string& matchId, const std::string& matchType, const std::string& matchResult) override;
+    void LevelEnd(const std::string& matchId, const std::string& matchType,
+                  const std::string& matchResult) override;
     void ShowWindows(const std::string& pageId, const std::string& fromPageId) override;
     void LogClickButton(const std::string& buttonId, const std::string& fromPage) override;
     void LogCaptcha(bool captchaOk);
@@ -48,9 +49,10 @@ public:
     void OnDestroy() override;
     void OnApplicationQuit() override;
 
-private:
+  private:
     engine::Routine StartupRoutine();
-    void Send(const std::string& eventName, std::initializer_list<std::pair<const char*, std::string>> parameters);
+    void Send(const std::string& eventName,
+              std::initializer_list<std::pair<const char*, std::string>> parameters);
 
     SaveAnalitycSysteam _save;
     int _snum = 0;

@@ -6,7 +6,7 @@
 // has been sent; kept in the settings store under "SaveFullGame" as the JSON
 // object {"Analityc":<bool>}.
 class SaveAnalitycSysteam {
-public:
+  public:
     static constexpr const char* key = "SaveFullGame";
 
     bool Analityc = true;  // true until the first-launch start-up event is sent

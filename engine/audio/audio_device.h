@@ -6,7 +6,7 @@ namespace engine {
 
 // Plays clips on the machine's sound output (or pretends to, headless).
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     // Starts a clip; a voice id > 0, or 0 when the clip cannot be played.
     virtual int Play(const std::filesystem::path& clip, float volume, bool loop) = 0;

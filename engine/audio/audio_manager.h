@@ -17,7 +17,7 @@ namespace engine {
 //     "playlists": { "Music": ["music/a.ogg", ...] }, "timer": { "_default": "timer/x.ogg" } }
 // Every call is reported on the automation output.
 class AudioManager : public RuntimeService {
-public:
+  public:
     AudioManager();
     ~AudioManager() override;
 
@@ -55,7 +55,7 @@ public:
     // Stops every playing sound group (playlists go on).
     void StopMixer();
 
-private:
+  private:
     struct Group {
         float volume = 1;
         std::vector<std::filesystem::path> clips;

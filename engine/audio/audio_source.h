@@ -8,7 +8,7 @@ namespace engine {
 
 // Plays one clip (a file under assets/) on the audio manager's device.
 class AudioSource : public CloneableComponent<AudioSource> {
-public:
+  public:
     std::string Clip;  // path under assets/, e.g. "audio/timer/to_sleep.ogg"
     float Volume = 1;
     bool Loop = false;
@@ -19,7 +19,7 @@ public:
     bool IsPlaying() const;
     void OnDisable() override { Stop(); }
 
-private:
+  private:
     int _voice = 0;
 };
 

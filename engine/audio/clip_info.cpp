@@ -9,8 +9,12 @@ namespace engine {
 
 namespace {
 
-uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint64_t Le64(const unsigned char* p) { return Le32(p) | (uint64_t(Le32(p + 4)) << 32); }
+uint32_t Le32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
+uint64_t Le64(const unsigned char* p) {
+    return Le32(p) | (uint64_t(Le32(p + 4)) << 32);
+}
 
 std::optional<double> OggLength(const std::vector<unsigned char>& d) {
     // The first page carries the Vorbis identification header with the rate.
@@ -53,7 +57,8 @@ std::optional<double> ReadClipLength(const std::filesystem::path& file) {
     if (!in) return std::nullopt;
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (data.size() >= 27 && std::memcmp(data.data(), "OggS", 4) == 0) return OggLength(data);
-    if (data.size() >= 44 && std::memcmp(data.data(), "RIFF", 4) == 0 && std::memcmp(&data[8], "WAVE", 4) == 0)
+    if (data.size() >= 44 && std::memcmp(data.data(), "RIFF", 4) == 0 &&
+        std::memcmp(&data[8], "WAVE", 4) == 0)
         return WavLength(data);
     return std::nullopt;
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <mutex>
-
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -11,14 +10,14 @@ namespace engine {
 // part of the engine reports what it does here; when no script runs, Emit is a
 // cheap no-op.
 class AutomationOutput {
-public:
+  public:
     static void Enable(std::FILE* out) { _out = out; }
     static void Disable() { _out = nullptr; }
     static bool Enabled() { return _out != nullptr; }
     // Adds "t" and "frame" and writes the line, flushed.
     static void Emit(nlohmann::json line);
 
-private:
+  private:
     static inline std::FILE* _out = nullptr;
 };
 

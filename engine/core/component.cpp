@@ -10,7 +10,9 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return _enabled && !_destroyed && _gameObject && _gameObject->ActiveInHierarchy();
@@ -19,7 +21,8 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    if (!_gameObject || !_gameObject->_lifecycleLive || !_gameObject->ActiveInHierarchy() || _destroyed) return;
+    if (!_gameObject || !_gameObject->_lifecycleLive || !_gameObject->ActiveInHierarchy() || _destroyed)
+        return;
     if (enabled) {
         if (!_awoken) {
             _awoken = true;
@@ -62,8 +65,14 @@ std::string Component::TypeName() const {
     return out + word;
 }
 
-int Component::StartRoutine(Routine routine) { return Runtime::Current().StartRoutine(this, std::move(routine)); }
-void Component::StopRoutine(int id) { Runtime::Current().StopRoutine(id); }
-void Component::StopAllRoutines() { Runtime::Current().StopRoutines(this); }
+int Component::StartRoutine(Routine routine) {
+    return Runtime::Current().StartRoutine(this, std::move(routine));
+}
+void Component::StopRoutine(int id) {
+    Runtime::Current().StopRoutine(id);
+}
+void Component::StopAllRoutines() {
+    Runtime::Current().StopRoutines(this);
+}
 
 }  // namespace engine

@@ -17,7 +17,7 @@ class Runtime;
 // before any Start; Start once before the component's first Update; OnEnable and
 // OnDisable on every change of the enabled/active state; OnDestroy last.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     Component(const Component& o) : Object(o), _enabled(o._enabled) {}
     ~Component() override = default;
@@ -54,7 +54,7 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
 
@@ -70,7 +70,7 @@ private:
 // Helper for copyable components: `class Foo : public CloneableComponent<Foo>`.
 template <class Derived, class Base = Component>
 class CloneableComponent : public Base {
-public:
+  public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }

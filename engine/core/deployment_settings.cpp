@@ -1,7 +1,6 @@
 #include "engine/core/deployment_settings.h"
 
 #include <mutex>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -26,8 +25,10 @@ bool DeploymentSettings::LoadText(const std::string& text, const std::string& or
     }
     std::lock_guard lock(g_mutex);
     for (auto& [key, value] : doc.items()) {
-        if (value.is_string()) Values()[key] = value.get<std::string>();
-        else Log::Warning("Deployment setting " + key + " in " + origin + " is not a text; ignored");
+        if (value.is_string())
+            Values()[key] = value.get<std::string>();
+        else
+            Log::Warning("Deployment setting " + key + " in " + origin + " is not a text; ignored");
     }
     return true;
 }

@@ -11,7 +11,7 @@ namespace engine {
 // live in assets/resources/Deployment.json; a file given with --config
 // overrides them key by key. Nothing of this is written in code.
 class DeploymentSettings {
-public:
+  public:
     // Reads a flat JSON object of strings; unknown keys are kept, a broken file
     // is reported and ignored. Returns false when the file could not be used.
     static bool LoadFile(const std::filesystem::path& file);
@@ -21,7 +21,7 @@ public:
     static void Set(const std::string& key, const std::string& value);
     static void Clear();
 
-private:
+  private:
     static std::map<std::string, std::string>& Values();
 };
 

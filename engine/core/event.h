@@ -11,7 +11,7 @@ namespace engine {
 // and Remove takes back the most recent addition of that owner.
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     void Add(const void* owner, Handler handler) { _listeners.push_back({owner, std::move(handler)}); }
@@ -45,7 +45,7 @@ public:
         if (HasListeners()) Invoke(args...);
     }
 
-private:
+  private:
     struct Listener {
         const void* owner;
         Handler handler;

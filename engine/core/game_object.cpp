@@ -35,8 +35,10 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
 void GameObject::AdoptInto(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self) {
     _parent = parent;
     SetSceneRecursive(scene);
-    if (parent) parent->_children.push_back(std::move(self));
-    else scene->_roots.push_back(std::move(self));
+    if (parent)
+        parent->_children.push_back(std::move(self));
+    else
+        scene->_roots.push_back(std::move(self));
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
@@ -44,29 +46,30 @@ void GameObject::SetSceneRecursive(Scene* scene) {
     for (auto& c : _children) c->SetSceneRecursive(scene);
 }
 
-GameObject* GameObject::Instantiate(const GameObject& original, Vec3 position, Quat rotation, GameObject* parent) {
+GameObject* GameObject::Instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                                    GameObject* parent) {
     // Build the copy inactive so that nothing wakes before it is complete, then
     // give it the original's own active flag.
-    std::function<GameObject*(const GameObject&, GameObject*, bool)> copy = [&](const GameObject& src,
-                                                                              GameObject* dstParent, bool isRoot) {
-        GameObject* dst = Create(src._name, dstParent);
-        dst->_activeSelf = isRoot ? false : src._activeSelf;
-        dst->_tag = src._tag;
-        dst->_transform.SetLocalPosition(src._transform.LocalPosition());
-        dst->_transform.SetLocalRotation(src._transform.LocalRotation());
-        dst->_transform.SetLocalScale(src._transform.LocalScale());
-        for (auto& c : src._components) {
-            if (c->_destroyed) continue;
-            if (auto clone = c->Clone()) {
-                clone->_awoken = clone->_started = clone->_enableDelivered = clone->_destroyed = false;
-                dst->Attach(std::move(clone));
-            } else {
-                Log::Warning("Component " + c->TypeName() + " of " + src._name + " cannot be copied");
+    std::function<GameObject*(const GameObject&, GameObject*, bool)> copy =
+        [&](const GameObject& src, GameObject* dstParent, bool isRoot) {
+            GameObject* dst = Create(src._name, dstParent);
+            dst->_activeSelf = isRoot ? false : src._activeSelf;
+            dst->_tag = src._tag;
+            dst->_transform.SetLocalPosition(src._transform.LocalPosition());
+            dst->_transform.SetLocalRotation(src._transform.LocalRotation());
+            dst->_transform.SetLocalScale(src._transform.LocalScale());
+            for (auto& c : src._components) {
+                if (c->_destroyed) continue;
+                if (auto clone = c->Clone()) {
+                    clone->_awoken = clone->_started = clone->_enableDelivered = clone->_destroyed = false;
+                    dst->Attach(std::move(clone));
+                } else {
+                    Log::Warning("Component " + c->TypeName() + " of " + src._name + " cannot be copied");
+                }
             }
-        }
-        for (auto& ch : src._children) copy(*ch, dst, false);
-        return dst;
-    };
+            for (auto& ch : src._children) copy(*ch, dst, false);
+            return dst;
+        };
     GameObject* root = copy(original, parent, true);
     root->_transform.SetPosition(position);
     root->_transform.SetRotation(rotation);
@@ -120,7 +123,8 @@ void GameObject::DeliverActivation(bool nowActive) {
     }
     for (size_t i = 0; i < _children.size(); ++i) {
         GameObject* ch = _children[i].get();
-        if (ch->_activeSelf && ch->_lifecycleLive && ActiveInHierarchy() == nowActive) ch->DeliverActivation(nowActive);
+        if (ch->_activeSelf && ch->_lifecycleLive && ActiveInHierarchy() == nowActive)
+            ch->DeliverActivation(nowActive);
     }
 }
 
@@ -195,7 +199,9 @@ GameObject* GameObject::Find(const std::string& path) const {
     return const_cast<GameObject*>(cur);
 }
 
-std::string GameObject::Path() const { return _parent ? _parent->Path() + "/" + _name : _name; }
+std::string GameObject::Path() const {
+    return _parent ? _parent->Path() + "/" + _name : _name;
+}
 
 void GameObject::DontDestroyOnLoad() {
     GameObject* root = this;

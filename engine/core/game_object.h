@@ -17,7 +17,7 @@ class Scene;
 // A scene object: a name, a transform, children, components, an active flag and
 // tags. Parents own their children; scenes own their roots.
 class GameObject : public Object {
-public:
+  public:
     // A new object in the scene being built or, at run time, the active scene;
     // under `parent` when given. Active by default.
     static GameObject* Create(const std::string& name, GameObject* parent = nullptr);
@@ -100,7 +100,7 @@ public:
     // Visit this object and all below it, depth first.
     void Walk(const std::function<void(GameObject&)>& fn);
 
-private:
+  private:
     friend class Scene;
     friend class Runtime;
     friend class Component;

@@ -13,7 +13,7 @@ const char* LogLevelName(LogLevel level);
 // The game's log. Lines go to every sink; with no sink they go to stderr.
 // Thread-safe: analytics workers may write too.
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }

@@ -10,7 +10,7 @@ namespace engine {
 
 // Collects log lines while it lives; tests use it to see what was written.
 class LogCapture {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;
@@ -28,7 +28,7 @@ public:
     int CountContaining(const std::string& fragment) const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex _mutex;
     std::vector<Line> _lines;
     int _sinkId;

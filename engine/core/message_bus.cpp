@@ -29,6 +29,8 @@ int MessageBus::ListenerCount(const std::string& name) {
     return it == Events().end() ? 0 : it->second.ListenerCount();
 }
 
-void MessageBus::Clear() { Events().clear(); }
+void MessageBus::Clear() {
+    Events().clear();
+}
 
 }  // namespace engine

@@ -10,14 +10,14 @@ namespace engine {
 
 // String-keyed broadcast used by the timer package's windows and gates.
 class MessageBus {
-public:
+  public:
     static void AddListener(const std::string& name, const void* owner, std::function<void()> fn);
     static void RemoveListener(const std::string& name, const void* owner);
     static void Broadcast(const std::string& name);
     static int ListenerCount(const std::string& name);
     static void Clear();
 
-private:
+  private:
     static std::map<std::string, Event<>>& Events();
 };
 

@@ -7,7 +7,7 @@ namespace engine {
 // Base of everything a scene owns (objects and components). It carries a life
 // token so that non-owning handles (Ref) can tell when their target is gone.
 class Object {
-public:
+  public:
     Object() : _life(std::make_shared<char>(0)) {}
     Object(const Object&) : _life(std::make_shared<char>(0)) {}
     Object& operator=(const Object&) { return *this; }
@@ -15,18 +15,18 @@ public:
 
     std::weak_ptr<char> LifeToken() const { return _life; }
 
-protected:
+  protected:
     // Called when the object is destroyed; handles see it as gone from then on.
     void EndLife() { _life.reset(); }
 
-private:
+  private:
     std::shared_ptr<char> _life;
 };
 
 // A non-owning handle that reads as null once its object is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : _ptr(p) {
@@ -46,7 +46,7 @@ public:
         _life.reset();
     }
 
-private:
+  private:
     T* _ptr = nullptr;
     std::weak_ptr<char> _life;
 };

@@ -14,7 +14,8 @@ int Random::Range(int minInclusive, int maxExclusive) {
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
     uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t r;
-    do r = Engine()(); while (r >= limit);
+    do r = Engine()();
+    while (r >= limit);
     return static_cast<int>(minInclusive + static_cast<int64_t>(r % span));
 }
 

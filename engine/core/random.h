@@ -9,14 +9,14 @@ namespace engine {
 // and exclude the upper bound (Range(9, 15) gives 9..14; Range(a, a) gives a);
 // floats include both bounds.
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed) { Engine().seed(seed); }
     static int Range(int minInclusive, int maxExclusive);
     static float Range(float minInclusive, float maxInclusive);
     // A float in [0, 1].
     static float Value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     static std::mt19937_64& Engine();
 };
 

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-std::filesystem::path Resources::AssetsRoot() { return Application::Info().assetsPath; }
+std::filesystem::path Resources::AssetsRoot() {
+    return Application::Info().assetsPath;
+}
 
-std::filesystem::path Resources::PathOf(const std::string& relative) { return AssetsRoot() / relative; }
+std::filesystem::path Resources::PathOf(const std::string& relative) {
+    return AssetsRoot() / relative;
+}
 
 std::optional<std::string> Resources::ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -9,7 +9,7 @@ namespace engine {
 // Assets addressed by name. Named resources (settings assets) live in
 // assets/resources/<name>.json; other assets by their path under assets/.
 class Resources {
-public:
+  public:
     static std::filesystem::path AssetsRoot();
     static std::filesystem::path PathOf(const std::string& relative);
     // The text of assets/resources/<name>.json, or nothing when it is missing.

@@ -18,7 +18,7 @@ namespace engine {
 // free functions taking their arguments by value: a lambda's captures do not
 // outlive the call that made the coroutine.
 class Routine {
-public:
+  public:
     struct promise_type {
         double wakeAt = 0;
         int64_t wakeFrame = 0;
@@ -44,7 +44,7 @@ public:
     }
     Handle Release() { return std::exchange(_h, {}); }
 
-private:
+  private:
     explicit Routine(Handle h) : _h(h) {}
     Handle _h;
 };

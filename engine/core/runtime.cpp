@@ -60,9 +60,13 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-bool Runtime::HasCurrent() { return g_current != nullptr; }
+bool Runtime::HasCurrent() {
+    return g_current != nullptr;
+}
 
-void Runtime::SetBuildList(std::vector<SceneDefinition> scenes) { _buildList = std::move(scenes); }
+void Runtime::SetBuildList(std::vector<SceneDefinition> scenes) {
+    _buildList = std::move(scenes);
+}
 
 void Runtime::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= SceneCount()) {
@@ -130,7 +134,9 @@ void Runtime::DoLoad(int buildIndex) {
     for (auto& [owner, fn] : listeners) fn(buildIndex);
 }
 
-void Runtime::RegisterComponent(Component* c) { _components.push_back(c); }
+void Runtime::RegisterComponent(Component* c) {
+    _components.push_back(c);
+}
 
 void Runtime::CompactComponents() {
     std::erase_if(_components, [](Component* c) { return c->_destroyed; });
@@ -158,8 +164,10 @@ void Runtime::RunUpdates(bool late) {
     for (size_t i = 0; i < n && i < _components.size(); ++i) {
         Component* c = _components[i];
         if (c->_destroyed || !c->_started || !c->IsActiveAndEnabled()) continue;
-        if (late) c->LateUpdate();
-        else c->Update();
+        if (late)
+            c->LateUpdate();
+        else
+            c->Update();
     }
 }
 
@@ -226,7 +234,9 @@ void Runtime::RunRoutines() {
     });
 }
 
-void Runtime::ScheduleDestroy(GameObject* object) { _destroyQueue.push_back(object); }
+void Runtime::ScheduleDestroy(GameObject* object) {
+    _destroyQueue.push_back(object);
+}
 
 void Runtime::RunDestroys() {
     if (_destroyQueue.empty()) return;

@@ -23,7 +23,7 @@ enum class FramePhase { Input, AfterRoutines, AfterLateUpdate, Render };
 // Base of per-runtime services (tween manager, audio, input...). A service is
 // made on first use and lives as long as its runtime.
 class RuntimeService {
-public:
+  public:
     virtual ~RuntimeService() = default;
 };
 
@@ -36,7 +36,7 @@ struct RuntimeOptions {
 // Owns the loaded scenes and drives the frame loop. One runtime is current at a
 // time (tests make a fresh one per case).
 class Runtime {
-public:
+  public:
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -107,7 +107,7 @@ public:
     void ScheduleDestroy(GameObject* object);
     void RegisterComponent(Component* c);
 
-private:
+  private:
     friend class GameObject;
     struct RoutineEntry;
     struct Hook {
@@ -149,20 +149,22 @@ private:
 
 // Static shortcuts in the style the game code reads.
 class SceneManager {
-public:
+  public:
     static void LoadScene(int buildIndex) { Runtime::Current().LoadScene(buildIndex); }
     static int ActiveSceneIndex() { return Runtime::Current().ActiveSceneIndex(); }
 };
 
 class Prefs {
-public:
+  public:
     static SettingsStore& Store() { return Runtime::Current().Settings(); }
     static void SetInt(const std::string& k, int v) { Store().SetInt(k, v); }
     static void SetFloat(const std::string& k, float v) { Store().SetFloat(k, v); }
     static void SetString(const std::string& k, const std::string& v) { Store().SetString(k, v); }
     static int GetInt(const std::string& k, int d = 0) { return Store().GetInt(k, d); }
     static float GetFloat(const std::string& k, float d = 0) { return Store().GetFloat(k, d); }
-    static std::string GetString(const std::string& k, const std::string& d = "") { return Store().GetString(k, d); }
+    static std::string GetString(const std::string& k, const std::string& d = "") {
+        return Store().GetString(k, d);
+    }
     static bool HasKey(const std::string& k) { return Store().HasKey(k); }
     static void DeleteKey(const std::string& k) { Store().DeleteKey(k); }
     static void Save() { Store().Flush(); }

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-Scene::~Scene() { _roots.clear(); }
+Scene::~Scene() {
+    _roots.clear();
+}
 
 GameObject* Scene::FindRoot(const std::string& name) const {
     for (auto& r : _roots)

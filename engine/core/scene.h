@@ -11,7 +11,7 @@ namespace engine {
 
 // The objects of one loaded scene. Scene 0 is the menu; game scenes follow.
 class Scene {
-public:
+  public:
     Scene(int buildIndex, std::string name) : _buildIndex(buildIndex), _name(std::move(name)) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -24,7 +24,7 @@ public:
     // "Root/child/grandchild".
     GameObject* Find(const std::string& path) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     int _buildIndex;

@@ -5,9 +5,8 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/core/log.h"
 
@@ -36,10 +35,14 @@ void SettingsStore::Load() {
         for (auto& [key, entry] : doc.at("values").items()) {
             const std::string& type = entry.at("type").get_ref<const std::string&>();
             const json& v = entry.at("value");
-            if (type == "int") _values[key] = v.get<int>();
-            else if (type == "float") _values[key] = v.get<float>();
-            else if (type == "string") _values[key] = v.get<std::string>();
-            else throw std::runtime_error("unknown type " + type);
+            if (type == "int")
+                _values[key] = v.get<int>();
+            else if (type == "float")
+                _values[key] = v.get<float>();
+            else if (type == "string")
+                _values[key] = v.get<std::string>();
+            else
+                throw std::runtime_error("unknown type " + type);
         }
     } catch (const std::exception& e) {
         _values.clear();
@@ -61,9 +64,15 @@ void SettingsStore::Set(const std::string& key, Value value) {
     _dirty = true;
 }
 
-void SettingsStore::SetInt(const std::string& key, int value) { Set(key, value); }
-void SettingsStore::SetFloat(const std::string& key, float value) { Set(key, value); }
-void SettingsStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void SettingsStore::SetInt(const std::string& key, int value) {
+    Set(key, value);
+}
+void SettingsStore::SetFloat(const std::string& key, float value) {
+    Set(key, value);
+}
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    Set(key, value);
+}
 
 std::optional<SettingsStore::Value> SettingsStore::Get(const std::string& key) const {
     std::lock_guard lock(_mutex);
@@ -87,7 +96,9 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
     return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : defaultValue;
 }
 
-bool SettingsStore::HasKey(const std::string& key) const { return Get(key).has_value(); }
+bool SettingsStore::HasKey(const std::string& key) const {
+    return Get(key).has_value();
+}
 
 void SettingsStore::DeleteKey(const std::string& key) {
     std::lock_guard lock(_mutex);

@@ -14,7 +14,7 @@ namespace engine {
 // the old one, so a crash leaves either the old or the new store, never half of
 // one. Reading a key as another type than it was stored gives the default.
 class SettingsStore {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
 
     // An empty path keeps the store in memory only.
@@ -39,7 +39,7 @@ public:
 
     static const char* TypeName(const Value& v);
 
-private:
+  private:
     void Load();
     void Set(const std::string& key, Value value);
 

@@ -6,7 +6,7 @@ namespace engine {
 
 // Game time. Advanced only by the runtime's frame loop.
 class Time {
-public:
+  public:
     static float DeltaTime() { return _deltaTime; }
     // Game seconds since the runtime started.
     static double Now() { return _now; }
@@ -24,7 +24,7 @@ public:
         _frame = 0;
     }
 
-private:
+  private:
     static inline float _deltaTime = 0;
     static inline double _now = 0;
     static inline int64_t _frame = 0;

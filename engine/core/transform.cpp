@@ -21,7 +21,9 @@ Vec3 Transform::Position() const {
 }
 
 namespace {
-float SafeInv(float v) { return v == 0 ? 0 : 1 / v; }
+float SafeInv(float v) {
+    return v == 0 ? 0 : 1 / v;
+}
 }  // namespace
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {

@@ -9,7 +9,7 @@ class GameObject;
 // Position, rotation and scale of an object relative to its parent. World values
 // are composed through the parent chain: world = parent ∘ (T · R · S).
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : _owner(owner) {}
 
     GameObject* GetGameObject() const { return _owner; }
@@ -39,7 +39,7 @@ public:
     Vec3 Up() const { return Rotation().Rotate(Vec3::Up()); }
     Vec3 Right() const { return Rotation().Rotate(Vec3::Right()); }
 
-private:
+  private:
     GameObject* _owner;
     Vec3 _localPosition{};
     Quat _localRotation{};

@@ -8,7 +8,7 @@ namespace engine {
 // Normally the system clock; in headless runs it starts at a chosen moment and
 // moves with game time, so a script can replay days in seconds.
 class WallClock {
-public:
+  public:
     using TimePoint = std::chrono::system_clock::time_point;
 
     static TimePoint UtcNow();

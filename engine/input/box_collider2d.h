@@ -5,7 +5,7 @@
 namespace engine {
 
 class BoxCollider2D : public CloneableComponent<BoxCollider2D, Collider2D> {
-public:
+  public:
     Vec2 Size{1, 1};
 
     ColliderShape Shape() const override;

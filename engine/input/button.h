@@ -11,7 +11,7 @@ namespace engine {
 // its image). Copies keep the listeners bound to the original, as scene data
 // binds clicks once for a template.
 class Button : public CloneableComponent<Button>, public PointerHandler {
-public:
+  public:
     Event<> OnClick;
     bool Interactable = true;
 

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Vec3 Collider2D::WorldCenter() const { return GetTransform().TransformPoint(Vec3(Offset, 0)); }
+Vec3 Collider2D::WorldCenter() const {
+    return GetTransform().TransformPoint(Vec3(Offset, 0));
+}
 
 void Collider2D::OnEnable() {
     Runtime& rt = Runtime::Current();
@@ -16,6 +18,8 @@ void Collider2D::OnEnable() {
     rt.Service<ColliderRegistry>().Add(this);
 }
 
-void Collider2D::OnDisable() { Runtime::Current().Service<ColliderRegistry>().Remove(this); }
+void Collider2D::OnDisable() {
+    Runtime::Current().Service<ColliderRegistry>().Remove(this);
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 // turns and scales with the object's transform; below a canvas it is in canvas
 // units. Only enabled colliders on objects active in the hierarchy take part.
 class Collider2D : public Component {
-public:
+  public:
     // Triggers report overlaps and are not hit by the pointer.
     bool IsTrigger = false;
     // Centre relative to the object, in its own units.
@@ -29,7 +29,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class ColliderRegistry;
     uint64_t _serial = 0;
 };

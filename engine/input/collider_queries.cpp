@@ -19,6 +19,8 @@ std::optional<Vec2> ColliderScreenCenter(const GameObject& object) {
     return std::nullopt;
 }
 
-bool HasCollider(const GameObject& object) { return object.GetComponent<Collider2D>() != nullptr; }
+bool HasCollider(const GameObject& object) {
+    return object.GetComponent<Collider2D>() != nullptr;
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@ class Collider2D;
 // The colliders that are enabled on active objects, in the order they became
 // so (ascending Serial).
 class ColliderRegistry : public RuntimeService {
-public:
+  public:
     void Add(Collider2D* collider);
     void Remove(Collider2D* collider);
     const std::vector<Collider2D*>& Colliders() const { return _colliders; }
@@ -22,7 +22,7 @@ public:
     // destroyed), while it is still alive.
     void SetRemovedListener(std::function<void(Collider2D&)> listener) { _removed = std::move(listener); }
 
-private:
+  private:
     std::vector<Collider2D*> _colliders;
     std::function<void(Collider2D&)> _removed;
     uint64_t _nextSerial = 1;

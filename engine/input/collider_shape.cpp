@@ -7,9 +7,15 @@ namespace engine {
 
 namespace {
 
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-Vec2 Perp(Vec2 v) { return {-v.y, v.x}; }
+float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+Vec2 Perp(Vec2 v) {
+    return {-v.y, v.x};
+}
 
 // Half the box's extent along an axis (any length), in units of that length.
 float ExtentAlong(const ColliderShape& box, Vec2 axis) {
@@ -36,10 +42,11 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
 bool BoxCircle(const ColliderShape& box, const ColliderShape& circle) {
     if (box.Contains(circle.Center)) return true;
     Vec2 c = box.Center;
-    const std::array<Vec2, 4> corners{c - box.HalfX - box.HalfY, c + box.HalfX - box.HalfY, c + box.HalfX + box.HalfY,
-                                      c - box.HalfX + box.HalfY};
+    const std::array<Vec2, 4> corners{c - box.HalfX - box.HalfY, c + box.HalfX - box.HalfY,
+                                      c + box.HalfX + box.HalfY, c - box.HalfX + box.HalfY};
     for (size_t i = 0; i < corners.size(); ++i)
-        if (SegmentDistance(circle.Center, corners[i], corners[(i + 1) % corners.size()]) <= circle.Radius) return true;
+        if (SegmentDistance(circle.Center, corners[i], corners[(i + 1) % corners.size()]) <= circle.Radius)
+            return true;
     return false;
 }
 
@@ -64,7 +71,8 @@ bool ColliderShape::Contains(Vec2 p) const {
 
 bool ColliderShape::Overlap(const ColliderShape& a, const ColliderShape& b) {
     if (a.IsEmpty() || b.IsEmpty()) return false;
-    if (a.Type == Kind::Circle && b.Type == Kind::Circle) return (a.Center - b.Center).Length() <= a.Radius + b.Radius;
+    if (a.Type == Kind::Circle && b.Type == Kind::Circle)
+        return (a.Center - b.Center).Length() <= a.Radius + b.Radius;
     if (a.Type == Kind::Box && b.Type == Kind::Box) return BoxBox(a, b);
     return a.Type == Kind::Box ? BoxCircle(a, b) : BoxCircle(b, a);
 }

@@ -7,7 +7,7 @@ namespace engine {
 // Mixed into a component (`class Foo : public Component, public PointerHandler`)
 // to hear the pointer on its object's colliders.
 class PointerHandler {
-public:
+  public:
     virtual ~PointerHandler() = default;
     virtual void OnPointerDown(const PointerEvent& /*e*/) {}
     // Once per frame in which the held pointer moved.

@@ -50,7 +50,8 @@ bool Above(const Candidate& a, const Candidate& b) {
     if (a.Ui != b.Ui) return a.Ui;
     if (a.Ui) {
         if (a.Group != b.Group) {
-            if (a.Group->SortingOrder != b.Group->SortingOrder) return a.Group->SortingOrder > b.Group->SortingOrder;
+            if (a.Group->SortingOrder != b.Group->SortingOrder)
+                return a.Group->SortingOrder > b.Group->SortingOrder;
             return CompareHierarchy(*a.Group->GetGameObject(), *b.Group->GetGameObject()) > 0;
         }
         return CompareHierarchy(*a.Hit.Object, *b.Hit.Object) > 0;

@@ -30,11 +30,19 @@ PointerRouter::~PointerRouter() {
     _runtime->Service<ColliderRegistry>().SetRemovedListener(nullptr);
 }
 
-void PointerRouter::InjectPress(Vec2 px, int id) { _queue.push_back({Action::Press, px, id}); }
-void PointerRouter::InjectMove(Vec2 px, int id) { _queue.push_back({Action::Move, px, id}); }
-void PointerRouter::InjectRelease(Vec2 px, int id) { _queue.push_back({Action::Release, px, id}); }
+void PointerRouter::InjectPress(Vec2 px, int id) {
+    _queue.push_back({Action::Press, px, id});
+}
+void PointerRouter::InjectMove(Vec2 px, int id) {
+    _queue.push_back({Action::Move, px, id});
+}
+void PointerRouter::InjectRelease(Vec2 px, int id) {
+    _queue.push_back({Action::Release, px, id});
+}
 
-GameObject* PointerRouter::PressTarget() const { return _down && !_targetLost ? _target.Get() : nullptr; }
+GameObject* PointerRouter::PressTarget() const {
+    return _down && !_targetLost ? _target.Get() : nullptr;
+}
 
 void PointerRouter::Process() {
     // Handlers may inject more; those wait for the next frame.

@@ -17,7 +17,7 @@ class GameObject;
 // the Input phase of the next frame, in order; then the triggers are stepped.
 // One pointer at a time: while one is down, every other pointer is ignored.
 class PointerRouter : public RuntimeService {
-public:
+  public:
     PointerRouter();
     ~PointerRouter() override;
     PointerRouter(const PointerRouter&) = delete;
@@ -34,7 +34,7 @@ public:
     // The Input-phase step.
     void Process();
 
-private:
+  private:
     enum class Action { Press, Move, Release };
     struct Queued {
         Action What;

@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 
-bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) { return a1 != a2 ? a1 < a2 : b1 < b2; }
+bool KeyLess(uint64_t a1, uint64_t b1, uint64_t a2, uint64_t b2) {
+    return a1 != a2 ? a1 < a2 : b1 < b2;
+}
 
 }  // namespace
 
@@ -50,10 +52,10 @@ void TriggerSystem::Diff() {
     _enters.clear();
     size_t i = 0, j = 0;
     while (i < _active.size() || j < _next.size()) {
-        bool takeOld = j == _next.size() ||
-                       (i < _active.size() && KeyLess(_active[i].KeyA, _active[i].KeyB, _next[j].KeyA, _next[j].KeyB));
-        bool takeNew = i == _active.size() ||
-                       (j < _next.size() && KeyLess(_next[j].KeyA, _next[j].KeyB, _active[i].KeyA, _active[i].KeyB));
+        bool takeOld = j == _next.size() || (i < _active.size() && KeyLess(_active[i].KeyA, _active[i].KeyB,
+                                                                           _next[j].KeyA, _next[j].KeyB));
+        bool takeNew = i == _active.size() || (j < _next.size() && KeyLess(_next[j].KeyA, _next[j].KeyB,
+                                                                           _active[i].KeyA, _active[i].KeyB));
         if (takeOld) {
             if (_active[i].Entered) _exits.push_back(_active[i]);
             ++i;

@@ -15,12 +15,12 @@ class ColliderRegistry;
 // or stops overlapping. A collider that goes away ends its pairs at once, while
 // both sides can still be told.
 class TriggerSystem {
-public:
+  public:
     void Step(const ColliderRegistry& registry);
     void OnColliderRemoved(Collider2D& collider);
     size_t PairCount() const { return _active.size(); }
 
-private:
+  private:
     struct Pair {
         uint64_t KeyA, KeyB;  // serials, KeyA < KeyB
         Ref<Collider2D> A, B;

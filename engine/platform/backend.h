@@ -12,7 +12,7 @@ class AudioDevice;
 // sound, and a way to take a picture of the frame. The headless backend
 // simulates all of it; the SDL backend is the real window.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // Called once the runtime exists and before the first scene loads.

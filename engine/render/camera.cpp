@@ -14,13 +14,21 @@ namespace {
 constexpr float kMinHalfHeight = 1e-4f;
 }  // namespace
 
-float Camera::Aspect() const { return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()); }
+float Camera::Aspect() const {
+    return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+}
 
-float Camera::HalfHeight() const { return std::max(OrthographicSize, kMinHalfHeight); }
+float Camera::HalfHeight() const {
+    return std::max(OrthographicSize, kMinHalfHeight);
+}
 
-float Camera::PixelsPerUnit() const { return static_cast<float>(Screen::Height()) / (2.0f * HalfHeight()); }
+float Camera::PixelsPerUnit() const {
+    return static_cast<float>(Screen::Height()) / (2.0f * HalfHeight());
+}
 
-Vec2 Camera::Centre() const { return GetTransform().Position().XY(); }
+Vec2 Camera::Centre() const {
+    return GetTransform().Position().XY();
+}
 
 Vec3 Camera::ScreenToWorld(Vec2 px) const {
     float ppu = PixelsPerUnit();
@@ -55,8 +63,12 @@ Camera* Camera::Main() {
     return tagged ? tagged : lowest;
 }
 
-void Camera::OnEnable() { Runtime::Current().Service<CameraRegistry>().Add(this); }
+void Camera::OnEnable() {
+    Runtime::Current().Service<CameraRegistry>().Add(this);
+}
 
-void Camera::OnDisable() { Runtime::Current().Service<CameraRegistry>().Remove(this); }
+void Camera::OnDisable() {
+    Runtime::Current().Service<CameraRegistry>().Remove(this);
+}
 
 }  // namespace engine

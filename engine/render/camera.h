@@ -12,7 +12,7 @@ namespace engine {
 // viewer). It fills the whole screen; the object's position is the centre of
 // the view. Cameras do not turn: the object's rotation is not used.
 class Camera : public CloneableComponent<Camera> {
-public:
+  public:
     // Half the visible height in world units.
     float OrthographicSize = 5;
     // Cameras draw in ascending Depth; the first one clears with its Background.
@@ -37,7 +37,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Vec2 Centre() const;
     float HalfHeight() const;
 };

@@ -11,7 +11,9 @@ void CameraRegistry::Add(Camera* camera) {
     if (std::find(_cameras.begin(), _cameras.end(), camera) == _cameras.end()) _cameras.push_back(camera);
 }
 
-void CameraRegistry::Remove(Camera* camera) { std::erase(_cameras, camera); }
+void CameraRegistry::Remove(Camera* camera) {
+    std::erase(_cameras, camera);
+}
 
 void CameraRegistry::SortedByDepth(std::vector<Camera*>& out) const {
     // Insertion sort: stable, and unlike std::stable_sort it needs no buffer

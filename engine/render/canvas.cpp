@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-float SafeDiv(float a, float b) { return b == 0 ? 0.0f : a / b; }
+float SafeDiv(float a, float b) {
+    return b == 0 ? 0.0f : a / b;
+}
 }  // namespace
 
 float Canvas::ScaleFactor() const {
@@ -33,9 +35,13 @@ Vec2 Canvas::WorldToScreen(Vec3 world) const {
     return CanvasToScreen(GetTransform().InverseTransformPoint(world).XY());
 }
 
-Vec3 Canvas::ScreenToWorld(Vec2 px) const { return GetTransform().TransformPoint(Vec3(ScreenToCanvas(px), 0)); }
+Vec3 Canvas::ScreenToWorld(Vec2 px) const {
+    return GetTransform().TransformPoint(Vec3(ScreenToCanvas(px), 0));
+}
 
-float Canvas::RotationOnScreen(float worldDegrees) const { return worldDegrees - GetTransform().EulerZ(); }
+float Canvas::RotationOnScreen(float worldDegrees) const {
+    return worldDegrees - GetTransform().EulerZ();
+}
 
 Vec2 Canvas::ScaleOnScreen(Vec2 lossy) const {
     Vec3 own = GetTransform().LossyScale();
@@ -43,7 +49,9 @@ Vec2 Canvas::ScaleOnScreen(Vec2 lossy) const {
     return {SafeDiv(lossy.x, own.x) * k, SafeDiv(lossy.y, own.y) * k};
 }
 
-Canvas* CanvasOf(const GameObject& object) { return object.GetComponentInParent<Canvas>(); }
+Canvas* CanvasOf(const GameObject& object) {
+    return object.GetComponentInParent<Canvas>();
+}
 
 Canvas* RootCanvasOf(const GameObject& object) {
     Canvas* found = nullptr;

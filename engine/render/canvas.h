@@ -12,7 +12,7 @@ class GameObject;
 // screen centre, y up. Objects below the canvas use these units through the
 // canvas object's transform (normally left at identity).
 class Canvas : public CloneableComponent<Canvas> {
-public:
+  public:
     Vec2 ReferenceSize{1920, 1080};
     // Canvases draw in ascending SortingOrder, after every camera.
     int SortingOrder = 0;

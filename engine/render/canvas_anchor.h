@@ -10,7 +10,7 @@ namespace engine {
 // left or bottom edge, 0 the centre, 1 the right or top edge) and Offset in
 // canvas units from that point.
 class CanvasAnchor : public CloneableComponent<CanvasAnchor> {
-public:
+  public:
     Vec2 Anchor{-1, 1};
     Vec2 Offset{0, 0};
 

@@ -7,8 +7,10 @@ namespace engine {
 void DrawContext::Add(const DrawItem& item, const DrawPlacement& at) {
     DrawItem copy = item;
     if (!copy.Source) copy.Source = _source;
-    if (_canvas) _list->AddUi(copy, at);
-    else _list->AddWorld(copy, at);
+    if (_canvas)
+        _list->AddUi(copy, at);
+    else
+        _list->AddWorld(copy, at);
 }
 
 }  // namespace engine

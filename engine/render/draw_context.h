@@ -15,7 +15,7 @@ class GameObject;
 // knows which layer the object is on (world or a canvas) and which masks clip
 // it, and turns items placed in the object's space into screen items.
 class DrawContext {
-public:
+  public:
     // True below a canvas: placements are in canvas units.
     bool OnCanvas() const { return _canvas != nullptr; }
     // The canvas whose units apply, or null in the world.
@@ -26,7 +26,7 @@ public:
     // scale); Position, Rotation and Clip are filled in here.
     void Add(const DrawItem& item, const DrawPlacement& at);
 
-private:
+  private:
     friend class DrawList;
     explicit DrawContext(DrawList& list) : _list(&list) {}
 

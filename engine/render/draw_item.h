@@ -23,12 +23,12 @@ struct DrawItem {
     std::string_view Text;     // UTF-8 (text)
     std::string_view Font;     // path under assets/ (text)
 
-    Vec2 Position;      // centre, screen pixels
+    Vec2 Position;       // centre, screen pixels
     float Rotation = 0;  // degrees, counter-clockwise as seen on the screen
-    Vec2 Size;          // pixels, never negative
+    Vec2 Size;           // pixels, never negative
     bool FlipX = false;
     bool FlipY = false;
-    Color Tint;         // alpha included
+    Color Tint;  // alpha included
 
     bool Clipped = false;
     Rect Clip;  // screen pixels, top-left corner; only when Clipped

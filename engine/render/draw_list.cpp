@@ -15,7 +15,9 @@ namespace engine {
 
 namespace {
 
-bool Finite(Vec3 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+bool Finite(Vec3 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
 
 // Folds a signed scale into the item: sizes stay positive, mirrors become flips.
 void ApplyScale(DrawItem& item, Vec2 scale) {
@@ -25,7 +27,9 @@ void ApplyScale(DrawItem& item, Vec2 scale) {
     item.FontSize = std::abs(item.FontSize * scale.y);
 }
 
-bool IsEmpty(const Rect& r) { return r.W <= 0 || r.H <= 0; }
+bool IsEmpty(const Rect& r) {
+    return r.W <= 0 || r.H <= 0;
+}
 
 }  // namespace
 
@@ -98,7 +102,8 @@ void DrawList::AddWorld(DrawItem item, const DrawPlacement& at) {
     item.Position = at.Position.XY();
     item.Rotation = at.Rotation;
     float radius = 0.5f * item.Size.Length();
-    _world.push_back({item, at.Position.z, at.SortingOrder, at.Layer, _seq++, _context._clipped, _context._clip, radius});
+    _world.push_back(
+        {item, at.Position.z, at.SortingOrder, at.Layer, _seq++, _context._clipped, _context._clip, radius});
 }
 
 void DrawList::AddUi(DrawItem item, const DrawPlacement& at) {
@@ -137,7 +142,8 @@ void DrawList::EmitCamera(const Camera& camera, bool clear) {
         if (!camera.SeesLayer(e.Layer)) continue;
         Vec2 c = e.Item.Position;
         // Text may spill out of its box, so only pictures are left out here.
-        if (e.Item.Kind != DrawKind::Text && !view.Overlaps({c.x - e.Radius, c.y - e.Radius, 2 * e.Radius, 2 * e.Radius}))
+        if (e.Item.Kind != DrawKind::Text &&
+            !view.Overlaps({c.x - e.Radius, c.y - e.Radius, 2 * e.Radius, 2 * e.Radius}))
             continue;
         DrawItem& item = _items.emplace_back(e.Item);
         item.Position = camera.WorldToScreen(Vec3(c, 0));

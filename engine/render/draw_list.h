@@ -21,7 +21,7 @@ class Runtime;
 // hierarchy draw. Keep one list and rebuild it every frame: its buffers are
 // reused, so a steady scene costs no allocation.
 class DrawList {
-public:
+  public:
     DrawList() : _context(*this) {}
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
@@ -31,7 +31,7 @@ public:
     const std::vector<DrawItem>& Items() const { return _items; }
     const std::vector<DrawPass>& Passes() const { return _passes; }
 
-private:
+  private:
     friend class DrawContext;
 
     struct WorldEntry {

@@ -9,7 +9,7 @@ struct DrawInfo;
 // (`class Foo : public Component, public IDrawable`); the draw list asks every
 // enabled one on an active object, in hierarchy order.
 class IDrawable {
-public:
+  public:
     virtual ~IDrawable() = default;
     // Adds this frame's items through the context.
     virtual void CollectDraw(DrawContext& context) = 0;

@@ -35,7 +35,9 @@ int SceneRank(const GameObject& root) {
     return root.GetScene() == active ? 0 : 1;
 }
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int v) {
+    return (v > 0) - (v < 0);
+}
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace engine {
 
 // A UI picture of Size canvas units, centred on its object.
 class Image : public CloneableComponent<Image>, public IDrawable, public IAlphaTarget {
-public:
+  public:
     std::string Sprite;  // path under assets/
     engine::Color Color;
     Vec2 Size{100, 100};

@@ -14,7 +14,7 @@ class Canvas;
 // the common part. Pointer hits outside the rectangle do not reach the
 // children either.
 class Mask : public CloneableComponent<Mask> {
-public:
+  public:
     Vec2 Size{100, 100};
 
     // The rectangle as an axis-aligned box in transform space (a turned mask

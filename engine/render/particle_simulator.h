@@ -11,7 +11,7 @@ class ParticleSystem;
 // Steps every active particle system once a frame, after the game's LateUpdate
 // has put the emitters where they are this frame.
 class ParticleSimulator : public RuntimeService {
-public:
+  public:
     ParticleSimulator();
     ~ParticleSimulator() override;
 
@@ -19,7 +19,7 @@ public:
     void Remove(ParticleSystem* system);
     void Step(float dt);
 
-private:
+  private:
     Runtime* _runtime;
     std::vector<ParticleSystem*> _systems;
 };

@@ -18,7 +18,9 @@ Color LerpColor(const Color& a, const Color& b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
-float RangeOf(float a, float b) { return a < b ? Random::Range(a, b) : Random::Range(b, a); }
+float RangeOf(float a, float b) {
+    return a < b ? Random::Range(a, b) : Random::Range(b, a);
+}
 
 }  // namespace
 
@@ -32,9 +34,13 @@ void ParticleSystem::Play() {
     if (Emitting) Emit(BurstCount);
 }
 
-void ParticleSystem::Stop() { _run.Playing = false; }
+void ParticleSystem::Stop() {
+    _run.Playing = false;
+}
 
-void ParticleSystem::Clear() { _run.Particles.clear(); }
+void ParticleSystem::Clear() {
+    _run.Particles.clear();
+}
 
 void ParticleSystem::SetEmission(bool on) {
     Emitting = on;
@@ -130,6 +136,8 @@ void ParticleSystem::OnEnable() {
     if (PlayOnAwake || (_copy.Value && !_run.EverPlayed)) Play();
 }
 
-void ParticleSystem::OnDisable() { Runtime::Current().Service<ParticleSimulator>().Remove(this); }
+void ParticleSystem::OnDisable() {
+    Runtime::Current().Service<ParticleSimulator>().Remove(this);
+}
 
 }  // namespace engine

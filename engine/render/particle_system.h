@@ -18,28 +18,28 @@ namespace engine {
 // plays where it was put as soon as it is active; the template itself plays
 // only with PlayOnAwake.
 class ParticleSystem : public CloneableComponent<ParticleSystem>, public IDrawable, public IAlphaTarget {
-public:
+  public:
     ParticleSystem() = default;
     ParticleSystem(const ParticleSystem&) = default;
     ParticleSystem& operator=(const ParticleSystem&) = delete;
 
     // Emission.
-    int BurstCount = 10;       // at the start of each play
-    float RatePerSecond = 0;   // steady stream while emitting
-    float Duration = 1;        // seconds of stream per play (unless Loop)
+    int BurstCount = 10;      // at the start of each play
+    float RatePerSecond = 0;  // steady stream while emitting
+    float Duration = 1;       // seconds of stream per play (unless Loop)
     bool Loop = false;
-    bool Emitting = true;      // new particles at all (burst and stream)
-    bool PlayOnAwake = true;   // play whenever the object becomes active
+    bool Emitting = true;          // new particles at all (burst and stream)
+    bool PlayOnAwake = true;       // play whenever the object becomes active
     bool DestroyWhenDone = false;  // copies only: the object goes when nothing is left
     int MaxParticles = 100;
-    float EmitRadius = 0;      // particles start within this distance of the object
+    float EmitRadius = 0;  // particles start within this distance of the object
 
     // Each particle.
     float LifetimeMin = 1, LifetimeMax = 1;
     float SpeedMin = 1, SpeedMax = 2;
-    float Direction = 90;      // degrees from +x, counter-clockwise, turned with the object
-    float Spread = 360;        // width of the cone, degrees
-    Vec2 Gravity{0, 0};        // units per second squared
+    float Direction = 90;  // degrees from +x, counter-clockwise, turned with the object
+    float Spread = 360;    // width of the cone, degrees
+    Vec2 Gravity{0, 0};    // units per second squared
     Color StartColor;
     Color EndColor{1, 1, 1, 0};
     float StartSize = 0.3f, EndSize = 0.1f;
@@ -73,7 +73,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     // What a play has done so far; a copy starts with none of it.
     struct RunState {
         RunState() = default;

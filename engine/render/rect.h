@@ -19,7 +19,9 @@ struct Rect {
     Vec2 Max() const { return {X + W, Y + H}; }
     Vec2 Center() const { return {X + W * 0.5f, Y + H * 0.5f}; }
     bool Contains(Vec2 p) const { return p.x >= X && p.x <= X + W && p.y >= Y && p.y <= Y + H; }
-    bool Overlaps(const Rect& o) const { return X <= o.X + o.W && o.X <= X + W && Y <= o.Y + o.H && o.Y <= Y + H; }
+    bool Overlaps(const Rect& o) const {
+        return X <= o.X + o.W && o.X <= X + W && Y <= o.Y + o.H && o.Y <= Y + H;
+    }
     // The common part; empty (zero size) when they do not meet.
     Rect Intersect(const Rect& o) const {
         float x0 = std::max(X, o.X), y0 = std::max(Y, o.Y);

@@ -11,7 +11,7 @@ namespace engine {
 
 // A picture in the world, centred on its object.
 class SpriteRenderer : public CloneableComponent<SpriteRenderer>, public IDrawable, public IAlphaTarget {
-public:
+  public:
     std::string Sprite;  // path under assets/, e.g. "pictures/menu/ball.svg"
     Color Tint;
     // World units at scale 1; the picture is fitted into it, keeping its shape.

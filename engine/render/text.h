@@ -13,7 +13,7 @@ namespace engine {
 // A text label: lines laid out in Box (wrapped at its width), centred on the
 // object. Units are those of where it stands (canvas units on a canvas).
 class Text : public CloneableComponent<Text>, public IDrawable, public IAlphaTarget {
-public:
+  public:
     std::string Value;  // UTF-8
     float FontSize = 36;
     engine::Color Color{0, 0, 0, 1};

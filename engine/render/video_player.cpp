@@ -14,31 +14,41 @@ VideoPlayer::VideoPlayer(const VideoPlayer& o) : CloneableComponent<VideoPlayer>
     // the original's image belongs to the original.
 }
 
-VideoPlayer::~VideoPlayer() { std::erase(Playing(), this); }
+VideoPlayer::~VideoPlayer() {
+    std::erase(Playing(), this);
+}
 
 std::vector<VideoPlayer*>& VideoPlayer::Playing() {
     static std::vector<VideoPlayer*> playing;
     return playing;
 }
 
-void VideoPlayer::SetDurationProbe(DurationProbe probe) { _probe = std::move(probe); }
+void VideoPlayer::SetDurationProbe(DurationProbe probe) {
+    _probe = std::move(probe);
+}
 
-void VideoPlayer::SetDecoderFactory(DecoderFactory factory) { _factory = std::move(factory); }
+void VideoPlayer::SetDecoderFactory(DecoderFactory factory) {
+    _factory = std::move(factory);
+}
 
 void VideoPlayer::Play() {
     Stop();
     auto file = Resources::PathOf(Clip);
     _duration = 0;
     if (_factory) _decoder = _factory(file);
-    if (_decoder) _duration = _decoder->Duration();
-    else if (_probe) _duration = _probe(file);
+    if (_decoder)
+        _duration = _decoder->Duration();
+    else if (_probe)
+        _duration = _probe(file);
     if (_duration <= 0) Log::Warning("Video cannot be played: " + Clip);
     _playing = true;
     _startedAt = Time::Now();
     Playing().push_back(this);
     // A clip that cannot be played still ends, so that whatever waits for it goes on.
-    if (_duration <= 0) Finish();
-    else if (_decoder) _frame = _decoder->FrameAt(0);
+    if (_duration <= 0)
+        Finish();
+    else if (_decoder)
+        _frame = _decoder->FrameAt(0);
 }
 
 void VideoPlayer::Stop() {
@@ -49,7 +59,9 @@ void VideoPlayer::Stop() {
     std::erase(Playing(), this);
 }
 
-double VideoPlayer::PlaybackTime() const { return _playing ? std::min(Time::Now() - _startedAt, _duration) : 0; }
+double VideoPlayer::PlaybackTime() const {
+    return _playing ? std::min(Time::Now() - _startedAt, _duration) : 0;
+}
 
 void VideoPlayer::Update() {
     if (!_playing) return;
@@ -66,9 +78,13 @@ void VideoPlayer::Finish() {
     OnEndReached.Raise();
 }
 
-void VideoPlayer::OnDisable() { Stop(); }
+void VideoPlayer::OnDisable() {
+    Stop();
+}
 
-void VideoPlayer::OnDestroy() { Stop(); }
+void VideoPlayer::OnDestroy() {
+    Stop();
+}
 
 const VideoPlayer::Frame* VideoPlayer::FrameFor(const Component* image) {
     if (!image) return nullptr;

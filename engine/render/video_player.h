@@ -21,7 +21,7 @@ class Image;
 // platform supplies the decoding (or only the length, headless) through the
 // static hooks; with neither, a clip ends at once with a log line.
 class VideoPlayer : public CloneableComponent<VideoPlayer> {
-public:
+  public:
     // One decoded picture, RGBA, rows of Width * 4 bytes. Serial changes
     // whenever the pixels do.
     struct Frame {
@@ -31,7 +31,7 @@ public:
     };
     // A clip opened for decoding.
     class Decoder {
-    public:
+      public:
         virtual ~Decoder() = default;
         virtual double Duration() const = 0;
         // The picture to show at `seconds` from the start; null before the first.
@@ -71,7 +71,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Finish();
     static std::vector<VideoPlayer*>& Playing();
 

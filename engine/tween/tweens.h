@@ -1,16 +1,17 @@
 #pragma once
 
+// clang-format off
 // The game's tween engine: animate scene objects over time.
 //
 //   using engine::Tweens;
 //   Tweens::Move(card, {0, 2, 0}, 0.5f)->OnComplete([] { ShowStar(); });
 //   Tweens::LocalRotateZ(lid, -90.0f * quarters, 0.3f, engine::RotateMode::LocalAxisAdd);
-//   Tweens::Scale(button, 1.1f, 0.2f)->SetEase(engine::Ease::InOutSine)->SetLoops(-1,
-//   engine::LoopType::Yoyo); Tweens::Fade(sprite, 0.0f, 0.4f);                          // sprite: a
-//   component that is an IAlphaTarget Tweens::Value(0, 100, 1.0f, [&](float v) { counter = v;
-//   })->SetLink(counterObject); Tweens::NewSequence()->Append(Tweens::LocalMove(a, p,
-//   0.3f))->AppendInterval(0.1f)
+//   Tweens::Scale(button, 1.1f, 0.2f)->SetEase(engine::Ease::InOutSine)->SetLoops(-1, engine::LoopType::Yoyo);
+//   Tweens::Fade(sprite, 0.0f, 0.4f);   // sprite: a component that is an IAlphaTarget
+//   Tweens::Value(0, 100, 1.0f, [&](float v) { counter = v; })->SetLink(counterObject);
+//   Tweens::NewSequence()->Append(Tweens::LocalMove(a, p, 0.3f))->AppendInterval(0.1f)
 //                        ->AppendCallback([] { Ping(); })->SetLoops(3);
+// clang-format on
 //
 // Rules the game's timings rely on:
 //  - a tween made during a frame starts in the next frame's tween phase (after

@@ -34,8 +34,10 @@ engine::Vec3 PlaceController::GetTargetPosition(PlaceModel* model) {
 }
 
 void PlaceController::CheckScore() {
-    if (currentScore == WinScore) Win();
-    else ShowObj();  // the next thing comes after every right drop
+    if (currentScore == WinScore)
+        Win();
+    else
+        ShowObj();  // the next thing comes after every right drop
 }
 
 void PlaceController::ShowObj() {
@@ -56,7 +58,8 @@ void PlaceController::PointAtCurrentModel() {
     // Follows the last shown thing even when it is already placed; after a win
     // the hand is switched off, so nothing shows.
     TutorSignals::OnChangeTarget.Raise(_currentModel->GetGameObject());
-    engine::GameObject* place = _currentModel->SpritePlace ? _currentModel->SpritePlace->GetGameObject() : nullptr;
+    engine::GameObject* place =
+        _currentModel->SpritePlace ? _currentModel->SpritePlace->GetGameObject() : nullptr;
     TutorSignals::OnPlaySwipeTutor.Raise(place, false);
 }
 

@@ -10,7 +10,7 @@
 // A coin toss at each start decides whether all silhouettes show from the
 // beginning or each only while its thing is held.
 class PlaceController : public MovementModelController<PlaceController, PlaceModel> {
-public:
+  public:
     std::vector<PlaceModel*> _models;
     PlaceModel* _currentModel = nullptr;
     bool _needSpritePlaceEnable = true;
@@ -24,6 +24,6 @@ public:
     void CallTutor() override;
     void AdditionalLogic(PlaceModel* model, bool isTruePos) override;
 
-private:
+  private:
     void PointAtCurrentModel();
 };

@@ -9,7 +9,7 @@ class SpriteRenderer;
 
 // A thing of the room; its silhouette marks where it belongs.
 class PlaceModel : public MovementModel<PlaceController, PlaceModel> {
-public:
+  public:
     // The silhouette at the thing's place: its world position is the drop target.
     engine::Ref<engine::SpriteRenderer> SpritePlace;
 

@@ -25,9 +25,12 @@ constexpr float kIdleSecondsBeforeHint = 6;
 constexpr Vec2 kDefaultSlot{0, -418};
 constexpr Vec2 kDefaultSlotSize{170, 150};
 
-Vec2 ToWorld(Vec2 px) { return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit}; }
+Vec2 ToWorld(Vec2 px) {
+    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
+}
 
-GameObject* MakeSprite(GameObject* parent, const std::string& name, const std::string& picture, Vec2 size, Vec3 at) {
+GameObject* MakeSprite(GameObject* parent, const std::string& name, const std::string& picture, Vec2 size,
+                       Vec3 at) {
     GameObject* o = GameObject::Create(name, parent);
     o->GetTransform().SetPosition(at);
     auto* sprite = o->AddComponent<engine::SpriteRenderer>();
@@ -43,10 +46,12 @@ PlaceModel* MakeThing(PlaceController* controller, PlaceParent* things, GameObje
     const std::string name = entry.Text("name", "Thing" + std::to_string(index));
     Vec2 size = ToWorld(entry.Vec2("size", {100, 100}));
     Vec2 target = ToWorld(entry.Vec2("target", {0, 0}));
-    GameObject* place = MakeSprite(places, name, entry.Text("place", ""), size, {target.x, target.y, kPlaceZ});
+    GameObject* place =
+        MakeSprite(places, name, entry.Text("place", ""), size, {target.x, target.y, kPlaceZ});
     place->SetActive(false);
 
-    GameObject* o = MakeSprite(things->GetGameObject(), name, entry.Text("sprite", ""), size, {slot.x, slot.y, 0});
+    GameObject* o =
+        MakeSprite(things->GetGameObject(), name, entry.Text("sprite", ""), size, {slot.x, slot.y, 0});
     o->GetTransform().SetLocalScale({0, 0, 0});
     auto* model = o->AddComponent<PlaceModel>();
     model->controller = controller;

@@ -24,9 +24,13 @@ constexpr float kPixelsPerUnit = 100;
 
 }  // namespace
 
-GameObject* GameScene::WinWindowObject() const { return WinWindow ? WinWindow->GetGameObject() : nullptr; }
+GameObject* GameScene::WinWindowObject() const {
+    return WinWindow ? WinWindow->GetGameObject() : nullptr;
+}
 
-engine::Component* GameScene::TutorComponent() const { return Tutor; }
+engine::Component* GameScene::TutorComponent() const {
+    return Tutor;
+}
 
 GameObject* MakeBackButton(GameObject* canvas) {
     auto* controller = canvas->GetComponent<ButtonsController>();
@@ -41,7 +45,8 @@ GameObject* MakeBackButton(GameObject* canvas) {
 }
 
 GameObject* MakeDropEffect(GameObject* parent) {
-    auto* burst = MakeBurstTemplate(parent, "DropEffect", 1 / kPixelsPerUnit, "pictures/ui/particle_star.svg");
+    auto* burst =
+        MakeBurstTemplate(parent, "DropEffect", 1 / kPixelsPerUnit, "pictures/ui/particle_star.svg");
     burst->SortingOrder = 50;
     return burst->GetGameObject();
 }

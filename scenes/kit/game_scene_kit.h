@@ -37,7 +37,7 @@ struct GameSceneSetup {
 
 // What MakeGameScene built, for the game's own builder to use.
 class GameScene {
-public:
+  public:
     engine::GameObject* Root = nullptr;
     engine::GameObject* Picture = nullptr;
     // The "Game" canvas with the back button and the win window.
@@ -62,7 +62,7 @@ public:
         return c;
     }
 
-private:
+  private:
     friend GameScene MakeGameScene(const GameSceneSetup& setup);
     engine::GameObject* WinWindowObject() const;
     engine::Component* TutorComponent() const;

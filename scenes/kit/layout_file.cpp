@@ -7,13 +7,18 @@ namespace scenes {
 
 namespace {
 
-bool IsPair(const nlohmann::json& j) { return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number(); }
+bool IsPair(const nlohmann::json& j) {
+    return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number();
+}
 
-engine::Vec2 ToVec2(const nlohmann::json& j) { return {j[0].get<float>(), j[1].get<float>()}; }
+engine::Vec2 ToVec2(const nlohmann::json& j) {
+    return {j[0].get<float>(), j[1].get<float>()};
+}
 
 }  // namespace
 
-LayoutNode::LayoutNode(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node, std::string where)
+LayoutNode::LayoutNode(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node,
+                       std::string where)
     : _root(std::move(root)), _node(node), _where(std::move(where)) {}
 
 const nlohmann::json* LayoutNode::Find(const std::string& key) const {
@@ -26,9 +31,13 @@ void LayoutNode::Complain(const std::string& key, const char* wanted) const {
     engine::Log::Error("[Layout] " + _where + ": \"" + key + "\" is not " + wanted + "; using the default");
 }
 
-bool LayoutNode::Has(const std::string& key) const { return Find(key) != nullptr; }
+bool LayoutNode::Has(const std::string& key) const {
+    return Find(key) != nullptr;
+}
 
-size_t LayoutNode::Size() const { return _node && (_node->is_array() || _node->is_object()) ? _node->size() : 0; }
+size_t LayoutNode::Size() const {
+    return _node && (_node->is_array() || _node->is_object()) ? _node->size() : 0;
+}
 
 float LayoutNode::Number(const std::string& key, float fallback) const {
     const nlohmann::json* j = Find(key);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/math.h"
 
@@ -16,7 +15,7 @@ namespace scenes {
 // kind logs one error that says which file and which key, then takes it too,
 // so that a broken file shows as a wrong-looking scene, never a crash.
 class LayoutNode {
-public:
+  public:
     LayoutNode() = default;
 
     bool Has(const std::string& key) const;
@@ -34,7 +33,7 @@ public:
     // Where this node is, for error lines: "pictures/placeroom/layout.json: objects[2]".
     const std::string& Where() const { return _where; }
 
-private:
+  private:
     friend class LayoutFile;
     LayoutNode(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node, std::string where);
     const nlohmann::json* Find(const std::string& key) const;
@@ -47,7 +46,7 @@ private:
 };
 
 class LayoutFile {
-public:
+  public:
     // The file's top-level object; an empty node (every read falls back) and
     // one error line when the file is missing, is not JSON or is not an object.
     static LayoutNode Load(const std::string& resourcePath);

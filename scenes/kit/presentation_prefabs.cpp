@@ -25,8 +25,8 @@ namespace {
 // Win window layout in canvas units (1920 x 1080 reference).
 constexpr Vec2 kPanelSize{1100, 800};
 constexpr float kStarSize = 160;
-constexpr std::array<Vec2, WinWindowController::kMaxStars> kStarPlaces = {
-    Vec2{-330, 40}, Vec2{-110, 100}, Vec2{110, 100}, Vec2{330, 40}};
+constexpr std::array<Vec2, WinWindowController::kMaxStars> kStarPlaces = {Vec2{-330, 40}, Vec2{-110, 100},
+                                                                          Vec2{110, 100}, Vec2{330, 40}};
 constexpr Vec2 kContinueSize{220, 220};
 constexpr Vec2 kContinuePlace{0, -200};
 struct CharacterPlace {
@@ -53,8 +53,8 @@ Figure* AddFigure(GameObject* o, const std::string& path, float height) {
 // A closed drift loop around the star's place: up-right, up, up-left, home.
 std::vector<Vec3> StarLoop(Vec2 place, float drift) {
     Vec3 p{place.x, place.y, 0};
-    return {p + Vec3{drift * 0.7f, drift * 0.6f, 0}, p + Vec3{0, drift, 0}, p + Vec3{-drift * 0.7f, drift * 0.6f, 0},
-            p};
+    return {p + Vec3{drift * 0.7f, drift * 0.6f, 0}, p + Vec3{0, drift, 0},
+            p + Vec3{-drift * 0.7f, drift * 0.6f, 0}, p};
 }
 
 void MakeStars(GameObject* window, WinWindowController* controller, const WinWindowSetup& setup) {
@@ -111,7 +111,8 @@ TutorController* MakeTutorController(GameObject* parent, float timeDurationForTu
     return controller;
 }
 
-WinWindowController* MakeWinWindow(GameObject* canvas, std::function<void()> onContinue, const WinWindowSetup& setup) {
+WinWindowController* MakeWinWindow(GameObject* canvas, std::function<void()> onContinue,
+                                   const WinWindowSetup& setup) {
     GameObject* window = GameObject::Create("WinWindow", canvas);
     window->SetActive(false);
     auto* controller = window->AddComponent<WinWindowController>();
@@ -120,7 +121,8 @@ WinWindowController* MakeWinWindow(GameObject* canvas, std::function<void()> onC
     MakeImage(window, "Panel", "pictures/win/window.svg", kPanelSize, {0, 0});
     MakeCharacters(window, controller, setup);
     MakeStars(window, controller, setup);
-    GameObject* button = MakeButton(window, "ContinueButton", "pictures/ui/continue.svg", kContinueSize, kContinuePlace);
+    GameObject* button =
+        MakeButton(window, "ContinueButton", "pictures/ui/continue.svg", kContinueSize, kContinuePlace);
     ButtonOf(button)->OnClick.Add(controller, [onContinue = std::move(onContinue)] {
         if (onContinue) onContinue();
     });

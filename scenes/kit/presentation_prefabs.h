@@ -34,8 +34,8 @@ TutorModel* MakeTutorHandTemplate(engine::GameObject* parent, const TutorHandSet
 
 // A "TutorController" object under `parent` (root when null) holding the
 // controller and, below it, the hand template it copies.
-TutorController* MakeTutorController(engine::GameObject* parent, float timeDurationForTutor, bool searchGame = false,
-                                     const TutorHandSetup& hand = {});
+TutorController* MakeTutorController(engine::GameObject* parent, float timeDurationForTutor,
+                                     bool searchGame = false, const TutorHandSetup& hand = {});
 
 struct WinWindowSetup {
     float DurationBeforeMenuLoad = 10.0f;

@@ -30,8 +30,8 @@ GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
     return o;
 }
 
-GameObject* MakeImage(GameObject* parent, const std::string& name, const std::string& sprite, engine::Vec2 size,
-                      engine::Vec2 position) {
+GameObject* MakeImage(GameObject* parent, const std::string& name, const std::string& sprite,
+                      engine::Vec2 size, engine::Vec2 position) {
     GameObject* o = GameObject::Create(name, parent);
     o->GetTransform().SetLocalPosition({position.x, position.y, 0});
     auto* image = o->AddComponent<engine::Image>();
@@ -41,8 +41,8 @@ GameObject* MakeImage(GameObject* parent, const std::string& name, const std::st
     return o;
 }
 
-GameObject* MakeButton(GameObject* parent, const std::string& name, const std::string& sprite, engine::Vec2 size,
-                       engine::Vec2 position) {
+GameObject* MakeButton(GameObject* parent, const std::string& name, const std::string& sprite,
+                       engine::Vec2 size, engine::Vec2 position) {
     GameObject* o = MakeImage(parent, name, sprite, size, position);
     o->AddComponent<engine::BoxCollider2D>()->Size = size;
     o->AddComponent<engine::Button>();
@@ -61,7 +61,9 @@ GameObject* MakeLabel(GameObject* parent, const std::string& name, const std::st
     return o;
 }
 
-engine::Button* ButtonOf(GameObject* object) { return object->GetComponent<engine::Button>(); }
+engine::Button* ButtonOf(GameObject* object) {
+    return object->GetComponent<engine::Button>();
+}
 
 void PinToTopLeft(GameObject* object) {
     engine::Vec3 p = object->GetTransform().LocalPosition();

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class AnalyticsCoreTest : public ::testing::Test {
-protected:
+  protected:
     fs::path CacheDir() const { return dir.Path() / "EventsCache"; }
     void WriteFile(const std::string& name, const std::string& text) {
         fs::create_directories(CacheDir());

@@ -18,11 +18,11 @@ namespace analytics_test {
 
 // A fresh directory under the system's temp folder, removed afterwards.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::random_device rd;
-        _path = std::filesystem::temp_directory_path() / ("polyanka_analytics_" + std::to_string(rd()) + "_" +
-                                                          std::to_string(rd()));
+        _path = std::filesystem::temp_directory_path() /
+                ("polyanka_analytics_" + std::to_string(rd()) + "_" + std::to_string(rd()));
         std::filesystem::create_directories(_path);
     }
     ~TempDir() {
@@ -33,11 +33,12 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& Path() const { return _path; }
 
-private:
+  private:
     std::filesystem::path _path;
 };
 
-inline engine::AppInfo TestApp(const std::filesystem::path& dataDir, const std::filesystem::path& assets = {}) {
+inline engine::AppInfo TestApp(const std::filesystem::path& dataDir,
+                               const std::filesystem::path& assets = {}) {
     engine::AppInfo app;
     app.version = "2.3.4";
     app.identifier = "org.polyanka.test";

@@ -25,11 +25,12 @@ namespace {
 // 2024-05-31 08:05:09.1234567 UTC
 std::chrono::system_clock::time_point FixedMoment() {
     using namespace std::chrono;
-    return system_clock::time_point(duration_cast<system_clock::duration>(seconds(1717142709) + nanoseconds(123456700)));
+    return system_clock::time_point(
+        duration_cast<system_clock::duration>(seconds(1717142709) + nanoseconds(123456700)));
 }
 
 class FixedClock {
-public:
+  public:
     FixedClock() { engine::WallClock::StartSimulated(FixedMoment()); }
     ~FixedClock() { engine::WallClock::UseSystemClock(); }
 };
@@ -64,32 +65,36 @@ TEST(EventRecord, BuiltEventSerializesToTheExactIndentedJson) {
     user["session_id"] = "S1";
     DefaultEventBuilder().Build(e, user);
     std::string id = e.EventId();
-    std::string expected = "{\n"
-                           "  \"match_id\": \"Colors\",\n"
-                           "  \"quote\": \"a \\\"b\\\"\\\\ c\\nd\",\n"
-                           "  \"user_id\": \"u-1\",\n"
-                           "  \"session_id\": \"S1\",\n"
-                           "  \"event_name\": \"level_start\",\n"
-                           "  \"dp_event_id\": \"" + id + "\",\n"
-                           "  \"event_timestamp\": \"1717142709\",\n"
-                           "  \"event_date\": \"24-05-31\",\n"
-                           "  \"event_time\": \"2024-05-31T08:05:09.1234567Z\",\n"
-                           "  \"client_version\": \"2.3.4\",\n"
-                           "  \"app_version\": \"2.3.4\",\n"
-                           "  \"user_pseudo_id\": \"PSEUDO1\",\n"
-                           "  \"app_bundle_id\": \"org.polyanka.test\",\n"
-                           "  \"device_OS\": \"Android OS 13 / API-33\",\n"
-                           "  \"device_hw_model\": \"Pixel 7 Pro\",\n"
-                           "  \"device_langauge\": \"RU\",\n"
-                           "  \"platform\": \"android\"\n"
-                           "}";
+    std::string expected =
+        "{\n"
+        "  \"match_id\": \"Colors\",\n"
+        "  \"quote\": \"a \\\"b\\\"\\\\ c\\nd\",\n"
+        "  \"user_id\": \"u-1\",\n"
+        "  \"session_id\": \"S1\",\n"
+        "  \"event_name\": \"level_start\",\n"
+        "  \"dp_event_id\": \"" +
+        id +
+        "\",\n"
+        "  \"event_timestamp\": \"1717142709\",\n"
+        "  \"event_date\": \"24-05-31\",\n"
+        "  \"event_time\": \"2024-05-31T08:05:09.1234567Z\",\n"
+        "  \"client_version\": \"2.3.4\",\n"
+        "  \"app_version\": \"2.3.4\",\n"
+        "  \"user_pseudo_id\": \"PSEUDO1\",\n"
+        "  \"app_bundle_id\": \"org.polyanka.test\",\n"
+        "  \"device_OS\": \"Android OS 13 / API-33\",\n"
+        "  \"device_hw_model\": \"Pixel 7 Pro\",\n"
+        "  \"device_langauge\": \"RU\",\n"
+        "  \"platform\": \"android\"\n"
+        "}";
     EXPECT_EQ(JsonEventDataSerializer().Serialize(e), expected);
 }
 
 TEST(EventRecord, CyrillicIsWrittenAsUtf8AndControlCharactersEscaped) {
     EventData e("x");
     e.AddData("name", "Полянка").AddData("ctl", std::string("\t\x01", 2));
-    EXPECT_EQ(JsonEventDataSerializer().Serialize(e), "{\n  \"name\": \"Полянка\",\n  \"ctl\": \"\\t\\u0001\"\n}");
+    EXPECT_EQ(JsonEventDataSerializer().Serialize(e),
+              "{\n  \"name\": \"Полянка\",\n  \"ctl\": \"\\t\\u0001\"\n}");
 }
 
 TEST(EventRecord, BuildingTwiceChangesNothing) {
@@ -160,9 +165,12 @@ TEST(EventRecord, TimeTexts) {
 TEST(LanguageHelper, CodesOfTheSystemLanguages) {
     using L = engine::SystemLanguage;
     const std::pair<L, const char*> cases[] = {
-        {L::Russian, "RU"},       {L::English, "EN"},     {L::Belarusian, "BY"},        {L::Hebrew, "IW"},
-        {L::Indonesian, "IN"},    {L::SerboCroatian, "SH"}, {L::Ukrainian, "UK"},       {L::Chinese, "ZH"},
-        {L::ChineseSimplified, "EN"}, {L::ChineseTraditional, "EN"}, {L::Unknown, "EN"}, {L::Vietnamese, "VI"},
+        {L::Russian, "RU"},           {L::English, "EN"},
+        {L::Belarusian, "BY"},        {L::Hebrew, "IW"},
+        {L::Indonesian, "IN"},        {L::SerboCroatian, "SH"},
+        {L::Ukrainian, "UK"},         {L::Chinese, "ZH"},
+        {L::ChineseSimplified, "EN"}, {L::ChineseTraditional, "EN"},
+        {L::Unknown, "EN"},           {L::Vietnamese, "VI"},
     };
     for (auto& [language, code] : cases) EXPECT_EQ(LanguageHelper::CodeOf(language), code);
 }

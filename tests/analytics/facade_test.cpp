@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kKey = "SECRET-KEY-42";
 
 class FacadeTest : public ::testing::Test {
-protected:
+  protected:
     FacadeTest() {
         fs::create_directories(assets.Path() / "resources");
         engine::DeploymentSettings::Clear();
@@ -56,7 +56,8 @@ TEST_F(FacadeTest, DeploymentValuesOverrideTheAssetAndParametersBecomeText) {
     auto& provider = DataPlatformAnalyticsProvider::Instance();
     ASSERT_TRUE(provider.IsInitialized());
     EXPECT_TRUE(provider.SetUserId("user-1"));
-    EXPECT_TRUE(provider.SendEventCustom("custom", {{"flag", true}, {"off", false}, {"n", 3}, {"s", "text"}}));
+    EXPECT_TRUE(
+        provider.SendEventCustom("custom", {{"flag", true}, {"off", false}, {"n", 3}, {"s", "text"}}));
     ASSERT_TRUE(TickUntil(*runtime, [&] { return server.RequestCount() == 2; }));
     auto events = EventsOf(server.Requests()[1].body);
     ASSERT_EQ(events.size(), 1u);
@@ -87,7 +88,8 @@ TEST_F(FacadeTest, TwoUsesMakeOneClientOneLifecycleObjectAndOnePairOfFiles) {
     int lifecycleObjects = 0;
     for (auto* scene : runtime->LoadedScenes())
         for (auto& root : scene->Roots())
-            lifecycleObjects += root->GetComponent<Lumeno::DataPlatform::Core::DataPlatformUnityObject>() != nullptr;
+            lifecycleObjects +=
+                root->GetComponent<Lumeno::DataPlatform::Core::DataPlatformUnityObject>() != nullptr;
     EXPECT_EQ(lifecycleObjects, 1);
     EXPECT_EQ(FilesIn(data.Path() / "EventsCache").size(), 2u);
 }

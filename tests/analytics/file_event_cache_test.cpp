@@ -1,8 +1,9 @@
+#include "analytics/client/file_event_cache.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
 
-#include "analytics/client/file_event_cache.h"
 #include "engine/core/main_thread_dispatcher.h"
 #include "tests/analytics/analytics_test_support.h"
 
@@ -15,7 +16,7 @@ namespace {
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 class FileEventCacheTest : public ::testing::Test {
-protected:
+  protected:
     fs::path CacheDir() const { return dir.Path() / "EventsCache"; }
 
     std::unique_ptr<FileEventCache> Start() {

@@ -1,8 +1,9 @@
+#include "analytics/client/http_event_sender.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "analytics/client/http_event_sender.h"
 #include "engine/core/runtime.h"
 #include "tests/analytics/analytics_test_support.h"
 #include "tests/analytics/local_http_server.h"
@@ -17,9 +18,10 @@ namespace {
 constexpr const char* kKey = "k3y-S3cret";
 
 class HttpEventSenderTest : public ::testing::Test {
-protected:
+  protected:
     SendingResult Await(SendOperation& op, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        EXPECT_TRUE(TickUntil(runtime, [&] { return op.IsDone(); }, limit));
+        EXPECT_TRUE(TickUntil(
+            runtime, [&] { return op.IsDone(); }, limit));
         return op.IsDone() ? op.Result() : SendingResult();
     }
     void Init(const std::string& hostTemplate) { sender.Initialization(kKey, hostTemplate); }
@@ -33,7 +35,8 @@ struct StatusCase {
     bool success;
 };
 
-class HttpEventSenderStatusTest : public HttpEventSenderTest, public ::testing::WithParamInterface<StatusCase> {};
+class HttpEventSenderStatusTest : public HttpEventSenderTest,
+                                  public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(HttpEventSenderStatusTest, SortsTheResponseStatus) {
     LocalHttpServer server([](const HttpRequest&, int) {
@@ -58,8 +61,9 @@ TEST_P(HttpEventSenderStatusTest, SortsTheResponseStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, HttpEventSenderStatusTest,
-                         ::testing::Values(StatusCase{204, true}, StatusCase{200, true}, StatusCase{500, false},
-                                           StatusCase{404, false}, StatusCase{429, false}));
+                         ::testing::Values(StatusCase{204, true}, StatusCase{200, true},
+                                           StatusCase{500, false}, StatusCase{404, false},
+                                           StatusCase{429, false}));
 
 TEST_F(HttpEventSenderTest, PostsTheBatchAsOneJsonArrayToTheKeyedAddress) {
     LocalHttpServer server;
@@ -211,7 +215,8 @@ TEST(HttpEventSenderHost, EveryBracedKeyIsReplaced) {
         {"https://h/{API_KEY}/x?k={API_KEY}", "https://h/K/x?k=K"},
         {"https://h/API_KEY", "https://h/API_KEY"},  // the bare word passes the check, nothing is put in
     };
-    for (const Case& c : cases) EXPECT_EQ(HttpEventSender::HostFor(c.hostTemplate, "K"), c.expected) << c.hostTemplate;
+    for (const Case& c : cases)
+        EXPECT_EQ(HttpEventSender::HostFor(c.hostTemplate, "K"), c.expected) << c.hostTemplate;
     HttpEventSender sender;
     EXPECT_NO_THROW(sender.Initialization("K", "https://h/API_KEY"));
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -22,14 +21,17 @@ namespace {
 constexpr const char* kDirVar = "POLYANKA_ANALYTICS_CHILD_DIR";
 constexpr const char* kUrlVar = "POLYANKA_ANALYTICS_CHILD_URL";
 
-size_t LineCount(const fs::path& file) { return ReadLines(file).size(); }
+size_t LineCount(const fs::path& file) {
+    return ReadLines(file).size();
+}
 
 // The run that gets killed: it runs only inside the child process started by
 // the test below. One event is delivered, two are in flight when it dies.
 TEST(AnalyticsKilledRunChild, Run) {
     const char* dirText = std::getenv(kDirVar);
     const char* url = std::getenv(kUrlVar);
-    if (!dirText || !url) GTEST_SKIP() << "runs only as the child of KilledRunResendsExactlyItsUndeliveredEvents";
+    if (!dirText || !url)
+        GTEST_SKIP() << "runs only as the child of KilledRunResendsExactlyItsUndeliveredEvents";
     fs::path dir = dirText;
     engine::Runtime runtime({TestApp(dir), dir / "settings.json"});
     CoreClient client(url);

@@ -46,7 +46,7 @@ struct HttpResponse {
 };
 
 class LocalHttpServer {
-public:
+  public:
     using Handler = std::function<HttpResponse(const HttpRequest&, int index)>;
 
     explicit LocalHttpServer(Handler handler = {}) : _handler(std::move(handler)) {
@@ -119,7 +119,7 @@ public:
         return ntohs(addr.sin_port);
     }
 
-private:
+  private:
     void AcceptLoop() {
         for (;;) {
             int fd = ::accept(_listen, nullptr, nullptr);
@@ -218,7 +218,8 @@ private:
         request->target = first.substr(s1 + 1, s2 - s1 - 1);
         for (size_t at = lineEnd; at != std::string::npos && at < head.size();) {
             size_t start = at + 2, next = head.find("\r\n", start);
-            std::string line = head.substr(start, next == std::string::npos ? std::string::npos : next - start);
+            std::string line =
+                head.substr(start, next == std::string::npos ? std::string::npos : next - start);
             size_t colon = line.find(':');
             if (colon != std::string::npos) {
                 std::string name = line.substr(0, colon);
@@ -228,7 +229,8 @@ private:
             }
             at = next;
         }
-        size_t length = request->headers.count("content-length") ? std::stoul(request->headers["content-length"]) : 0;
+        size_t length =
+            request->headers.count("content-length") ? std::stoul(request->headers["content-length"]) : 0;
         while (buffer.size() < length)
             if (!Fill(fd, buffer)) return nullptr;
         request->body = buffer.substr(0, length);

@@ -1,8 +1,9 @@
+#include "analytics/client/parallel_file_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/client/parallel_file_writer.h"
 #include "tests/analytics/analytics_test_support.h"
 
 using Lumeno::DataPlatform::Core::ParallelFileWriter;

@@ -12,7 +12,8 @@ TEST(AutomationE2E, TheProtocolExampleLaunchesTheFirstMemoryScene) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.badLines.empty()) << run.badLines.front();
     EXPECT_TRUE(run.HasSound("BubbleHit9"));
-    auto logs = run.Where([](auto& l) { return l.value("ev", "") == "log" && l.value("text", "") == "non menu"; });
+    auto logs =
+        run.Where([](auto& l) { return l.value("ev", "") == "log" && l.value("text", "") == "non menu"; });
     EXPECT_EQ(logs.size(), 1u);
     auto scenes = run.Events("scene");
     ASSERT_EQ(scenes.size(), 2u);
@@ -72,6 +73,7 @@ TEST(AutomationE2E, BackButtonReturnsToTheMenuAndTheNextLaunchContinuesTheWalk) 
     ASSERT_EQ(scenes.size(), 3u);
     EXPECT_EQ(scenes[1]["scene"], 3);
     EXPECT_EQ(scenes[2]["scene"], 0);
-    auto menuLog = run.Where([](auto& l) { return l.value("ev", "") == "log" && l.value("text", "") == "menu"; });
+    auto menuLog =
+        run.Where([](auto& l) { return l.value("ev", "") == "log" && l.value("text", "") == "menu"; });
     EXPECT_EQ(menuLog.size(), 1u);
 }

@@ -57,13 +57,14 @@ std::vector<double> ClipLengths(const std::string& group) {
     json manifest = json::parse(in);
     std::vector<double> out;
     for (auto& c : manifest["groups"][group]["clips"])
-        out.push_back(engine::ReadClipLength(std::string(POLYANKA_ASSETS_DIR) + "/audio/" + c.get<std::string>())
-                          .value_or(0));
+        out.push_back(
+            engine::ReadClipLength(std::string(POLYANKA_ASSETS_DIR) + "/audio/" + c.get<std::string>())
+                .value_or(0));
     return out;
 }
 
 class WindowGame {
-public:
+  public:
     WindowGame(Child& child) : _child(child) {}
     std::vector<json> Run(const std::string& command) {
         std::string marker = "m" + std::to_string(++_n);
@@ -82,21 +83,23 @@ public:
     }
     std::vector<json> all;
 
-private:
+  private:
     Child& _child;
     int _n = 0;
 };
 
 std::optional<json> SoundEvent(const std::vector<json>& lines, const std::string& prefix, int nth = 0) {
     for (auto& l : lines)
-        if (l.value("ev", "") == "sound" && l.value("group", "").rfind(prefix, 0) == 0 && nth-- == 0) return l;
+        if (l.value("ev", "") == "sound" && l.value("group", "").rfind(prefix, 0) == 0 && nth-- == 0)
+            return l;
     return std::nullopt;
 }
 
 const Segment* SegmentNear(const std::vector<Segment>& segments, double t) {
     const Segment* best = nullptr;
     for (auto& s : segments)
-        if (std::abs(s.start - t) < 0.5 && (!best || std::abs(s.start - t) < std::abs(best->start - t))) best = &s;
+        if (std::abs(s.start - t) < 0.5 && (!best || std::abs(s.start - t) < std::abs(best->start - t)))
+            best = &s;
     return best;
 }
 
@@ -112,7 +115,8 @@ TEST(DiskAudioE2E, IntroPraiseAndWinVoicesReachTheSoundOutput) {
     auto raw = data.Path() / "out.raw";
     Child child({POLYANKA_BINARY, "--automation", "-", "--size", "1280x800", "--seed", "2", "--data-dir",
                  data.Path().string()},
-                {"DISPLAY=" + display.Name(), kNoLeakCheckInWindows, "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + raw.string()});
+                {"DISPLAY=" + display.Name(), kNoLeakCheckInWindows, "SDL_AUDIODRIVER=disk",
+                 "SDL_DISKAUDIOFILE=" + raw.string()});
     ASSERT_TRUE(child.Running());
     WindowGame game(child);
     game.Run("wait 1");
@@ -121,7 +125,8 @@ TEST(DiskAudioE2E, IntroPraiseAndWinVoicesReachTheSoundOutput) {
     for (int placed = 0; placed < 12; ++placed) {
         std::optional<json> thing;
         for (auto& o : game.Run("find PlaceRoom/Things/*"))
-            if (o.value("ev", "") == "object" && o.value("collider", false) && o["scale"][0].get<double>() > 0.05)
+            if (o.value("ev", "") == "object" && o.value("collider", false) &&
+                o["scale"][0].get<double>() > 0.05)
                 thing = o;
         ASSERT_TRUE(thing) << "after " << placed;
         std::string path = (*thing)["path"].get<std::string>();

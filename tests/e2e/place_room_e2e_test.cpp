@@ -24,13 +24,16 @@ std::optional<std::string> WaitingThing(GameSession& game) {
     return std::nullopt;
 }
 
-std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string NameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
 
 // From the menu into the room, and past the intro voice.
 void OpenRoom(GameSession& game) {
     game.Run("tap Menu/LevelButtons/PlaceRoom");
     game.Run("wait 4");
-    ASSERT_EQ(game.Count([](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == 3; }), 1);
+    ASSERT_EQ(game.Count([](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == 3; }),
+              1);
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ TEST(WindowE2E, ARealClickOnTheMemoryButtonOpensItsScene) {
                 data.Path().string()},
                env);
     ASSERT_TRUE(game.Running());
-    auto isEv = [](const char* ev) { return [ev](const nlohmann::json& j) { return j.value("ev", "") == ev; }; };
+    auto isEv = [](const char* ev) {
+        return [ev](const nlohmann::json& j) { return j.value("ev", "") == ev; };
+    };
     ASSERT_TRUE(WaitFor(game, isEv("scene"), std::chrono::seconds(20))) << "the menu never loaded";
 
     game.Send("find Menu/LevelButtons/Memory\n");
@@ -36,8 +38,8 @@ TEST(WindowE2E, ARealClickOnTheMemoryButtonOpensItsScene) {
                         std::to_string(x) + " " + std::to_string(y) + " click 1 >/dev/null 2>&1";
     ASSERT_EQ(std::system(("timeout 20 env " + click).c_str()), 0);
 
-    auto scene = WaitFor(game, [](const nlohmann::json& j) { return j.value("ev", "") == "scene"; },
-                         std::chrono::seconds(20));
+    auto scene = WaitFor(
+        game, [](const nlohmann::json& j) { return j.value("ev", "") == "scene"; }, std::chrono::seconds(20));
     ASSERT_TRUE(scene) << "no scene was loaded after the click";
     EXPECT_EQ((*scene)["scene"], 9);
     game.Send("quit\n");

@@ -22,7 +22,7 @@ class TestController : public MovementModelController<TestController, TestModel>
 
 // Stands in for the tutorial hand: counts what the game asks of it.
 class FakeTutor : public engine::Component, public TutorSignals {
-public:
+  public:
     void OnEnable() override {
         OnChangeTarget.Add(this, [this](engine::GameObject* o) { targets.push_back(o); });
         OnPlaySwipeTutor.Add(this, [this](engine::GameObject* o, bool) { swipes.push_back(o); });
@@ -40,7 +40,7 @@ public:
 // Three slots, three objects per slot, start slots along the bottom and
 // targets along the top, 100 screen pixels per world unit.
 class DragGameTest : public ::testing::Test {
-public:
+  public:
     static constexpr int kParents = 3;
     static constexpr int kPerParent = 3;
 
@@ -58,7 +58,8 @@ public:
 
     void Unstack() {
         for (size_t k = 0; k < controller->parents.size(); ++k)
-            controller->parents[k]->GetTransform().SetPosition(controller->StartPositions()[k]->GetTransform().Position());
+            controller->parents[k]->GetTransform().SetPosition(
+                controller->StartPositions()[k]->GetTransform().Position());
     }
 
     void MakeScene(int winScore) {
@@ -130,8 +131,12 @@ public:
         Router().InjectRelease(dest);
         Frame();
     }
-    engine::Vec3 TargetOf(TestModel* m) { return controller->TargetPositions()[m->Data.ParentNumber]->GetTransform().Position(); }
-    engine::Vec3 StartOf(TestModel* m) { return controller->StartPositions()[m->Data.ParentNumber]->GetTransform().Position(); }
+    engine::Vec3 TargetOf(TestModel* m) {
+        return controller->TargetPositions()[m->Data.ParentNumber]->GetTransform().Position();
+    }
+    engine::Vec3 StartOf(TestModel* m) {
+        return controller->StartPositions()[m->Data.ParentNumber]->GetTransform().Position();
+    }
 
     testsupport::RecordingAudio audio;
     engine::Runtime rt;

@@ -11,7 +11,7 @@
 namespace {
 
 class FakeSound : public SoundService {
-public:
+  public:
     FakeSound() { Provide(); }
     void PlaySound(ESoundName sound) override { last = sound; }
     void SetMusic(int) override {}

@@ -89,7 +89,8 @@ TEST_F(DragGameTest, EncouragementOnEverySecondWrongDropInARow) {
 namespace {
 // Drops every shown object on its target; returns the drops after which a new set showed.
 std::vector<int> SetChanges(DragGameTest& t, TestController* controller, int drops,
-                            const std::function<void(TestModel*)>& dropRight, const std::function<void()>& settle) {
+                            const std::function<void(TestModel*)>& dropRight,
+                            const std::function<void()>& settle) {
     std::vector<int> changes;
     auto set = controller->_activeModels;
     for (int d = 1; d <= drops; ++d) {
@@ -110,7 +111,8 @@ std::vector<int> SetChanges(DragGameTest& t, TestController* controller, int dro
 
 TEST_F(DragGameTest, WithNinePointsNewSetsComeAfterTheThirdAndSixthDrop) {
     Build(9);
-    auto changes = SetChanges(*this, controller, 9, [&](TestModel* m) { DragTo(m, TargetOf(m)); }, [&] { Frame(40); });
+    auto changes = SetChanges(
+        *this, controller, 9, [&](TestModel* m) { DragTo(m, TargetOf(m)); }, [&] { Frame(40); });
     EXPECT_EQ(changes, (std::vector<int>{3, 6}));
     EXPECT_EQ(controller->currentScore, 9);
     Wait(2.1f);
@@ -119,7 +121,8 @@ TEST_F(DragGameTest, WithNinePointsNewSetsComeAfterTheThirdAndSixthDrop) {
 
 TEST_F(DragGameTest, WithFourPointsTheGameEndsWithTwoObjectsOfTheSecondSetLeft) {
     Build(4);
-    auto changes = SetChanges(*this, controller, 4, [&](TestModel* m) { DragTo(m, TargetOf(m)); }, [&] { Frame(40); });
+    auto changes = SetChanges(
+        *this, controller, 4, [&](TestModel* m) { DragTo(m, TargetOf(m)); }, [&] { Frame(40); });
     EXPECT_EQ(changes, (std::vector<int>{3}));
     int unplaced = 0;
     for (TestModel* m : controller->_activeModels) unplaced += !m->Data.IsSet;

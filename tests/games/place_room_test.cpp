@@ -21,7 +21,7 @@ namespace {
 
 // The real Place room scene from its layout, with silent clips.
 class PlaceRoomTest : public ::testing::Test {
-protected:
+  protected:
     PlaceRoomTest() : rt(Options()) {}
 
     static engine::RuntimeOptions Options() {

@@ -10,7 +10,8 @@
 
 namespace {
 
-const std::vector<std::string> kCharacterAnimations = {"Idle", "Happy", "No", "Ugol_1", "Ugol_Idle", "Ugol_2", "Eat"};
+const std::vector<std::string> kCharacterAnimations = {"Idle",      "Happy",  "No", "Ugol_1",
+                                                       "Ugol_Idle", "Ugol_2", "Eat"};
 const std::vector<std::string> kHandAnimations = {"One Click2", "Idle", "Click_1", "Click_2"};
 
 // Pixels of the frame that differ clearly from the camera's plain background.
@@ -19,7 +20,8 @@ int DrawnPixels(const engine::OffscreenRenderer& r, engine::Color background) {
     for (int y = 0; y < r.Height(); y += 2)
         for (int x = 0; x < r.Width(); x += 2) {
             engine::Color c = r.PixelAt(x, y);
-            float d = std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b);
+            float d =
+                std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b);
             n += d > 0.1f;
         }
     return n;

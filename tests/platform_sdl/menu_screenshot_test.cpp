@@ -19,18 +19,22 @@ std::pair<uint32_t, uint32_t> PngSize(const std::filesystem::path& file) {
     unsigned char h[24] = {};
     in.read(reinterpret_cast<char*>(h), 24);
     if (std::string(reinterpret_cast<char*>(h) + 1, 3) != "PNG") return {0, 0};
-    auto be = [&](int i) { return uint32_t(h[i]) << 24 | uint32_t(h[i + 1]) << 16 | uint32_t(h[i + 2]) << 8 | h[i + 3]; };
+    auto be = [&](int i) {
+        return uint32_t(h[i]) << 24 | uint32_t(h[i + 1]) << 16 | uint32_t(h[i + 2]) << 8 | h[i + 3];
+    };
     return {be(16), be(20)};
 }
 
-bool Same(Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.03f; }
+bool Same(Color a, Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.03f;
+}
 
 // The real game, headless at 1280 x 800, with the real assets.
 class MenuShot : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        const char* argv[] = {"polyanka", "--headless", "--size", "1280x800", "--seed", "3", "--data-dir",
-                              data.Path().c_str()};
+        const char* argv[] = {"polyanka", "--headless", "--size",     "1280x800",
+                              "--seed",   "3",          "--data-dir", data.Path().c_str()};
         app::CommandLine cl = app::ParseCommandLine(8, argv);
         cl.assetsDir = POLYANKA_ASSETS_DIR;
         ASSERT_TRUE(game.Init(cl));
@@ -51,7 +55,8 @@ TEST_F(MenuShot, TheMenuIsDrawnWithItsButtonsWhereTheyAre) {
     for (int y = 0; y < 800; y += 40)
         for (int x = 0; x < 1280; x += 40) {
             Color c = shot.PixelAt(x, y);
-            if (std::none_of(seen.begin(), seen.end(), [&](Color s) { return Same(s, c); })) seen.push_back(c);
+            if (std::none_of(seen.begin(), seen.end(), [&](Color s) { return Same(s, c); }))
+                seen.push_back(c);
         }
     EXPECT_GT(seen.size(), 20u);
 

@@ -29,14 +29,17 @@ void WriteTone(const std::filesystem::path& file, double seconds) {
     u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
     out.write("data", 4);
     u32(n * 2);
-    for (uint32_t i = 0; i < n; ++i) u16(static_cast<uint16_t>(static_cast<int16_t>(12000 * std::sin(i * 0.0627))));
+    for (uint32_t i = 0; i < n; ++i)
+        u16(static_cast<uint16_t>(static_cast<int16_t>(12000 * std::sin(i * 0.0627))));
 }
 
-void Sleep(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
+void Sleep(double s) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(s));
+}
 
 // The disk driver writes what the mixer plays to a file, in real time.
 class DiskAudio : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", (dir.Path() / "out.raw").c_str(), 1);
@@ -70,7 +73,8 @@ TEST_F(DiskAudio, VoicesPlayForTheClipsLengthAndReallyReachTheOutput) {
     ASSERT_GT(bytes.size(), 1000u);
     size_t loud = 0;
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        int16_t s = static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
+        int16_t s =
+            static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
         if (std::abs(s) > 2000) ++loud;
     }
     EXPECT_GT(loud, 1000u) << "the tone is in the output";
@@ -102,7 +106,8 @@ TEST_F(DiskAudio, StopLoopAndIdsThatOutliveTheirChannel) {
 
 TEST_F(DiskAudio, MoreVoicesThanChannelsAllGetOne) {
     std::vector<int> voices;
-    for (int i = 0; i < SdlAudioDevice::kChannels + 8; ++i) voices.push_back(device->Play(Clip("long.wav"), 0.1f, false));
+    for (int i = 0; i < SdlAudioDevice::kChannels + 8; ++i)
+        voices.push_back(device->Play(Clip("long.wav"), 0.1f, false));
     for (int v : voices) {
         EXPECT_GT(v, 0);
         EXPECT_TRUE(device->IsPlaying(v));

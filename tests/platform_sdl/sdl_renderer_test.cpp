@@ -63,9 +63,10 @@ TEST(SdlRenderer, TurnsPicturesAboutTheirCentre) {
 
 TEST(SdlRenderer, MirrorsPicturesByNegativeScale) {
     PictureScene s;
-    std::ofstream(s.Dir() / "halves.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-                                          << R"(<rect width="50" height="100" fill="#FF0000"/>)"
-                                          << R"(<rect x="50" width="50" height="100" fill="#00FF00"/></svg>)";
+    std::ofstream(s.Dir() / "halves.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+        << R"(<rect width="50" height="100" fill="#FF0000"/>)"
+        << R"(<rect x="50" width="50" height="100" fill="#00FF00"/></svg>)";
     Image* halves = s.AddImage("Halves", "halves.svg", {80, 80});
     s.Draw();
     EXPECT_TRUE(Near(s.Pixel(80, 50), kRed));
@@ -130,8 +131,10 @@ TEST(SdlRenderer, DrawsCyrillicTextInItsColour) {
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x) {
             Color c = s.Pixel(x, y);
-            if (Near(c, kGreen, 0.1f)) ++green;
-            else if (!Near(c, kBlack, 0.02f) && (c.r > 0.1f || c.b > 0.1f)) ++other;
+            if (Near(c, kGreen, 0.1f))
+                ++green;
+            else if (!Near(c, kBlack, 0.02f) && (c.r > 0.1f || c.b > 0.1f))
+                ++other;
         }
     EXPECT_GT(green, 300) << "glyphs were drawn";
     EXPECT_EQ(other, 0) << "in the label's colour only";

@@ -19,7 +19,7 @@ namespace sdltest {
 // 200 x 100 units on a 200 x 100 pixel screen (one unit, one pixel; y up from
 // the centre), and an offscreen renderer to look at the result.
 class PictureScene {
-public:
+  public:
     PictureScene() : _dir("sdl_pictures") {
         std::filesystem::create_directories(_dir.Path() / "fonts");
         std::filesystem::copy_file(std::filesystem::path(POLYANKA_ASSETS_DIR) / "fonts" / "main.ttf",
@@ -41,9 +41,10 @@ public:
     ~PictureScene() { engine::Screen::SetSize(1920, 1080); }
 
     void Svg(const std::string& name, int w, int h, const std::string& colour) {
-        std::ofstream(_dir.Path() / name) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\""
-                                          << h << "\" viewBox=\"0 0 " << w << " " << h << "\"><rect width=\"" << w
-                                          << "\" height=\"" << h << "\" fill=\"" << colour << "\"/></svg>";
+        std::ofstream(_dir.Path() / name)
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
+            << "\" viewBox=\"0 0 " << w << " " << h << "\"><rect width=\"" << w << "\" height=\"" << h
+            << "\" fill=\"" << colour << "\"/></svg>";
     }
     engine::Image* AddImage(const std::string& name, const std::string& sprite, engine::Vec2 size,
                             engine::Vec2 at = {0, 0}, engine::GameObject* parent = nullptr) {
@@ -66,7 +67,7 @@ public:
     engine::GameObject* CanvasObject() { return _canvas; }
     engine::OffscreenRenderer& Offscreen() { return _offscreen; }
 
-private:
+  private:
     testsupport::TempDir _dir;
     std::unique_ptr<engine::Runtime> _runtime;
     engine::GameObject* _canvas = nullptr;
@@ -74,7 +75,8 @@ private:
 };
 
 inline bool Near(engine::Color a, engine::Color b, float tolerance = 0.06f) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 }  // namespace sdltest

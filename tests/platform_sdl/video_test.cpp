@@ -46,7 +46,7 @@ TEST(LibavVideo, TheStartUpClipIsShortSmallAndDecodes) {
 
 // A scene with a video player aimed at an image; hooks as the platform sets them.
 class PlayerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::filesystem::create_directories(scene.Dir() / "video");
         std::filesystem::copy_file(kClip, scene.Dir() / "video" / "intro.webm");

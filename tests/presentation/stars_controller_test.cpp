@@ -1,4 +1,6 @@
 // The rating row: taps fill the first n slots; closing clears the pictures only.
+#include "presentation/stars_controller.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -6,7 +8,6 @@
 #include "engine/input/button.h"
 #include "engine/render/canvas.h"
 #include "presentation/star_place.h"
-#include "presentation/stars_controller.h"
 #include "scenes/kit/presentation_prefabs.h"
 
 using namespace engine;
@@ -14,13 +15,13 @@ using namespace engine;
 namespace {
 
 class StarsControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         rt.SetBuildList({{"Rate", [this](Scene&) {
-                             GameObject* canvas = GameObject::Create("Canvas");
-                             canvas->AddComponent<Canvas>();
-                             row = scenes::MakeRatingRow(canvas);
-                         }}});
+                              GameObject* canvas = GameObject::Create("Canvas");
+                              canvas->AddComponent<Canvas>();
+                              row = scenes::MakeRatingRow(canvas);
+                          }}});
         rt.LoadSceneNow(0);
         rt.Tick(1 / 60.f);
     }

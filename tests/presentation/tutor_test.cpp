@@ -25,15 +25,16 @@ void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-3f) {
 }
 
 class TutorTest : public ::testing::Test {
-protected:
+  protected:
     void Load(bool searchGame) {
-        rt.SetBuildList({{"Menu", nullptr}, {"Game", [searchGame](Scene&) {
-                             scenes::TutorHandSetup hand;
-                             hand.BoundsForObject = kBounds;
-                             scenes::MakeTutorController(nullptr, 4.0f, searchGame, hand);
-                             GameObject::Create("Item")->GetTransform().SetPosition(kItemAt);
-                             GameObject::Create("Target")->GetTransform().SetPosition(kTargetAt);
-                         }}});
+        rt.SetBuildList(
+            {{"Menu", nullptr}, {"Game", [searchGame](Scene&) {
+                                     scenes::TutorHandSetup hand;
+                                     hand.BoundsForObject = kBounds;
+                                     scenes::MakeTutorController(nullptr, 4.0f, searchGame, hand);
+                                     GameObject::Create("Item")->GetTransform().SetPosition(kItemAt);
+                                     GameObject::Create("Target")->GetTransform().SetPosition(kTargetAt);
+                                 }}});
         rt.LoadSceneNow(1);
         controller = rt.FindObject("TutorController")->GetComponent<TutorController>();
         item = rt.FindObject("Item");
@@ -106,7 +107,6 @@ TEST_F(TutorTest, MissingTargetsLogTheExactErrorsAndLeaveTheHintAlone) {
     Advance(1);
     EXPECT_FALSE(HandObject()->ActiveSelf());
     EXPECT_FALSE(Hand()->IsSwipePlaying());
-
 }
 
 TEST_F(TutorTest, SwipeLoopsUntilStoppedThenFadesOutInAThirdOfASecondAndHides) {

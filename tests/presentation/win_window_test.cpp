@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/audio/audio_manager.h"
 #include "engine/core/game_object.h"
@@ -33,17 +32,19 @@ constexpr float kDuration = 10.0f;
 
 // Remembers which sound groups started (clip files are named after their group).
 class RecordingDevice : public HeadlessAudioDevice {
-public:
+  public:
     int Play(const std::filesystem::path& clip, float volume, bool loop) override {
         started.push_back(clip.stem().string());
         return HeadlessAudioDevice::Play(clip, volume, loop);
     }
-    int Count(const std::string& group) const { return static_cast<int>(std::count(started.begin(), started.end(), group)); }
+    int Count(const std::string& group) const {
+        return static_cast<int>(std::count(started.begin(), started.end(), group));
+    }
     std::vector<std::string> started;
 };
 
 class WinWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         nlohmann::json manifest;
         std::vector<std::string> groups = {"Positive6", "BubbleEffect", "Wait5SecWinWindow"};
@@ -56,13 +57,14 @@ protected:
         AudioManager::Instance().Configure(&device, dir.Path() / "audio.json");
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         rt.SetBuildList({{"Menu", nullptr}, {"Game", [this](Scene&) {
-                             GameObject* canvas = GameObject::Create("Canvas");
-                             canvas->AddComponent<Canvas>();
-                             scenes::WinWindowSetup setup;
-                             setup.DurationBeforeMenuLoad = kDuration;
-                             setup.StarPickCount = 3;
-                             scenes::MakeWinWindow(canvas, [this] { ++continueClicks; }, setup);
-                         }}});
+                                                 GameObject* canvas = GameObject::Create("Canvas");
+                                                 canvas->AddComponent<Canvas>();
+                                                 scenes::WinWindowSetup setup;
+                                                 setup.DurationBeforeMenuLoad = kDuration;
+                                                 setup.StarPickCount = 3;
+                                                 scenes::MakeWinWindow(
+                                                     canvas, [this] { ++continueClicks; }, setup);
+                                             }}});
         LoadGame();
     }
 
@@ -73,9 +75,7 @@ protected:
         device.started.clear();
         _clock = 0;
     }
-    void Open() {
-        window->GetGameObject()->SetActive(true);
-    }
+    void Open() { window->GetGameObject()->SetActive(true); }
     // To `seconds` after the window opened.
     void AdvanceTo(double seconds) {
         while (_clock + kDt / 2 < seconds) {

@@ -20,7 +20,7 @@ namespace {
 
 // Only what the kit wires: any controller with these members fits.
 class FakeGame : public engine::Component {
-public:
+  public:
     engine::Ref<GameObject> WinWindow;
     engine::Ref<GameObject> BackButton;
     engine::Ref<engine::Component> _tutorController;
@@ -29,7 +29,7 @@ public:
 };
 
 class GameSceneKitTest : public ::testing::Test {
-protected:
+  protected:
     GameSceneKitTest() : rt(Options()) {}
     static engine::RuntimeOptions Options() {
         engine::RuntimeOptions o;
@@ -73,7 +73,8 @@ TEST_F(GameSceneKitTest, BuildsTheFixedPiecesAndWiresThemToTheController) {
     EXPECT_EQ(picture->Sprite, "pictures/placeroom/room.svg");
     EXPECT_EQ(root->GetComponent<CameraManager>()->_cameraBounds.Get(), picture);
     ASSERT_NE(engine::Camera::Main(), nullptr);
-    EXPECT_EQ(rt.FindObject("MusicManager")->GetComponent<GameSceneMusicManager>()->PlayList, PlayListNames::Music);
+    EXPECT_EQ(rt.FindObject("MusicManager")->GetComponent<GameSceneMusicManager>()->PlayList,
+              PlayListNames::Music);
 
     GameObject* window = rt.FindObject("Game/WinWindow");
     ASSERT_NE(window, nullptr);

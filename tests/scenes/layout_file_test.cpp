@@ -48,12 +48,9 @@ TEST(LayoutFile, AWrongValueFallsBackWithOneErrorNamingFileAndKey) {
         const char* key;
     };
     const Case cases[] = {
-        {R"({"size": [1920]})", "size"},
-        {R"({"size": "big"})", "size"},
-        {R"({"size": [1, "2"]})", "size"},
-        {R"({"z": "deep"})", "z"},
-        {R"({"room": 3})", "room"},
-        {R"({"objects": {"name": "Bed"}})", "objects"},
+        {R"({"size": [1920]})", "size"},   {R"({"size": "big"})", "size"},
+        {R"({"size": [1, "2"]})", "size"}, {R"({"z": "deep"})", "z"},
+        {R"({"room": 3})", "room"},        {R"({"objects": {"name": "Bed"}})", "objects"},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;
@@ -82,7 +79,8 @@ TEST(LayoutFile, ABrokenOrMissingFileGivesDefaultsAndOneError) {
         const char* text;
         const char* says;
     };
-    const Case cases[] = {{"{ not json", "is not a JSON object"}, {"[1, 2]", "is not a JSON object"}, {"", "is not"}};
+    const Case cases[] = {
+        {"{ not json", "is not a JSON object"}, {"[1, 2]", "is not a JSON object"}, {"", "is not"}};
     for (const Case& c : cases) {
         engine::LogCapture log;
         LayoutNode doc = LayoutFile::Parse(c.text, "broken.json");

@@ -20,7 +20,8 @@ TEST(SceneTable, NumbersRunFromTheMenuWithoutGapsAndEveryKindOfGameHasAScene) {
     EXPECT_EQ(*numbers.rbegin(), static_cast<int>(numbers.size()) - 1);
     EXPECT_EQ(scenesOf[EGameMode::Menu], 1);
     for (EGameMode mode : GameModes()) EXPECT_GE(scenesOf[mode], 1) << ToString(mode);
-    auto menu = std::find_if(table.begin(), table.end(), [](const scenes::SceneRow& r) { return r.SceneNumber == 0; });
+    auto menu = std::find_if(table.begin(), table.end(),
+                             [](const scenes::SceneRow& r) { return r.SceneNumber == 0; });
     ASSERT_NE(menu, table.end());
     EXPECT_EQ(menu->Mode, EGameMode::Menu);
 }
@@ -33,7 +34,8 @@ TEST(SceneTable, TheBuildListAndTheRegistryAreReadFromTheTable) {
     std::set<std::string> names;
     for (const auto& def : list) EXPECT_TRUE(names.insert(def.name).second) << def.name << " twice";
     for (const scenes::SceneRow& row : table) {
-        const auto* built = list[static_cast<size_t>(row.SceneNumber)].build.target<void (*)(engine::Scene&)>();
+        const auto* built =
+            list[static_cast<size_t>(row.SceneNumber)].build.target<void (*)(engine::Scene&)>();
         ASSERT_NE(built, nullptr);
         EXPECT_EQ(*built, row.Build) << row.SceneNumber;
         EXPECT_EQ(list[static_cast<size_t>(row.SceneNumber)].name.rfind(ToString(row.Mode), 0), 0u);

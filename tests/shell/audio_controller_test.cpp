@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <map>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_manager.h"
@@ -20,7 +19,7 @@ namespace {
 
 // Remembers which groups started and stopped (clip files are named after their group).
 class RecordingDevice : public HeadlessAudioDevice {
-public:
+  public:
     int Play(const std::filesystem::path& clip, float volume, bool loop) override {
         started.push_back(clip.stem().string());
         int id = HeadlessAudioDevice::Play(clip, volume, loop);
@@ -36,12 +35,12 @@ public:
 };
 
 class AudioControllerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // Intro voices last 3 s, other voices 1 s, effects 0.2 s.
-        std::map<std::string, double> groups = {{"Food", 3},         {"PlaceRoom", 3},  {"CorrectMove1", 1},
-                                                {"CorrectMove2", 1}, {"WrongMove1", 1}, {"CharCat", 1},
-                                                {"CharPig1", 1},     {"CollectItem03", 0.2}, {"JumpIn", 0.2}};
+        std::map<std::string, double> groups = {
+            {"Food", 3},    {"PlaceRoom", 3}, {"CorrectMove1", 1},    {"CorrectMove2", 1}, {"WrongMove1", 1},
+            {"CharCat", 1}, {"CharPig1", 1},  {"CollectItem03", 0.2}, {"JumpIn", 0.2}};
         nlohmann::json manifest;
         for (auto& [name, len] : groups) {
             testsupport::WriteSilentWav(dir.Path() / (name + ".wav"), len);
@@ -64,7 +63,7 @@ protected:
 
 struct VoiceCase {
     const char* name;
-    ESoundName last;  // LastPlayedSoundName before the sequence
+    ESoundName last;                                   // LastPlayedSoundName before the sequence
     std::vector<std::pair<double, ESoundName>> calls;  // (seconds to wait first, sound)
     std::vector<std::string> started;
     std::vector<std::string> stopped;
@@ -83,21 +82,54 @@ TEST_F(AudioControllerTest, VoiceRules) {
          {"Food", "CollectItem03"},
          {},
          S::Food},
-        {"after the intro has ended a praise plays", S::CorrectMove1, {{0, S::Food}, {3.2, S::CorrectMove2}},
-         {"Food", "CorrectMove2"}, {}, S::CorrectMove2},
-        {"a voice cuts off the previous voice", S::CorrectMove1, {{0, S::WrongMove1}, {0.2, S::CorrectMove1}},
-         {"WrongMove1", "CorrectMove1"}, {"WrongMove1"}, S::CorrectMove1},
-        {"the same announcer voice restarts", S::CorrectMove2, {{0, S::CorrectMove1}, {0.2, S::CorrectMove1}},
-         {"CorrectMove1", "CorrectMove1"}, {"CorrectMove1"}, S::CorrectMove1},
-        {"the same character voice overlaps", S::CorrectMove2, {{0, S::CharCat}, {0.2, S::CharCat}},
-         {"CharCat", "CharCat"}, {}, S::CharCat},
-        {"a character cuts off a praise", S::CorrectMove2, {{0, S::CorrectMove1}, {0.1, S::CharCat}},
-         {"CorrectMove1", "CharCat"}, {"CorrectMove1"}, S::CharCat},
-        {"a character waits for no intro that has ended", S::Food, {{0, S::CharCat}}, {"CharCat"}, {}, S::CharCat},
-        {"an intro never cuts off an intro", S::CorrectMove1, {{0, S::Food}, {0.5, S::PlaceRoom}}, {"Food"}, {},
+        {"after the intro has ended a praise plays",
+         S::CorrectMove1,
+         {{0, S::Food}, {3.2, S::CorrectMove2}},
+         {"Food", "CorrectMove2"},
+         {},
+         S::CorrectMove2},
+        {"a voice cuts off the previous voice",
+         S::CorrectMove1,
+         {{0, S::WrongMove1}, {0.2, S::CorrectMove1}},
+         {"WrongMove1", "CorrectMove1"},
+         {"WrongMove1"},
+         S::CorrectMove1},
+        {"the same announcer voice restarts",
+         S::CorrectMove2,
+         {{0, S::CorrectMove1}, {0.2, S::CorrectMove1}},
+         {"CorrectMove1", "CorrectMove1"},
+         {"CorrectMove1"},
+         S::CorrectMove1},
+        {"the same character voice overlaps",
+         S::CorrectMove2,
+         {{0, S::CharCat}, {0.2, S::CharCat}},
+         {"CharCat", "CharCat"},
+         {},
+         S::CharCat},
+        {"a character cuts off a praise",
+         S::CorrectMove2,
+         {{0, S::CorrectMove1}, {0.1, S::CharCat}},
+         {"CorrectMove1", "CharCat"},
+         {"CorrectMove1"},
+         S::CharCat},
+        {"a character waits for no intro that has ended",
+         S::Food,
+         {{0, S::CharCat}},
+         {"CharCat"},
+         {},
+         S::CharCat},
+        {"an intro never cuts off an intro",
+         S::CorrectMove1,
+         {{0, S::Food}, {0.5, S::PlaceRoom}},
+         {"Food"},
+         {},
          S::Food},
-        {"effects never change the last voice", S::WrongMove1, {{0, S::JumpIn}, {0, S::CollectItem03}},
-         {"JumpIn", "CollectItem03"}, {}, S::WrongMove1},
+        {"effects never change the last voice",
+         S::WrongMove1,
+         {{0, S::JumpIn}, {0, S::CollectItem03}},
+         {"JumpIn", "CollectItem03"},
+         {},
+         S::WrongMove1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,8 +149,9 @@ TEST_F(AudioControllerTest, VoiceRules) {
 }
 
 TEST_F(AudioControllerTest, ALaterCopyDestroysItselfAndTheFirstSurvivesSceneLoads) {
-    rt.SetBuildList({{"a", [](Scene&) { GameObject::Create("AudioController")->AddComponent<AudioController>(); }},
-                     {"b", [](Scene&) {}}});
+    rt.SetBuildList(
+        {{"a", [](Scene&) { GameObject::Create("AudioController")->AddComponent<AudioController>(); }},
+         {"b", [](Scene&) {}}});
     rt.LoadSceneNow(0);
     rt.Tick(0.1f);
     EXPECT_EQ(AudioController::Instance(), facade);

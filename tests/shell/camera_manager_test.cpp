@@ -27,7 +27,7 @@ struct FitCase {
 };
 
 class CameraFit : public ::testing::TestWithParam<FitCase> {
-protected:
+  protected:
     void TearDown() override { Screen::SetSize(1920, 1080); }
 };
 
@@ -70,30 +70,29 @@ TEST_P(CameraFit, FitsAndAlignsInTheCreationStep) {
     EXPECT_EQ(log.Count(kAlignError), c.align >= 0 && c.align <= 3 ? 0 : 1) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CameraFit,
-    ::testing::Values(
-        // 20 x 10 on 2:1: both fits agree on 5.
-        FitCase{"wide area 2:1 from 4", 20, 10, 2000, 1000, 4, 0, 5, 2},
-        FitCase{"wide area 2:1 from 6", 20, 10, 2000, 1000, 6, 0, 5, 2},
-        // 20 x 10 on 16:9: the scene's size picks the fit.
-        FitCase{"wide area 16:9 from 5", 20, 10, 1920, 1080, 5, 0, 5, 2},
-        FitCase{"wide area 16:9 from 3", 20, 10, 1920, 1080, 3, 0, 5, 2},
-        FitCase{"wide area 16:9 from 6", 20, 10, 1920, 1080, 6, 0, 5.625f, 2},
-        // 10 x 10 on 16:9: width fills, top and bottom cut off.
-        FitCase{"square 16:9 none", 10, 10, 1920, 1080, 5, 0, 2.8125f, 2},
-        FitCase{"square 16:9 center", 10, 10, 1920, 1080, 5, 2, 2.8125f, 2},
-        FitCase{"square 16:9 upper", 10, 10, 1920, 1080, 5, 1, 2.8125f, 2 + 2.1875f},
-        FitCase{"square 16:9 bottom", 10, 10, 1920, 1080, 5, 3, 2.8125f, 2 - 2.1875f},
-        // Out of range: centred, and the error.
-        FitCase{"alignment 7", 10, 10, 1920, 1080, 5, 7, 2.8125f, 2},
-        FitCase{"alignment -1", 10, 10, 1920, 1080, 5, -1, 2.8125f, 2}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, CameraFit,
+                         ::testing::Values(
+                             // 20 x 10 on 2:1: both fits agree on 5.
+                             FitCase{"wide area 2:1 from 4", 20, 10, 2000, 1000, 4, 0, 5, 2},
+                             FitCase{"wide area 2:1 from 6", 20, 10, 2000, 1000, 6, 0, 5, 2},
+                             // 20 x 10 on 16:9: the scene's size picks the fit.
+                             FitCase{"wide area 16:9 from 5", 20, 10, 1920, 1080, 5, 0, 5, 2},
+                             FitCase{"wide area 16:9 from 3", 20, 10, 1920, 1080, 3, 0, 5, 2},
+                             FitCase{"wide area 16:9 from 6", 20, 10, 1920, 1080, 6, 0, 5.625f, 2},
+                             // 10 x 10 on 16:9: width fills, top and bottom cut off.
+                             FitCase{"square 16:9 none", 10, 10, 1920, 1080, 5, 0, 2.8125f, 2},
+                             FitCase{"square 16:9 center", 10, 10, 1920, 1080, 5, 2, 2.8125f, 2},
+                             FitCase{"square 16:9 upper", 10, 10, 1920, 1080, 5, 1, 2.8125f, 2 + 2.1875f},
+                             FitCase{"square 16:9 bottom", 10, 10, 1920, 1080, 5, 3, 2.8125f, 2 - 2.1875f},
+                             // Out of range: centred, and the error.
+                             FitCase{"alignment 7", 10, 10, 1920, 1080, 5, 7, 2.8125f, 2},
+                             FitCase{"alignment -1", 10, 10, 1920, 1080, 5, -1, 2.8125f, 2}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
 
 TEST(CameraManager, AnUnexpectedAlignmentLogsOncePerCamera) {
     Runtime rt;
@@ -149,7 +148,8 @@ TEST(ComponentExtensions, DoAfterSecondsRunsTheActionOnceTheTimeHasPassed) {
     rt.LoadSceneNow(0);
     auto* host = rt.FindObject("Host")->GetComponent<SettingServices>();
     int runs = 0;
-    host->StartRoutine(ComponentExtensions::DoAfterSeconds(nullptr, [&runs] { ++runs; }, 0.05f));
+    host->StartRoutine(ComponentExtensions::DoAfterSeconds(
+        nullptr, [&runs] { ++runs; }, 0.05f));
     rt.Tick(0.02f);
     rt.Tick(0.02f);
     EXPECT_EQ(runs, 0);

@@ -16,7 +16,7 @@ namespace {
 // Scene 0 holds the registry; scenes 1..7 are empty. Modes: Colors 1, Food 2-3,
 // Memory 4-6, Sizes 7.
 class RegistryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::vector<SceneDefinition> list;
         list.push_back({"menu", [](Scene&) {

@@ -3,10 +3,9 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/support/temp_dir.h"
 
@@ -38,7 +37,8 @@ struct GameRun {
     }
 };
 
-inline GameRun RunGame(const std::string& script, const std::string& dataDir, const std::string& extraArgs = "") {
+inline GameRun RunGame(const std::string& script, const std::string& dataDir,
+                       const std::string& extraArgs = "") {
     static int counter = 0;
     std::string scriptPath = dataDir + "/script_" + std::to_string(counter++) + ".txt";
     std::ofstream(scriptPath) << script;
@@ -54,8 +54,10 @@ inline GameRun RunGame(const std::string& script, const std::string& dataDir, co
         if (line.empty() || line.back() != '\n') continue;
         line.pop_back();
         auto j = nlohmann::json::parse(line, nullptr, false);
-        if (j.is_object()) run.lines.push_back(std::move(j));
-        else run.badLines.push_back(line);
+        if (j.is_object())
+            run.lines.push_back(std::move(j));
+        else
+            run.badLines.push_back(line);
         line.clear();
     }
     int status = ::pclose(p);

@@ -10,10 +10,9 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 extern char** environ;
 
@@ -22,7 +21,7 @@ namespace testsupport {
 // The game binary running headless with its script on a pipe, so that a test
 // can send a command, read what came out, and decide the next command.
 class GameSession {
-public:
+  public:
     explicit GameSession(const std::string& dataDir, std::vector<std::string> extraArgs = {}) {
         int in[2], out[2];
         if (::pipe(in) != 0 || ::pipe(out) != 0) return;
@@ -33,7 +32,8 @@ public:
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addclose(&actions, in[1]);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> args = {POLYANKA_BINARY, "--headless", "--automation", "-", "--data-dir", dataDir};
+        std::vector<std::string> args = {POLYANKA_BINARY, "--headless", "--automation", "-",
+                                         "--data-dir",    dataDir};
         for (auto& a : extraArgs) args.push_back(a);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -91,7 +91,7 @@ public:
         });
     }
 
-private:
+  private:
     std::optional<nlohmann::json> ReadLine(int timeoutMs) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
@@ -103,9 +103,9 @@ private:
                 if (j.is_object()) return j;
                 continue;
             }
-            int left = static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
-                    .count());
+            int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            deadline - std::chrono::steady_clock::now())
+                                            .count());
             if (left <= 0) return std::nullopt;
             pollfd p{_out, POLLIN, 0};
             if (::poll(&p, 1, left) <= 0) return std::nullopt;

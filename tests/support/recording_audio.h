@@ -2,10 +2,9 @@
 
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/audio_manager.h"
 #include "engine/platform/headless/headless_audio_device.h"
@@ -17,7 +16,7 @@ namespace testsupport {
 // A headless device that remembers which groups started (clip files are named
 // after their group), with a manifest of silent clips of chosen lengths.
 class RecordingAudio : public engine::HeadlessAudioDevice {
-public:
+  public:
     int Play(const std::filesystem::path& clip, float volume, bool loop) override {
         started.push_back(clip.stem().string());
         return HeadlessAudioDevice::Play(clip, volume, loop);
@@ -49,17 +48,39 @@ public:
 
     std::vector<std::string> started;
 
-private:
+  private:
     TempDir _dir{"rec_audio"};
 };
 
 // Every group name of the game (for fixtures that play anything).
 inline std::vector<std::string> AllGroupNames() {
-    std::vector<std::string> names = {"Color", "Cooking", "Food", "Forms", "Memory", "PlaceRoom", "Search", "Size",
-                                      "Sort", "PickAnyGame", "PlayAgain", "StartUp", "Wait5SecWinWindow", "Boing",
-                                      "BubbleEffect", "BubbleEffect03", "BubbleEffectCreate", "BubbleFall",
-                                      "BubbleHit9", "CollectItem03", "Fail", "MagicShineLightSpell03",
-                                      "MenuButtonClick", "Positive6", "JumpIn", "JumpOut", "PickOnCharacter"};
+    std::vector<std::string> names = {"Color",
+                                      "Cooking",
+                                      "Food",
+                                      "Forms",
+                                      "Memory",
+                                      "PlaceRoom",
+                                      "Search",
+                                      "Size",
+                                      "Sort",
+                                      "PickAnyGame",
+                                      "PlayAgain",
+                                      "StartUp",
+                                      "Wait5SecWinWindow",
+                                      "Boing",
+                                      "BubbleEffect",
+                                      "BubbleEffect03",
+                                      "BubbleEffectCreate",
+                                      "BubbleFall",
+                                      "BubbleHit9",
+                                      "CollectItem03",
+                                      "Fail",
+                                      "MagicShineLightSpell03",
+                                      "MenuButtonClick",
+                                      "Positive6",
+                                      "JumpIn",
+                                      "JumpOut",
+                                      "PickOnCharacter"};
     for (int i = 1; i <= 7; ++i) names.push_back("CorrectMove" + std::to_string(i));
     for (int i = 1; i <= 5; ++i) names.push_back("WrongMove" + std::to_string(i));
     for (int i = 1; i <= 7; ++i) names.push_back("WinWindow" + std::to_string(i));

@@ -10,7 +10,7 @@ namespace testsupport {
 
 // A fresh folder under the system temp folder, removed when it goes.
 class TempDir {
-public:
+  public:
     explicit TempDir(const std::string& tag) {
         static std::atomic<int> counter{0};
         _path = std::filesystem::temp_directory_path() /
@@ -24,7 +24,7 @@ public:
     }
     const std::filesystem::path& Path() const { return _path; }
 
-private:
+  private:
     std::filesystem::path _path;
 };
 

@@ -14,12 +14,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace testsupport {
 
@@ -36,7 +35,7 @@ inline bool OnPath(const char* tool) {
 
 // A child process with its standard input and output as pipes.
 class Child {
-public:
+  public:
     Child(const std::vector<std::string>& args, const std::vector<std::string>& env) {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) return;
@@ -73,7 +72,8 @@ public:
     }
     bool Running() const { return _pid > 0; }
     void Send(const std::string& text) {
-        if (_in >= 0 && write(_in, text.data(), text.size()) < 0) {}
+        if (_in >= 0 && write(_in, text.data(), text.size()) < 0) {
+        }
     }
     // The next output line, or nothing once `timeout` has passed or the output ended.
     std::optional<std::string> ReadLine(std::chrono::milliseconds timeout) {
@@ -108,7 +108,7 @@ public:
         return -1;
     }
 
-private:
+  private:
     pid_t _pid = -1;
     int _in = -1, _out = -1;
     bool _reaped = false;
@@ -117,12 +117,12 @@ private:
 
 // Xvfb on the first free display number from 70 up.
 class VirtualDisplay {
-public:
+  public:
     // Xvfb picks a free display itself and says which once it is ready.
     VirtualDisplay() {
-        _xvfb = std::make_unique<Child>(
-            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"},
-            std::vector<std::string>{});
+        _xvfb = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
+                                                                 "1280x800x24", "-nolisten", "tcp"},
+                                        std::vector<std::string>{});
         auto number = _xvfb->ReadLine(std::chrono::seconds(15));
         if (number && !number->empty() && std::isdigit(static_cast<unsigned char>((*number)[0])))
             _name = ":" + *number;
@@ -131,16 +131,18 @@ public:
     }
     const std::string& Name() const { return _name; }
 
-private:
+  private:
     std::unique_ptr<Child> _xvfb;
     std::string _name;
 };
 
-inline std::optional<nlohmann::json> WaitFor(Child& game, const std::function<bool(const nlohmann::json&)>& match,
-                                      std::chrono::seconds timeout) {
+inline std::optional<nlohmann::json> WaitFor(Child& game,
+                                             const std::function<bool(const nlohmann::json&)>& match,
+                                             std::chrono::seconds timeout) {
     auto until = Clock::now() + timeout;
     while (Clock::now() < until) {
-        auto line = game.ReadLine(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()));
+        auto line =
+            game.ReadLine(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()));
         if (!line) return std::nullopt;
         auto j = nlohmann::json::parse(*line, nullptr, false);
         if (j.is_object() && match(j)) return j;

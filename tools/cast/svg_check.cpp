@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
             for (int x = 0; x < rgba->w; ++x) covered += row[4 * x + 3] > 0;
         }
         double share = double(covered) / (rgba->w * rgba->h);
-        std::printf("%s %dx%d covered %.0f%%%s\n", argv[i], rgba->w, rgba->h, share * 100, covered ? "" : "  EMPTY");
+        std::printf("%s %dx%d covered %.0f%%%s\n", argv[i], rgba->w, rgba->h, share * 100,
+                    covered ? "" : "  EMPTY");
         bad += covered == 0;
         if (const char* dir = std::getenv("SVG_CHECK_PNG")) {
             std::string name = argv[i];

@@ -29,7 +29,9 @@ bool HeadlessAudioDevice::IsPlaying(int voice) const {
     return it != _voices.end() && (it->second.loop || Time::Now() < it->second.endsAt);
 }
 
-void HeadlessAudioDevice::Stop(int voice) { _voices.erase(voice); }
+void HeadlessAudioDevice::Stop(int voice) {
+    _voices.erase(voice);
+}
 
 void HeadlessAudioDevice::SetVolume(int voice, float volume) {
     auto it = _voices.find(voice);

@@ -10,7 +10,7 @@ namespace engine {
 // No sound comes out, but every voice "plays" for its clip's real length in game
 // time, so that "is it still playing" answers as it would with a speaker.
 class HeadlessAudioDevice : public AudioDevice {
-public:
+  public:
     int Play(const std::filesystem::path& clip, float volume, bool loop) override;
     bool IsPlaying(int voice) const override;
     void Stop(int voice) override;
@@ -20,7 +20,7 @@ public:
     float VoiceVolume(int voice) const;
     int StartedCount() const { return _nextId - 1; }
 
-private:
+  private:
     struct Voice {
         double endsAt;
         bool loop;

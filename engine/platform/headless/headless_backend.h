@@ -10,7 +10,7 @@ namespace engine {
 // No window, no speaker: time advances only when the caller steps frames.
 // Screenshots are taken by an offscreen renderer when one is provided.
 class HeadlessBackend : public Backend {
-public:
+  public:
     using OffscreenShot = std::function<bool(const std::string& path, std::string& error)>;
 
     HeadlessBackend(int width, int height) : _width(width), _height(height) {}
@@ -25,7 +25,7 @@ public:
     // An offscreen drawing backend can take the pictures.
     void SetOffscreenShot(OffscreenShot shot) { _shot = std::move(shot); }
 
-private:
+  private:
     int _width, _height;
     HeadlessAudioDevice _audio;
     OffscreenShot _shot;

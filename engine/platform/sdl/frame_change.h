@@ -12,7 +12,7 @@ class DrawList;
 // Tells whether a frame would look different from the last one drawn, so that
 // a still screen (a menu waiting for a child) costs no drawing at all.
 class FrameChange {
-public:
+  public:
     // True when the list differs from the one last remembered, or nothing is
     // remembered; remembers this one.
     bool Changed(const DrawList& list);
@@ -22,7 +22,7 @@ public:
     static bool SameItem(const DrawItem& a, const DrawItem& b);
     static bool SamePass(const DrawPass& a, const DrawPass& b);
 
-private:
+  private:
     std::vector<DrawItem> _items;
     std::vector<DrawPass> _passes;
     bool _valid = false;

@@ -6,9 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace engine {
 
@@ -28,7 +27,8 @@ double FrameStats::SinceProcessStart() {
     if (close == std::string::npos || up < 0) return -1;
     std::istringstream rest(text.substr(close + 2));
     std::string field;
-    for (int i = 3; i <= 22 && rest >> field; ++i) {}
+    for (int i = 3; i <= 22 && rest >> field; ++i) {
+    }
     long ticks = sysconf(_SC_CLK_TCK);
     return ticks > 0 ? up - std::stod(field) / static_cast<double>(ticks) : -1;
 }
@@ -44,7 +44,7 @@ void FrameStats::Record(double drawStart, double presented) {
 double FrameStats::Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    size_t i = static_cast<size_t>(std::ceil(p / 100.0 * static_cast<double>(v.size()))) ;
+    size_t i = static_cast<size_t>(std::ceil(p / 100.0 * static_cast<double>(v.size())));
     return v[std::min(v.size() - 1, i == 0 ? 0 : i - 1)];
 }
 

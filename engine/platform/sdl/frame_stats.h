@@ -11,7 +11,7 @@ namespace engine {
 // the time spent drawing each, and when the first frame was shown after the
 // process started. Written as one JSON object.
 class FrameStats {
-public:
+  public:
     static constexpr size_t kWarmUpFrames = 60;
 
     void SetFile(std::string file) { _file = std::move(file); }
@@ -27,7 +27,7 @@ public:
     static double SinceProcessStart();
     static double Now();
 
-private:
+  private:
     std::string _file;
     std::vector<double> _intervals;  // ms between presents
     std::vector<double> _work;       // ms drawing + presenting

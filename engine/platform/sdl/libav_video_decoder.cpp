@@ -16,7 +16,8 @@ namespace {
 double DurationOf(const AVFormatContext* format, int stream) {
     const AVStream* s = format->streams[stream];
     if (s->duration != AV_NOPTS_VALUE && s->duration > 0) return s->duration * av_q2d(s->time_base);
-    if (format->duration != AV_NOPTS_VALUE && format->duration > 0) return format->duration / double(AV_TIME_BASE);
+    if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
+        return format->duration / double(AV_TIME_BASE);
     return 0;
 }
 
@@ -36,9 +37,10 @@ double LibavVideoDecoder::ProbeDuration(const std::filesystem::path& file) {
 
 void LibavVideoDecoder::Install() {
     VideoPlayer::SetDurationProbe(&ProbeDuration);
-    VideoPlayer::SetDecoderFactory([](const std::filesystem::path& file) -> std::unique_ptr<VideoPlayer::Decoder> {
-        return Open(file);
-    });
+    VideoPlayer::SetDecoderFactory(
+        [](const std::filesystem::path& file) -> std::unique_ptr<VideoPlayer::Decoder> {
+            return Open(file);
+        });
 }
 
 std::unique_ptr<LibavVideoDecoder> LibavVideoDecoder::Open(const std::filesystem::path& file) {
@@ -62,7 +64,8 @@ bool LibavVideoDecoder::Start(const std::filesystem::path& file) {
     _stream = av_find_best_stream(_format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (_stream < 0 || !codec) return false;
     _codec = avcodec_alloc_context3(codec);
-    if (!_codec || avcodec_parameters_to_context(_codec, _format->streams[_stream]->codecpar) < 0) return false;
+    if (!_codec || avcodec_parameters_to_context(_codec, _format->streams[_stream]->codecpar) < 0)
+        return false;
     if (avcodec_open2(_codec, codec, nullptr) < 0) {
         Log::Warning("Video cannot be decoded: " + file.string());
         return false;

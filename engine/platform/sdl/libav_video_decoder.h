@@ -18,7 +18,7 @@ namespace engine {
 // Decodes a clip's video stream with libavformat/libavcodec and converts its
 // pictures to RGBA with libswscale, one picture ahead of the time asked for.
 class LibavVideoDecoder : public VideoPlayer::Decoder {
-public:
+  public:
     // Null when the file has no decodable video.
     static std::unique_ptr<LibavVideoDecoder> Open(const std::filesystem::path& file);
     // The clip's length in seconds without decoding it; 0 when unknown.
@@ -30,7 +30,7 @@ public:
     double Duration() const override { return _duration; }
     const VideoPlayer::Frame* FrameAt(double seconds) override;
 
-private:
+  private:
     LibavVideoDecoder() = default;
     bool Start(const std::filesystem::path& file);
     // Decodes the next picture into _next; false at the end of the stream.

@@ -71,9 +71,13 @@ Color OffscreenRenderer::PixelAt(int x, int y) const {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-int OffscreenRenderer::Width() const { return _surface ? _surface->w : 0; }
+int OffscreenRenderer::Width() const {
+    return _surface ? _surface->w : 0;
+}
 
-int OffscreenRenderer::Height() const { return _surface ? _surface->h : 0; }
+int OffscreenRenderer::Height() const {
+    return _surface ? _surface->h : 0;
+}
 
 std::function<bool(const std::string&, std::string&)> OffscreenRenderer::ShotFunction() {
     // Made on the first screenshot, so runs that take none pay nothing.

@@ -19,7 +19,7 @@ class SdlRenderer;
 // window and no video driver needed, so headless runs can take screenshots.
 // The surface follows the screen size of each frame it draws.
 class OffscreenRenderer {
-public:
+  public:
     OffscreenRenderer();
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
@@ -39,7 +39,7 @@ public:
     // A screenshot function for the headless backend.
     static std::function<bool(const std::string&, std::string&)> ShotFunction();
 
-private:
+  private:
     bool Resize(int width, int height, std::string& error);
 
     SdlLibrary _library{0};

@@ -53,7 +53,8 @@ PictureLoader::Size PictureLoader::SvgNaturalSize(const std::filesystem::path& f
     return SvgNaturalSizeOfText(head);
 }
 
-SDL_Surface* PictureLoader::Load(const std::filesystem::path& file, int width, int height, std::string& error) {
+SDL_Surface* PictureLoader::Load(const std::filesystem::path& file, int width, int height,
+                                 std::string& error) {
     SDL_Surface* surface = nullptr;
     if (IsVector(file)) {
         SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");

@@ -10,7 +10,7 @@ namespace engine {
 // Reads pictures from files into surfaces: SVG rasterised at a requested size,
 // bitmaps (PNG) as they are.
 class PictureLoader {
-public:
+  public:
     struct Size {
         float Width = 0, Height = 0;
         bool Valid() const { return Width > 0 && Height > 0; }

@@ -16,7 +16,9 @@ namespace {
 constexpr int kChannelBits = 7;
 static_assert((1 << kChannelBits) >= SdlAudioDevice::kMaxChannels);
 
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice() : _library(SDL_INIT_AUDIO) {}
@@ -100,7 +102,8 @@ int SdlAudioDevice::Play(const std::filesystem::path& clip, float volume, bool l
 int SdlAudioDevice::ChannelOf(int voice) const {
     if (voice <= 0) return -1;
     int ch = voice & ((1 << kChannelBits) - 1);
-    if (ch >= static_cast<int>(_channelVoice.size()) || _channelVoice[static_cast<size_t>(ch)] != voice) return -1;
+    if (ch >= static_cast<int>(_channelVoice.size()) || _channelVoice[static_cast<size_t>(ch)] != voice)
+        return -1;
     return ch;
 }
 

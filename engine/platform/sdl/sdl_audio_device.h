@@ -19,7 +19,7 @@ namespace engine {
 // stops being "playing", so ids never reach the wrong sound. Everything runs on
 // the main thread: the mixer's own thread is never called back into.
 class SdlAudioDevice : public AudioDevice {
-public:
+  public:
     static constexpr int kRate = 44100;
     static constexpr int kChannels = 32;
     static constexpr int kMaxChannels = 128;
@@ -45,7 +45,7 @@ public:
     // sound output can be opened.
     static std::unique_ptr<AudioDevice> OpenOrSilent();
 
-private:
+  private:
     Mix_Chunk* Chunk(const std::filesystem::path& clip);
     // The channel the voice still owns, or -1.
     int ChannelOf(int voice) const;

@@ -19,7 +19,9 @@ namespace engine {
 
 namespace {
 // Mouse is pointer 0; fingers follow, so that a finger never looks like the mouse.
-int FingerPointer(SDL_FingerID finger) { return 1 + static_cast<int>(static_cast<uint64_t>(finger) & 0xFFFF); }
+int FingerPointer(SDL_FingerID finger) {
+    return 1 + static_cast<int>(static_cast<uint64_t>(finger) & 0xFFFF);
+}
 }  // namespace
 
 SdlBackend::SdlBackend(SdlBackendOptions options) : _options(std::move(options)), _library(SDL_INIT_VIDEO) {
@@ -46,8 +48,8 @@ bool SdlBackend::Start(Runtime& runtime, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (_options.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.Width,
-                               _options.Height, flags);
+    _window = SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               _options.Width, _options.Height, flags);
     if (!_window) {
         error = std::string("no window can be opened: ") + SDL_GetError();
         return false;
@@ -67,7 +69,8 @@ bool SdlBackend::Start(Runtime& runtime, std::string& error) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer, &info);
     _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    Log::Info(std::string("Drawing with the ") + info.name + " renderer" + (_vsync ? ", vsync on" : ", vsync off"));
+    Log::Info(std::string("Drawing with the ") + info.name + " renderer" +
+              (_vsync ? ", vsync on" : ", vsync off"));
     SDL_DisplayMode mode{};
     if (SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0)
         _refreshInterval = 1.0 / mode.refresh_rate;
@@ -114,23 +117,34 @@ bool SdlBackend::PumpEvents() {
 
 void SdlBackend::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: _closed = true; break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(e); break;
-        case SDL_KEYDOWN: HandleKey(e); break;
+        case SDL_QUIT:
+            _closed = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(e);
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(e);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION: HandlePointer(e); break;
-        default: break;
+        case SDL_FINGERMOTION:
+            HandlePointer(e);
+            break;
+        default:
+            break;
     }
 }
 
 void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
     switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: SyncScreenSize(); break;
+        case SDL_WINDOWEVENT_RESIZED:
+            SyncScreenSize();
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST: {
             bool focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
@@ -155,20 +169,28 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
             }
             SyncScreenSize();
             break;
-        case SDL_WINDOWEVENT_EXPOSED: _change.Invalidate(); break;
-        case SDL_WINDOWEVENT_CLOSE: _closed = true; break;
-        default: break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            _change.Invalidate();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            _closed = true;
+            break;
+        default:
+            break;
     }
 }
 
 void SdlBackend::HandleKey(const SDL_Event& e) {
     if (e.key.repeat) return;
-    if (e.key.keysym.sym == SDLK_ESCAPE && _back) _back();
-    else if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+    if (e.key.keysym.sym == SDLK_ESCAPE && _back)
+        _back();
+    else if (e.key.keysym.sym == SDLK_F11)
+        ToggleFullscreen();
 }
 
 void SdlBackend::ToggleFullscreen() {
-    bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    bool full =
+        (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     SyncScreenSize();
 }
@@ -181,8 +203,10 @@ void SdlBackend::HandlePointer(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
             Vec2 px{e.button.x * _pointerScaleX, e.button.y * _pointerScaleY};
             _mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
-            if (_mouseDown) router.InjectPress(px, 0);
-            else router.InjectRelease(px, 0);
+            if (_mouseDown)
+                router.InjectPress(px, 0);
+            else
+                router.InjectRelease(px, 0);
             return;
         }
         case SDL_MOUSEMOTION:
@@ -190,14 +214,18 @@ void SdlBackend::HandlePointer(const SDL_Event& e) {
             if (e.motion.which != SDL_TOUCH_MOUSEID && _mouseDown)
                 router.InjectMove({e.motion.x * _pointerScaleX, e.motion.y * _pointerScaleY}, 0);
             return;
-        default: break;
+        default:
+            break;
     }
     // Finger positions are fractions of the window.
     Vec2 px{e.tfinger.x * static_cast<float>(_drawW), e.tfinger.y * static_cast<float>(_drawH)};
     int id = FingerPointer(e.tfinger.fingerId);
-    if (e.type == SDL_FINGERDOWN) router.InjectPress(px, id);
-    else if (e.type == SDL_FINGERUP) router.InjectRelease(px, id);
-    else router.InjectMove(px, id);
+    if (e.type == SDL_FINGERDOWN)
+        router.InjectPress(px, id);
+    else if (e.type == SDL_FINGERUP)
+        router.InjectRelease(px, id);
+    else
+        router.InjectMove(px, id);
 }
 
 void SdlBackend::Present() {
@@ -241,8 +269,10 @@ bool SdlBackend::Screenshot(const std::string& path, std::string& error) {
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = s && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
-    if (!ok) error = std::string("cannot read the frame: ") + SDL_GetError();
-    else if (IMG_SavePNG(s, path.c_str()) != 0) error = "cannot write " + path + ": " + IMG_GetError(), ok = false;
+    if (!ok)
+        error = std::string("cannot read the frame: ") + SDL_GetError();
+    else if (IMG_SavePNG(s, path.c_str()) != 0)
+        error = "cannot write " + path + ": " + IMG_GetError(), ok = false;
     if (s) SDL_FreeSurface(s);
     return ok;
 }

@@ -32,7 +32,7 @@ struct SdlBackendOptions {
 // positions are converted to it), mouse and touch into the pointer router, focus
 // and minimise into the application notifications, SDL_mixer sound.
 class SdlBackend : public Backend {
-public:
+  public:
     explicit SdlBackend(SdlBackendOptions options);
     ~SdlBackend() override;
 
@@ -48,7 +48,7 @@ public:
     void SetBackHandler(std::function<void()> handler) { _back = std::move(handler); }
     const char* RendererName() const;
 
-private:
+  private:
     void HandleEvent(const SDL_Event& e);
     void HandleWindowEvent(const SDL_Event& e);
     void HandleKey(const SDL_Event& e);

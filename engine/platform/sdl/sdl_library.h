@@ -10,7 +10,7 @@ namespace engine {
 // whichever of them is made first sets the libraries up and the last one gone
 // shuts them down.
 class SdlLibrary {
-public:
+  public:
     // `subsystems` are SDL_INIT_* flags (0 for none: software rendering and
     // image/font loading need no subsystem).
     explicit SdlLibrary(uint32_t subsystems);
@@ -21,7 +21,7 @@ public:
     bool Ok() const { return _ok; }
     const std::string& Error() const { return _error; }
 
-private:
+  private:
     uint32_t _subsystems;
     bool _held = false;
     bool _ok = false;

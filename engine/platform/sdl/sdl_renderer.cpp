@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
+}
 
 SDL_RendererFlip FlipOf(const DrawItem& item) {
     int f = (item.FlipX ? SDL_FLIP_HORIZONTAL : 0) | (item.FlipY ? SDL_FLIP_VERTICAL : 0);
@@ -23,8 +25,10 @@ SDL_RendererFlip FlipOf(const DrawItem& item) {
 SDL_FRect Placed(const DrawItem& item, float aspect) {
     float w = item.Size.x, h = item.Size.y;
     if (item.PreserveAspect && aspect > 0 && h > 0) {
-        if (w / h > aspect) w = h * aspect;
-        else h = w / aspect;
+        if (w / h > aspect)
+            w = h * aspect;
+        else
+            h = w / aspect;
     }
     return {item.Position.x - w * 0.5f, item.Position.y - h * 0.5f, w, h};
 }
@@ -34,7 +38,8 @@ struct Anchor {
     int x, y;
 };
 Anchor AnchorOf(TextAlignment a) {
-    static const Anchor table[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    static const Anchor table[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0},
+                                   {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
     return table[static_cast<int>(a)];
 }
 
@@ -50,7 +55,9 @@ int BucketFor(SDL_Renderer* renderer) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, size_t textureBudget, size_t textEntries)
-    : _renderer(renderer), _textures(renderer, textureBudget, BucketFor(renderer)), _texts(renderer, textEntries) {}
+    : _renderer(renderer),
+      _textures(renderer, textureBudget, BucketFor(renderer)),
+      _texts(renderer, textEntries) {}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [source, v] : _video) SDL_DestroyTexture(v.Texture);
@@ -93,8 +100,10 @@ bool SdlRenderer::ApplyClip(const DrawItem& item) {
 void SdlRenderer::DrawItemOnce(const DrawItem& item) {
     if (item.Tint.a <= 0 || item.Size.x <= 0 || item.Size.y <= 0) return;
     if (!ApplyClip(item)) return;
-    if (item.Kind == DrawKind::Text) DrawText(item);
-    else DrawPicture(item);
+    if (item.Kind == DrawKind::Text)
+        DrawText(item);
+    else
+        DrawPicture(item);
 }
 
 void SdlRenderer::DrawPicture(const DrawItem& item) {
@@ -114,7 +123,8 @@ void SdlRenderer::DrawPicture(const DrawItem& item) {
     Blit(e->Texture, item, aspect, e);
 }
 
-void SdlRenderer::Blit(SDL_Texture* texture, const DrawItem& item, float aspect, const TextureCache::Entry* entry) {
+void SdlRenderer::Blit(SDL_Texture* texture, const DrawItem& item, float aspect,
+                       const TextureCache::Entry* entry) {
     SDL_FRect box = Placed(item, aspect);
     bool upright = std::fmod(item.Rotation, 360.0f) == 0;
     if (entry && upright && std::abs(box.w - entry->Width) < 1.5f && std::abs(box.h - entry->Height) < 1.5f) {
@@ -182,8 +192,8 @@ SDL_Texture* SdlRenderer::VideoFrameTexture(const Component* source, const Video
     if (!v.Texture || v.Width != frame.Width || v.Height != frame.Height) {
         if (v.Texture) SDL_DestroyTexture(v.Texture);
         v = {};
-        v.Texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.Width,
-                                      frame.Height);
+        v.Texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                      frame.Width, frame.Height);
         if (!v.Texture) return nullptr;
         SDL_SetTextureBlendMode(v.Texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(v.Texture, SDL_ScaleModeLinear);

@@ -22,7 +22,7 @@ struct DrawItem;
 // fitting, mask clipping and pie fills, text, and video pictures shown in place
 // of their target images. It does not present.
 class SdlRenderer {
-public:
+  public:
     static constexpr size_t kDefaultTextureBudget = size_t(192) << 20;
     static constexpr size_t kDefaultTextEntries = 512;
 
@@ -40,7 +40,7 @@ public:
     TextCache& Texts() { return _texts; }
     SDL_Renderer* Renderer() const { return _renderer; }
 
-private:
+  private:
     struct VideoTexture {
         SDL_Texture* Texture = nullptr;
         int Width = 0, Height = 0;

@@ -22,17 +22,21 @@ int WrapAlign(TextAlignment a) {
     switch (a) {
         case TextAlignment::TopLeft:
         case TextAlignment::Left:
-        case TextAlignment::BottomLeft: return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlignment::BottomLeft:
+            return TTF_WRAPPED_ALIGN_LEFT;
         case TextAlignment::TopRight:
         case TextAlignment::Right:
-        case TextAlignment::BottomRight: return TTF_WRAPPED_ALIGN_RIGHT;
-        default: return TTF_WRAPPED_ALIGN_CENTER;
+        case TextAlignment::BottomRight:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        default:
+            return TTF_WRAPPED_ALIGN_CENTER;
     }
 }
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, size_t maxEntries) : _renderer(renderer), _maxEntries(maxEntries) {}
+TextCache::TextCache(SDL_Renderer* renderer, size_t maxEntries)
+    : _renderer(renderer), _maxEntries(maxEntries) {}
 
 TextCache::~TextCache() {
     Clear();

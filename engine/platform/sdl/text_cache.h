@@ -23,7 +23,7 @@ namespace engine {
 // frame; the drawing scales the nearest step. Bounded by count, least recently
 // used first out.
 class TextCache {
-public:
+  public:
     struct Entry {
         SDL_Texture* Texture = nullptr;
         int Width = 0, Height = 0;
@@ -53,7 +53,7 @@ public:
     // The ladder step used for a font size.
     static int SizeStep(float size);
 
-private:
+  private:
     using Key = std::tuple<std::string, std::string, int, uint32_t, int, int>;
     struct Item {
         Key Id;

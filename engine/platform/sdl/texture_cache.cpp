@@ -40,7 +40,9 @@ bool FullyOpaque(SDL_Surface* s) {
 TextureCache::TextureCache(SDL_Renderer* renderer, size_t byteBudget, int bucket)
     : _renderer(renderer), _budget(byteBudget), _bucket(std::max(1, bucket)) {}
 
-TextureCache::~TextureCache() { Clear(); }
+TextureCache::~TextureCache() {
+    Clear();
+}
 
 void TextureCache::Clear() {
     for (Raster& r : _lru) SDL_DestroyTexture(r.Texture.Texture);

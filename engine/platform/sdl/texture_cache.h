@@ -20,7 +20,7 @@ namespace engine {
 // fresh raster. Bitmaps have one texture each. The total size of the textures
 // is bounded: the least recently used go first.
 class TextureCache {
-public:
+  public:
     struct Entry {
         SDL_Texture* Texture = nullptr;
         int Width = 0, Height = 0;  // texture pixels
@@ -54,7 +54,7 @@ public:
     // Rasterisations (and bitmap loads) so far.
     int LoadCount() const { return _loads; }
 
-private:
+  private:
     struct Raster {
         std::string Picture;
         int LongSide = 0;  // 0 for bitmaps

@@ -11,10 +11,10 @@ namespace engine {
 
 const std::vector<std::string>& CastSheet::Skeletons() {
     static const std::vector<std::string> paths = {
-        "characters/bear/bear.json",     "characters/cow2/cow2.json",         "characters/mom_cow/mom_cow.json",
-        "characters/dog/dog.json",       "characters/rabbit/rabbit.json",     "characters/cat/cat.json",
-        "characters/cow1/cow1.json",     "characters/dad_bull/dad_bull.json", "characters/lisa/lisa.json",
-        "characters/pig/pig.json",       "characters/hand/hand.json",
+        "characters/bear/bear.json", "characters/cow2/cow2.json",         "characters/mom_cow/mom_cow.json",
+        "characters/dog/dog.json",   "characters/rabbit/rabbit.json",     "characters/cat/cat.json",
+        "characters/cow1/cow1.json", "characters/dad_bull/dad_bull.json", "characters/lisa/lisa.json",
+        "characters/pig/pig.json",   "characters/hand/hand.json",
     };
     return paths;
 }
@@ -24,7 +24,7 @@ const std::vector<std::string>& CastSheet::Skeletons() {
 // curious lean and on the way out.
 const std::vector<CastSheetMoment>& CastSheet::CharacterMoments() {
     static const std::vector<CastSheetMoment> moments = {
-        {"Idle", 0.0f},  {"Happy", 0.5f},     {"No", 0.15f},    {"Eat", 0.15f},
+        {"Idle", 0.0f},   {"Happy", 0.5f},     {"No", 0.15f},    {"Eat", 0.15f},
         {"Ugol_1", 0.4f}, {"Ugol_Idle", 0.9f}, {"Ugol_2", 0.3f}, {"Idle", 1.5f},
     };
     return moments;
@@ -59,8 +59,8 @@ GameObject* CastSheet::Build(float worldPerUnit) {
         for (size_t col = 0; col < moments.size(); ++col) {
             const CastSheetMoment& m = moments[col];
             GameObject* cell = GameObject::Create("cell", root);
-            cell->GetTransform().SetLocalPosition({(col + 0.5f) * CellWidth * worldPerUnit,
-                                                   -(row + baseline) * CellHeight * worldPerUnit, 0});
+            cell->GetTransform().SetLocalPosition(
+                {(col + 0.5f) * CellWidth * worldPerUnit, -(row + baseline) * CellHeight * worldPerUnit, 0});
             cell->GetTransform().SetLocalScale({worldPerUnit, worldPerUnit, 1});
             auto* figure = cell->AddComponent<SkeletonAnimation>();
             figure->StartAnimation.clear();

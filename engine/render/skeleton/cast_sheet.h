@@ -17,7 +17,7 @@ struct CastSheetMoment {
 // renderer: one row per skeleton (the ten characters in ECharacterType order,
 // then the tutorial hand), one column per moment, every figure held still.
 class CastSheet {
-public:
+  public:
     // One skeleton unit is one pixel of a sheet drawn at its natural size.
     static constexpr float CellWidth = 200;
     static constexpr float CellHeight = 250;

@@ -7,7 +7,7 @@ namespace engine {
 
 // A skeleton figure standing in the world (drawn with the world sprites).
 class SkeletonAnimation : public CloneableComponent<SkeletonAnimation, SkeletonBehaviour> {
-public:
+  public:
     bool IsCanvasFigure() const override { return false; }
 };
 

@@ -23,7 +23,9 @@ bool SkeletonBehaviour::SetSkeleton(const std::string& path) {
     return data != nullptr;
 }
 
-void SkeletonBehaviour::SetSkeletonData(std::shared_ptr<const SkeletonData> data) { _player.SetData(std::move(data)); }
+void SkeletonBehaviour::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+    _player.SetData(std::move(data));
+}
 
 AnimationTrack SkeletonBehaviour::SetAnimation(int track, const std::string& name, bool loop) {
     AnimationTrack started = _player.SetAnimation(track, name, loop);

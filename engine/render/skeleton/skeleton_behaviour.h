@@ -17,7 +17,7 @@ namespace engine {
 // figure (SkeletonAnimation) and the canvas figure (SkeletonGraphic) differ only
 // in which layer draws them.
 class SkeletonBehaviour : public Component, public IDrawable, public IAlphaTarget {
-public:
+  public:
     // Scene data: the skeleton file under assets/, and the animation the figure
     // starts with (none when empty).
     std::string SkeletonPath;
@@ -67,7 +67,7 @@ public:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     SkeletonPlayer _player;
     // The frame in which the current animation was set: it does not advance in
     // that frame, so after n frames it has run n * dt whichever component set it.

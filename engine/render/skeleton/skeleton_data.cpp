@@ -16,9 +16,13 @@ const AnimationData* SkeletonData::FindAnimation(const std::string& name) const 
     return i < 0 ? nullptr : &Animations[i];
 }
 
-int SkeletonData::FindBone(const std::string& name) const { return IndexByName(Bones, name); }
+int SkeletonData::FindBone(const std::string& name) const {
+    return IndexByName(Bones, name);
+}
 
-int SkeletonData::FindPart(const std::string& name) const { return IndexByName(Parts, name); }
+int SkeletonData::FindPart(const std::string& name) const {
+    return IndexByName(Parts, name);
+}
 
 const std::string* SkeletonData::PictureFor(const PartData& part, const std::string& attachment) {
     if (attachment.empty() || attachment == "default") return &part.Picture;

@@ -58,9 +58,9 @@ struct PartData {
     int Bone = 0;
     std::string Picture;  // path under assets/
     std::map<std::string, std::string> Attachments;
-    Vec2 Offset;          // of the pivot, in the bone's space
+    Vec2 Offset;  // of the pivot, in the bone's space
     float Rotation = 0;
-    Vec2 Size;            // skeleton units
+    Vec2 Size;               // skeleton units
     Vec2 Pivot{0.5f, 0.5f};  // in the picture, 0..1 from its top-left corner
     int Order = 0;
     float Alpha = 1;

@@ -7,7 +7,7 @@ namespace engine {
 
 // A skeleton figure drawn as a UI element on the canvas (the menu characters).
 class SkeletonGraphic : public CloneableComponent<SkeletonGraphic, SkeletonBehaviour> {
-public:
+  public:
     bool IsCanvasFigure() const override { return true; }
 };
 

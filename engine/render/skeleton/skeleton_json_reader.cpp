@@ -2,10 +2,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -17,7 +16,9 @@ struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-[[noreturn]] void Fail(const std::string& what) { throw FormatError(what); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw FormatError(what);
+}
 
 float Number(const json& obj, const char* key, float fallback) {
     if (!obj.contains(key)) return fallback;
@@ -54,8 +55,8 @@ const json& ArrayOf(const json& obj, const char* key) {
 
 CurveType Curve(const json& key) {
     static const std::pair<const char*, CurveType> names[] = {
-        {"linear", CurveType::Linear},   {"stepped", CurveType::Stepped}, {"eased", CurveType::Eased},
-        {"easeIn", CurveType::EaseIn},   {"easeOut", CurveType::EaseOut},
+        {"linear", CurveType::Linear}, {"stepped", CurveType::Stepped}, {"eased", CurveType::Eased},
+        {"easeIn", CurveType::EaseIn}, {"easeOut", CurveType::EaseOut},
     };
     std::string name = Text(key, "curve", false);
     if (name.empty()) return CurveType::Linear;
@@ -84,7 +85,8 @@ std::vector<Keyframe> ValueKeys(const json& list, float duration, const std::str
                                 const char* b, Vec2 fallback) {
     return Keys<Keyframe>(list, duration, where, [&](const json& k) {
         Keyframe key;
-        key.Value = b ? Vec2{Number(k, a, fallback.x), Number(k, b, fallback.y)} : Vec2{Number(k, a, fallback.x), 0};
+        key.Value =
+            b ? Vec2{Number(k, a, fallback.x), Number(k, b, fallback.y)} : Vec2{Number(k, a, fallback.x), 0};
         key.Curve = Curve(k);
         return key;
     });
@@ -98,7 +100,8 @@ void ReadBones(const json& root, SkeletonData& data) {
         std::string parent = Text(b, "parent", false);
         if (!parent.empty()) {
             bone.Parent = data.FindBone(parent);
-            if (bone.Parent < 0) Fail("bone \"" + bone.Name + "\": parent \"" + parent + "\" must come before it");
+            if (bone.Parent < 0)
+                Fail("bone \"" + bone.Name + "\": parent \"" + parent + "\" must come before it");
         } else if (!data.Bones.empty()) {
             Fail("bone \"" + bone.Name + "\" has no parent; only the first bone is the root");
         }
@@ -125,12 +128,14 @@ void ReadParts(const json& root, SkeletonData& data) {
         part.Offset = {Number(p, "x", 0), Number(p, "y", 0)};
         part.Rotation = Number(p, "rotation", 0);
         part.Size = Pair(p, "size", {0, 0});
-        if (part.Size.x <= 0 || part.Size.y <= 0) Fail("part \"" + part.Name + "\": \"size\" must be positive");
+        if (part.Size.x <= 0 || part.Size.y <= 0)
+            Fail("part \"" + part.Name + "\": \"size\" must be positive");
         part.Pivot = Pair(p, "pivot", {0.5f, 0.5f});
         part.Order = static_cast<int>(Number(p, "order", 0));
         part.Alpha = Number(p, "alpha", 1);
         if (p.contains("attachments")) {
-            if (!p["attachments"].is_object()) Fail("part \"" + part.Name + "\": \"attachments\" must be an object");
+            if (!p["attachments"].is_object())
+                Fail("part \"" + part.Name + "\": \"attachments\" must be an object");
             for (auto& [name, pic] : p["attachments"].items()) {
                 if (!pic.is_string() || !SkeletonJsonReader::IsSafeAssetPath(pic.get<std::string>()))
                     Fail("part \"" + part.Name + "\": attachment pictures are relative paths inside assets");
@@ -145,8 +150,10 @@ void ReadParts(const json& root, SkeletonData& data) {
 BoneTimeline ReadBoneTimeline(const json& t, float duration, const std::string& where) {
     if (!t.is_object()) Fail(where + ": a bone timeline must be an object");
     BoneTimeline out;
-    if (t.contains("translate")) out.Translate = ValueKeys(t["translate"], duration, where + " translate", "x", "y", {0, 0});
-    if (t.contains("rotate")) out.Rotate = ValueKeys(t["rotate"], duration, where + " rotate", "value", nullptr, {0, 0});
+    if (t.contains("translate"))
+        out.Translate = ValueKeys(t["translate"], duration, where + " translate", "x", "y", {0, 0});
+    if (t.contains("rotate"))
+        out.Rotate = ValueKeys(t["rotate"], duration, where + " rotate", "value", nullptr, {0, 0});
     if (t.contains("scale")) out.Scale = ValueKeys(t["scale"], duration, where + " scale", "x", "y", {1, 1});
     return out;
 }
@@ -154,15 +161,17 @@ BoneTimeline ReadBoneTimeline(const json& t, float duration, const std::string& 
 PartTimeline ReadPartTimeline(const json& t, const PartData& part, float duration, const std::string& where) {
     if (!t.is_object()) Fail(where + ": a part timeline must be an object");
     PartTimeline out;
-    if (t.contains("alpha")) out.Alpha = ValueKeys(t["alpha"], duration, where + " alpha", "value", nullptr, {1, 0});
+    if (t.contains("alpha"))
+        out.Alpha = ValueKeys(t["alpha"], duration, where + " alpha", "value", nullptr, {1, 0});
     if (t.contains("attachment")) {
-        out.Attachment = Keys<AttachmentKey>(t["attachment"], duration, where + " attachment", [&](const json& k) {
-            AttachmentKey key;
-            key.Name = Text(k, "name", true);
-            if (key.Name != "default" && key.Name != "none" && !part.Attachments.contains(key.Name))
-                Fail(where + ": unknown attachment \"" + key.Name + "\"");
-            return key;
-        });
+        out.Attachment =
+            Keys<AttachmentKey>(t["attachment"], duration, where + " attachment", [&](const json& k) {
+                AttachmentKey key;
+                key.Name = Text(k, "name", true);
+                if (key.Name != "default" && key.Name != "none" && !part.Attachments.contains(key.Name))
+                    Fail(where + ": unknown attachment \"" + key.Name + "\"");
+                return key;
+            });
     }
     return out;
 }

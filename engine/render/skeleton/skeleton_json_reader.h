@@ -11,7 +11,7 @@ namespace engine {
 // (names resolve, parents come first, keys lie inside the animation and are in
 // order), so the pose code never meets an index it cannot trust.
 class SkeletonJsonReader {
-public:
+  public:
     struct Result {
         std::shared_ptr<const SkeletonData> Data;  // null when the text is refused
         std::string Error;                         // why, when refused

@@ -13,7 +13,7 @@ namespace engine {
 // broken file gives one clear error line and a null result; asking again does
 // not repeat the line.
 class SkeletonLibrary : public RuntimeService {
-public:
+  public:
     // The runtime's library.
     static SkeletonLibrary& Shared() { return Runtime::Current().Service<SkeletonLibrary>(); }
 
@@ -21,7 +21,7 @@ public:
     // Drops what is cached (files are read again on the next Load).
     void Clear() { _cache.clear(); }
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<const SkeletonData>> _cache;  // null: failed before
 };
 

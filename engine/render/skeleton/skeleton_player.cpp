@@ -19,12 +19,14 @@ void SkeletonPlayer::SetData(std::shared_ptr<const SkeletonData> data) {
     _elapsed = 0;
 }
 
-std::string SkeletonPlayer::SkeletonName() const { return _data ? _data->Name : "<none>"; }
+std::string SkeletonPlayer::SkeletonName() const {
+    return _data ? _data->Name : "<none>";
+}
 
 AnimationTrack SkeletonPlayer::SetAnimation(int track, const std::string& name, bool loop) {
     if (track != 0) {
-        Log::Error("Animation track " + std::to_string(track) + " is not supported (only 0): " + name + " in " +
-                   SkeletonName());
+        Log::Error("Animation track " + std::to_string(track) + " is not supported (only 0): " + name +
+                   " in " + SkeletonName());
         return {name, 0, loop, false};
     }
     const AnimationData* animation = _data ? _data->FindAnimation(name) : nullptr;
@@ -58,7 +60,9 @@ float SkeletonPlayer::Duration(const std::string& name) const {
     return a ? a->Duration : 0;
 }
 
-bool SkeletonPlayer::HasAnimation(const std::string& name) const { return _data && _data->FindAnimation(name); }
+bool SkeletonPlayer::HasAnimation(const std::string& name) const {
+    return _data && _data->FindAnimation(name);
+}
 
 std::vector<std::string> SkeletonPlayer::AnimationNames() const {
     std::vector<std::string> names;

@@ -14,7 +14,7 @@ namespace engine {
 // it is, whether it loops, and the overall alpha. Both skeleton components and
 // tools (cast sheet, previews) drive one of these.
 class SkeletonPlayer {
-public:
+  public:
     void SetData(std::shared_ptr<const SkeletonData> data);
     const SkeletonData* Data() const { return _data.get(); }
     const std::shared_ptr<const SkeletonData>& SharedData() const { return _data; }
@@ -49,7 +49,7 @@ public:
     // The current pose in skeleton space.
     const std::vector<PartPose>& Pose();
 
-private:
+  private:
     std::shared_ptr<const SkeletonData> _data;
     const AnimationData* _current = nullptr;
     bool _loop = false;

@@ -6,11 +6,16 @@ namespace engine {
 
 float SkeletonPose::Ease(CurveType curve, float u) {
     switch (curve) {
-        case CurveType::Linear: return u;
-        case CurveType::Stepped: return 0;
-        case CurveType::Eased: return 0.5f - 0.5f * std::cos(kPi * u);
-        case CurveType::EaseIn: return u * u;
-        case CurveType::EaseOut: return 1 - (1 - u) * (1 - u);
+        case CurveType::Linear:
+            return u;
+        case CurveType::Stepped:
+            return 0;
+        case CurveType::Eased:
+            return 0.5f - 0.5f * std::cos(kPi * u);
+        case CurveType::EaseIn:
+            return u * u;
+        case CurveType::EaseOut:
+            return 1 - (1 - u) * (1 - u);
     }
     return u;
 }
@@ -64,7 +69,8 @@ void SkeletonPose::ComputeBones(const SkeletonData& data, const AnimationData* a
     }
 }
 
-void SkeletonPose::ComputeParts(const SkeletonData& data, const AnimationData* animation, float time, float alpha) {
+void SkeletonPose::ComputeParts(const SkeletonData& data, const AnimationData* animation, float time,
+                                float alpha) {
     _parts.clear();
     for (size_t i = 0; i < data.Parts.size(); ++i) {
         const PartData& part = data.Parts[i];
@@ -74,7 +80,8 @@ void SkeletonPose::ComputeParts(const SkeletonData& data, const AnimationData* a
             // An alpha timeline sets the part's alpha; the setup value only
             // holds where no timeline speaks (a ripple hidden at rest can still flash).
             partAlpha = Sample(t->Alpha, time, {partAlpha, 0}).x;
-            if (const std::string* name = AttachmentAt(t->Attachment, time)) picture = SkeletonData::PictureFor(part, *name);
+            if (const std::string* name = AttachmentAt(t->Attachment, time))
+                picture = SkeletonData::PictureFor(part, *name);
         }
         if (!picture) continue;
         PartPose pose;
@@ -87,10 +94,12 @@ void SkeletonPose::ComputeParts(const SkeletonData& data, const AnimationData* a
         pose.Order = part.Order;
         _parts.push_back(std::move(pose));
     }
-    std::stable_sort(_parts.begin(), _parts.end(), [](const PartPose& a, const PartPose& b) { return a.Order < b.Order; });
+    std::stable_sort(_parts.begin(), _parts.end(),
+                     [](const PartPose& a, const PartPose& b) { return a.Order < b.Order; });
 }
 
-void SkeletonPose::Compute(const SkeletonData& data, const AnimationData* animation, float time, float alpha) {
+void SkeletonPose::Compute(const SkeletonData& data, const AnimationData* animation, float time,
+                           float alpha) {
     if (animation) time = std::clamp(time, 0.0f, animation->Duration);
     ComputeBones(data, animation, time);
     ComputeParts(data, animation, time, alpha);

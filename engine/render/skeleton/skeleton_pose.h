@@ -11,7 +11,7 @@ namespace engine {
 // space, then the visible parts in draw order. Buffers are kept between calls
 // so a running character does not allocate every frame.
 class SkeletonPose {
-public:
+  public:
     // animation may be null: the setup pose. time is clamped into the animation.
     void Compute(const SkeletonData& data, const AnimationData* animation, float time, float alpha);
 
@@ -24,7 +24,7 @@ public:
     static Vec2 Sample(const std::vector<Keyframe>& keys, float time, Vec2 fallback);
     static float Ease(CurveType curve, float u);
 
-private:
+  private:
     void ComputeBones(const SkeletonData& data, const AnimationData* animation, float time);
     void ComputeParts(const SkeletonData& data, const AnimationData* animation, float time, float alpha);
 

@@ -1,9 +1,10 @@
+#include "analytics/game/analityc_controller.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "analytics/client/data_platform_analytics_provider.h"
-#include "analytics/game/analityc_controller.h"
 #include "analytics/game/installation_id.h"
 #include "engine/core/deployment_settings.h"
 #include "engine/core/game_object.h"
@@ -20,7 +21,7 @@ namespace {
 // The menu scene with the controller, a local collection service and a
 // settings store that lives in a file, so that "launches" can follow each other.
 class AnalitycControllerTest : public ::testing::Test {
-protected:
+  protected:
     AnalitycControllerTest() {
         fs::create_directories(assets.Path() / "resources");
         std::ofstream(assets.Path() / "resources" / "DataPlatformSettings.json")
@@ -31,10 +32,12 @@ protected:
     std::unique_ptr<engine::Runtime> Launch() {
         auto runtime = std::make_unique<engine::Runtime>(
             engine::RuntimeOptions{TestApp(data.Path(), assets.Path()), data.Path() / "settings.json"});
-        runtime->SetBuildList({{"Menu", [](engine::Scene&) {
-                                    engine::GameObject::Create("Analytics")->AddComponent<AnalitycController>();
-                                }},
-                               {"Game", [](engine::Scene&) {}}});
+        runtime->SetBuildList(
+            {{"Menu",
+              [](engine::Scene&) {
+                  engine::GameObject::Create("Analytics")->AddComponent<AnalitycController>();
+              }},
+             {"Game", [](engine::Scene&) {}}});
         runtime->LoadSceneNow(0);
         runtime->SendFocus(true);
         return runtime;
@@ -124,7 +127,8 @@ TEST_F(AnalitycControllerTest, LevelStartsCountUpAndEachEndCarriesItsStartsNumbe
     ASSERT_EQ(ends.size(), 4u);
     std::map<std::string, std::string> startCount;
     for (auto& s : starts) startCount[s["match_id"]] = s["match_count"];
-    EXPECT_EQ(startCount, (std::map<std::string, std::string>{{"Colors", "1"}, {"PlaceRoom", "2"}, {"Memory", "3"}}));
+    EXPECT_EQ(startCount,
+              (std::map<std::string, std::string>{{"Colors", "1"}, {"PlaceRoom", "2"}, {"Memory", "3"}}));
     for (auto& e : ends) {
         if (e["match_id"] == "Menu") {
             EXPECT_EQ(e["match_result"], "exit");

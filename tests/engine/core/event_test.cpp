@@ -1,6 +1,7 @@
+#include "engine/core/event.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/event.h"
 #include "engine/core/message_bus.h"
 
 using namespace engine;

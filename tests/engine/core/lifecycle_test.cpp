@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string>* g_journal = nullptr;
 
 class Probe : public Component {
-public:
+  public:
     explicit Probe(std::string tag) : _tag(std::move(tag)) {}
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -27,13 +27,13 @@ public:
     void OnApplicationQuit() override { Note("Quit"); }
     bool logUpdates = false;
 
-private:
+  private:
     void Note(const char* step) { g_journal->push_back(_tag + "." + step); }
     std::string _tag;
 };
 
 class LifecycleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_journal = &journal; }
     void TearDown() override { g_journal = nullptr; }
     std::vector<std::string> journal;
@@ -119,8 +119,8 @@ TEST_F(LifecycleTest, LoadRequestedDuringAFrameHappensAtTheStartOfTheNext) {
     EXPECT_EQ(rt.ActiveSceneIndex(), 0);
     rt.Tick(0.1f);
     EXPECT_EQ(rt.ActiveSceneIndex(), 1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"zero.OnDisable", "zero.OnDestroy", "one.Awake", "one.OnEnable",
-                                                 "one.Start"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"zero.OnDisable", "zero.OnDestroy", "one.Awake",
+                                                 "one.OnEnable", "one.Start"}));
     EXPECT_NE(rt.FindObject("Keeper"), nullptr);
     EXPECT_EQ(rt.FindObject("Zero"), nullptr);
 }

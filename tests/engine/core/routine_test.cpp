@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 class Waiter : public Component {
-public:
+  public:
     Routine WaitThen(float seconds) {
         co_await WaitForSeconds(seconds);
         firedAt = Time::Now();

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "engine/core/settings_store.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,7 +9,6 @@
 #include <fstream>
 
 #include "engine/core/log_capture.h"
-#include "engine/core/settings_store.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -34,8 +34,8 @@ TEST_F(ColliderTest, BoxFollowsOffsetScaleAndRotation) {
     EXPECT_NEAR(box->WorldCenter().x, 12, 1e-4);
     EXPECT_NEAR(box->WorldCenter().y, 1, 1e-4);
     const PointCase cases[] = {
-        {{12, 1}, true},      {{12, 2.9f}, true},    {{12, -0.9f}, true}, {{12.45f, 1}, true},
-        {{12.95f, 1}, true},  {{12, 3.2f}, false},  {{13.1f, 1}, false}, {{10, 1}, false},
+        {{12, 1}, true},     {{12, 2.9f}, true},  {{12, -0.9f}, true}, {{12.45f, 1}, true},
+        {{12.95f, 1}, true}, {{12, 3.2f}, false}, {{13.1f, 1}, false}, {{10, 1}, false},
     };
     for (const PointCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.point.x << ", " << c.point.y << ")");

@@ -33,7 +33,7 @@ struct ObjectSetup {
 struct HitCase {
     const char* what;
     std::vector<ObjectSetup> objects;  // in hierarchy order
-    const char* expected;       // "" for nothing
+    const char* expected;              // "" for nothing
 };
 
 std::string HitAtCentre(const std::vector<ObjectSetup>& objects) {
@@ -70,15 +70,26 @@ TEST(HitOrderTest, TopmostObjectUnderThePointer) {
     const std::vector<HitCase> cases = {
         {"UI before the world", {{.name = "World", .z = -9}, {.name = "Ui", .ui = true}}, "Ui"},
         {"nearest z first", {{.name = "A", .z = 0}, {.name = "B", .z = -2}, {.name = "C", .z = 1}}, "B"},
-        {"same z: higher sorting order", {{.name = "High", .drawOrder = 5}, {.name = "Low", .drawOrder = 1}}, "High"},
+        {"same z: higher sorting order",
+         {{.name = "High", .drawOrder = 5}, {.name = "Low", .drawOrder = 1}},
+         "High"},
         {"same z and order: later in the hierarchy", {{.name = "First"}, {.name = "Second"}}, "Second"},
-        {"nearer z beats sorting order", {{.name = "Far", .z = 1, .drawOrder = 99}, {.name = "Near"}}, "Near"},
+        {"nearer z beats sorting order",
+         {{.name = "Far", .z = 1, .drawOrder = 99}, {.name = "Near"}},
+         "Near"},
         {"canvas with the higher sorting order",
-         {{.name = "Top", .ui = true, .canvasOrder = 3}, {.name = "Bottom", .ui = true, .canvasOrder = 0}}, "Top"},
-        {"same canvas: later in the hierarchy", {{.name = "Back", .ui = true}, {.name = "Front", .ui = true}}, "Front"},
+         {{.name = "Top", .ui = true, .canvasOrder = 3}, {.name = "Bottom", .ui = true, .canvasOrder = 0}},
+         "Top"},
+        {"same canvas: later in the hierarchy",
+         {{.name = "Back", .ui = true}, {.name = "Front", .ui = true}},
+         "Front"},
         {"triggers are not hit", {{.name = "Solid"}, {.name = "Zone", .z = -5, .trigger = true}}, "Solid"},
-        {"disabled colliders are not hit", {{.name = "On"}, {.name = "Off", .z = -1, .colliderOff = true}}, "On"},
-        {"inactive objects are not hit", {{.name = "Here"}, {.name = "Away", .z = -1, .inactive = true}}, "Here"},
+        {"disabled colliders are not hit",
+         {{.name = "On"}, {.name = "Off", .z = -1, .colliderOff = true}},
+         "On"},
+        {"inactive objects are not hit",
+         {{.name = "Here"}, {.name = "Away", .z = -1, .inactive = true}},
+         "Here"},
         {"nothing to hit", {{.name = "Zone", .trigger = true}}, ""},
     };
     for (const HitCase& c : cases) {

@@ -17,15 +17,16 @@ namespace engine::test {
 
 // Writes every pointer call it gets into a shared journal: "Name.Down" ...
 class PointerProbe : public Component, public PointerHandler {
-public:
-    PointerProbe(std::vector<std::string>* journal, std::string name) : _journal(journal), _name(std::move(name)) {}
+  public:
+    PointerProbe(std::vector<std::string>* journal, std::string name)
+        : _journal(journal), _name(std::move(name)) {}
     void OnPointerDown(const PointerEvent& e) override { Note("Down", e); }
     void OnDrag(const PointerEvent& e) override { Note("Drag", e); }
     void OnPointerUp(const PointerEvent& e) override { Note("Up", e); }
     void OnPointerClick(const PointerEvent& e) override { Note("Click", e); }
     PointerEvent last;
 
-private:
+  private:
     void Note(const char* what, const PointerEvent& e) {
         last = e;
         _journal->push_back(_name + "." + what);
@@ -37,7 +38,7 @@ private:
 // 1920x1080 with a camera at the origin showing 5 units up and down (108 px
 // per unit), so world (0, 0) is pixel (960, 540).
 class InputFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Screen::SetSize(1920, 1080);
         Make("Cam", {0, 0, -10})->AddComponent<Camera>()->OrthographicSize = 5;

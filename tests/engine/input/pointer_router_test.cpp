@@ -89,8 +89,10 @@ TEST_F(PointerRouterTest, ATargetSwitchedOffOrDestroyedWhileHeldHearsNoMore) {
         GameObject* a = Target("A", {0, 0, 0});
         Router().InjectPress(Px({0, 0}));
         Frame();
-        if (destroy) GameObject::Destroy(a);
-        else a->SetActive(false);
+        if (destroy)
+            GameObject::Destroy(a);
+        else
+            a->SetActive(false);
         Router().InjectMove(Px({1, 0}));
         Frame();
         if (!destroy) a->SetActive(true);  // back again, but this press has let it go

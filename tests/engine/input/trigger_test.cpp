@@ -13,12 +13,12 @@ using Journal = std::vector<std::string>;
 namespace {
 
 class TriggerProbe : public Component, public ITriggerHandler {
-public:
+  public:
     TriggerProbe(Journal* journal, std::string name) : _journal(journal), _name(std::move(name)) {}
     void OnTriggerEnter2D(Collider2D& other) override { Note("Enter", other); }
     void OnTriggerExit2D(Collider2D& other) override { Note("Exit", other); }
 
-private:
+  private:
     void Note(const char* what, Collider2D& other) {
         const GameObject& o = *other.GetGameObject();
         _journal->push_back(_name + "." + what + ":" + o.Name() + (o.CompareTag("fridge") ? "(fridge)" : ""));
@@ -28,7 +28,7 @@ private:
 };
 
 class TriggerTest : public InputFixture {
-protected:
+  protected:
     void SetUp() override {
         InputFixture::SetUp();
         zone = Make("Zone", {0, 0, 0});
@@ -60,7 +60,8 @@ TEST_F(TriggerTest, EnterAndLeaveReachBothObjectsOnce) {
     MoveTo({0, 0.5f, 0});
     EXPECT_EQ(journal.size(), 2u);  // still inside: nothing new
     MoveTo({0, 3, 0});
-    EXPECT_EQ(journal, (Journal{"Zone.Enter:Milk(fridge)", "Milk.Enter:Zone", "Zone.Exit:Milk(fridge)", "Milk.Exit:Zone"}));
+    EXPECT_EQ(journal, (Journal{"Zone.Enter:Milk(fridge)", "Milk.Enter:Zone", "Zone.Exit:Milk(fridge)",
+                                "Milk.Exit:Zone"}));
 }
 
 TEST_F(TriggerTest, DisablingOrDeactivatingEndsTheOverlapAtOnce) {
@@ -115,7 +116,9 @@ TEST_F(TriggerTest, AHandlerSwitchingAnotherColliderOffMidDeliveryIsSafe) {
     second->AddComponent<TriggerProbe>(&journal, "Second");
     struct Killer : Component, ITriggerHandler {
         GameObject* victim = nullptr;
-        void OnTriggerEnter2D(Collider2D&) override { victim->GetComponent<BoxCollider2D>()->SetEnabled(false); }
+        void OnTriggerEnter2D(Collider2D&) override {
+            victim->GetComponent<BoxCollider2D>()->SetEnabled(false);
+        }
     };
     zone->AddComponent<Killer>()->victim = second;
     MoveTo({0, 0, 0});

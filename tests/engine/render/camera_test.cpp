@@ -1,6 +1,7 @@
+#include "engine/render/camera.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
 #include "render_fixture.h"
 
 using namespace engine;
@@ -15,7 +16,7 @@ struct ViewCase {
 };
 
 class CameraTest : public RenderFixture {
-protected:
+  protected:
     Camera* MakeCamera(Vec3 pos, float ortho, int depth = 0, const char* name = "Cam") {
         auto* cam = Make(name, pos)->AddComponent<Camera>();
         cam->OrthographicSize = ortho;
@@ -28,7 +29,7 @@ protected:
 
 TEST_F(CameraTest, ScreenAndWorldRoundTripOnEveryScreenShape) {
     const ViewCase cases[] = {
-        {1920, 1080, {0, 0, -10}, 5}, {1080, 1920, {3, -2, -10}, 5}, {2048, 1536, {-7.5f, 4, 0}, 8.2f},
+        {1920, 1080, {0, 0, -10}, 5}, {1080, 1920, {3, -2, -10}, 5},   {2048, 1536, {-7.5f, 4, 0}, 8.2f},
         {800, 600, {0, 0, 0}, 0.5f},  {2960, 1440, {100, 50, -3}, 12},
     };
     for (const ViewCase& c : cases) {
@@ -44,7 +45,8 @@ TEST_F(CameraTest, ScreenAndWorldRoundTripOnEveryScreenShape) {
         Vec3 centre = cam->ScreenToWorld({c.w / 2.0f, c.h / 2.0f});
         EXPECT_NEAR(centre.x, c.camPos.x, 1e-3);
         EXPECT_NEAR(centre.y, c.camPos.y, 1e-3);
-        for (Vec2 px : {Vec2{0, 0}, Vec2{17.5f, 903}, Vec2{static_cast<float>(c.w), static_cast<float>(c.h)}}) {
+        for (Vec2 px :
+             {Vec2{0, 0}, Vec2{17.5f, 903}, Vec2{static_cast<float>(c.w), static_cast<float>(c.h)}}) {
             Vec2 back = cam->WorldToScreen(cam->ScreenToWorld(px));
             EXPECT_NEAR(back.x, px.x, 1e-2);
             EXPECT_NEAR(back.y, px.y, 1e-2);

@@ -1,6 +1,7 @@
+#include "engine/render/canvas.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/render/canvas.h"
 #include "render_fixture.h"
 
 using namespace engine;
@@ -20,13 +21,14 @@ class CanvasTest : public RenderFixture {};
 
 TEST_F(CanvasTest, CanvasUnitsMatchTheScreenHeightFromTheCentre) {
     const CanvasCase cases[] = {
-        {1920, 1080, {0, 0}, {960, 540}},       {1920, 1080, {960, 540}, {1920, 0}},
-        {1280, 720, {960, -540}, {1280, 720}},  {1280, 720, {-300, 150}, {440, 260}},
-        {2400, 1080, {1200, 0}, {2400, 540}},   // a wider screen shows more canvas units
-        {1080, 2160, {100, 100}, {740, 880}},   // k = 2
+        {1920, 1080, {0, 0}, {960, 540}},      {1920, 1080, {960, 540}, {1920, 0}},
+        {1280, 720, {960, -540}, {1280, 720}}, {1280, 720, {-300, 150}, {440, 260}},
+        {2400, 1080, {1200, 0}, {2400, 540}},  // a wider screen shows more canvas units
+        {1080, 2160, {100, 100}, {740, 880}},  // k = 2
     };
     for (const CanvasCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " (" << c.canvasPoint.x << ", " << c.canvasPoint.y << ")");
+        SCOPED_TRACE(testing::Message()
+                     << c.w << "x" << c.h << " (" << c.canvasPoint.x << ", " << c.canvasPoint.y << ")");
         Screen::SetSize(c.w, c.h);
         auto* canvas = Make("UI")->AddComponent<Canvas>();
         Vec2 px = canvas->CanvasToScreen(c.canvasPoint);

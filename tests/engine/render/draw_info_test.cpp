@@ -1,8 +1,9 @@
+#include "engine/render/draw_info.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
-#include "engine/render/draw_info.h"
 #include "engine/render/image.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"

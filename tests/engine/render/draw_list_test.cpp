@@ -1,3 +1,5 @@
+#include "engine/render/draw_list.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/draw_context.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,7 +21,7 @@ namespace {
 
 // Someone else's drawable (a skeleton, say) adding two parts of its own.
 class TwoDots : public Component, public IDrawable {
-public:
+  public:
     void CollectDraw(DrawContext& context) override {
         for (float dx : {-1.0f, 1.0f}) {
             DrawItem item;
@@ -32,12 +33,12 @@ public:
         }
     }
 
-private:
+  private:
     std::string _picture = "pictures/dot.svg";
 };
 
 class DrawListTest : public RenderFixture {
-protected:
+  protected:
     void SetUp() override {
         camera = Make("Cam", {0, 0, -10})->AddComponent<Camera>();
         camera->OrthographicSize = 5;  // 108 px per unit on 1920x1080
@@ -53,7 +54,8 @@ protected:
         std::vector<std::string> out;
         const DrawPass& p = list.Passes().at(pass);
         for (size_t i = p.FirstItem; i < p.FirstItem + p.ItemCount; ++i)
-            out.emplace_back(list.Items()[i].Kind == DrawKind::Text ? list.Items()[i].Text : list.Items()[i].Picture);
+            out.emplace_back(list.Items()[i].Kind == DrawKind::Text ? list.Items()[i].Text
+                                                                    : list.Items()[i].Picture);
         return out;
     }
 
@@ -71,9 +73,9 @@ TEST_F(DrawListTest, WorldItemsGoFarthestFirstThenBySortingOrderThenHierarchy) {
     Sprite("midSecond", {0, 0, 0});
     GameObject* group = Make("Group", {0, 0, 0});
     Sprite("childLow", {}, -1, group);
-    EXPECT_EQ(Pictures(0), (std::vector<std::string>{"pictures/far.svg", "pictures/childLow.svg", "pictures/midFirst.svg",
-                                                     "pictures/midSecond.svg", "pictures/midHigh.svg",
-                                                     "pictures/near.svg"}));
+    EXPECT_EQ(Pictures(0), (std::vector<std::string>{"pictures/far.svg", "pictures/childLow.svg",
+                                                     "pictures/midFirst.svg", "pictures/midSecond.svg",
+                                                     "pictures/midHigh.svg", "pictures/near.svg"}));
 }
 
 TEST_F(DrawListTest, OnlyEnabledDrawablesOnActiveObjectsDraw) {
@@ -133,7 +135,7 @@ TEST_F(DrawListTest, CamerasDrawByDepthEachWithTheLayersItSees) {
 }
 
 TEST_F(DrawListTest, PicturesOutsideTheViewAreLeftOut) {
-    Sprite("inside", {8, 0, 0});  // the view is 17.8 units wide
+    Sprite("inside", {8, 0, 0});   // the view is 17.8 units wide
     Sprite("edge", {9.3f, 0, 0});  // its half width still reaches in
     Sprite("outside", {10, 0, 0});
     EXPECT_EQ(Pictures(0), (std::vector<std::string>{"pictures/inside.svg", "pictures/edge.svg"}));

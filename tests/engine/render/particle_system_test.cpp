@@ -1,3 +1,5 @@
+#include "engine/render/particle_system.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -5,7 +7,6 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/particle_system.h"
 #include "render_fixture.h"
 
 using namespace engine;
@@ -16,7 +17,7 @@ namespace {
 constexpr float kDt = 1 / 60.f;
 
 class ParticleSystemTest : public RenderFixture {
-protected:
+  protected:
     ParticleSystem* Effect(const char* name, Vec3 pos = {}) {
         auto* ps = Make(name, pos)->AddComponent<ParticleSystem>();
         return ps;

@@ -10,7 +10,7 @@ namespace engine::test {
 
 // A bare runtime, with the screen size put back afterwards (it is global).
 class RenderFixture : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { Screen::SetSize(1920, 1080); }
 
     GameObject* Make(const char* name, Vec3 pos = {}, GameObject* parent = nullptr) {

@@ -1,3 +1,5 @@
+#include "engine/render/skeleton/cast_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -5,7 +7,6 @@
 #include "engine/core/runtime.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
-#include "engine/render/skeleton/cast_sheet.h"
 #include "engine/render/skeleton/skeleton_animation.h"
 
 using namespace engine;

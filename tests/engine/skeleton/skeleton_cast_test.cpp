@@ -50,27 +50,31 @@ struct Required {
 
 // The reaction timings of the games follow these durations.
 const Required kCharacterAnimations[] = {
-    {"Idle", 1.5f, 4.0f},  {"Happy", 1.0f, 1.5f},     {"No", 0.8f, 1.2f},   {"Ugol_1", 0.6f, 1.5f},
+    {"Idle", 1.5f, 4.0f},      {"Happy", 1.0f, 1.5f},  {"No", 0.8f, 1.2f},  {"Ugol_1", 0.6f, 1.5f},
     {"Ugol_Idle", 1.5f, 4.0f}, {"Ugol_2", 0.5f, 1.2f}, {"Eat", 0.8f, 1.3f},
 };
 // The grab and the release must fit the pauses of the swipe hint (0.3334 s and 0.1678 s).
 const Required kHandAnimations[] = {
-    {"One Click2", 0.5f, 1.2f}, {"Idle", 1.0f, 3.0f}, {"Click_1", 0.2f, 0.3334f}, {"Click_2", 0.1f, 0.1678f},
+    {"One Click2", 0.5f, 1.2f},
+    {"Idle", 1.0f, 3.0f},
+    {"Click_1", 0.2f, 0.3334f},
+    {"Click_2", 0.1f, 0.1678f},
 };
 
-const char* kBodyParts[] = {"head", "body", "eyes", "mouth", "ear_l", "ear_r", "arm_l", "arm_r", "leg_l", "leg_r",
-                            "tail"};
+const char* kBodyParts[] = {"head",  "body",  "eyes",  "mouth", "ear_l", "ear_r",
+                            "arm_l", "arm_r", "leg_l", "leg_r", "tail"};
 
 class CastTest : public ::testing::Test {
-protected:
+  protected:
     std::shared_ptr<const SkeletonData> Load(const CastMember& m) {
         LogCapture log;
         auto data = SkeletonLibrary::Shared().Load(m.path);
-        EXPECT_EQ(log.Lines().size(), 0u) << m.path << ": " << (log.Lines().empty() ? "" : log.Lines()[0].text);
+        EXPECT_EQ(log.Lines().size(), 0u)
+            << m.path << ": " << (log.Lines().empty() ? "" : log.Lines()[0].text);
         return data;
     }
-    static std::vector<PartPose> PoseAt(const std::shared_ptr<const SkeletonData>& data, const std::string& anim,
-                                        float t) {
+    static std::vector<PartPose> PoseAt(const std::shared_ptr<const SkeletonData>& data,
+                                        const std::string& anim, float t) {
         SkeletonPlayer p;
         p.SetData(data);
         p.SetAnimation(0, anim, false);
@@ -110,7 +114,8 @@ protected:
             EXPECT_LE(p.Alpha, 1);
         }
     }
-    static void ExpectEverywhere(const std::vector<PartPose>& parts, Entrance away, const std::string& where) {
+    static void ExpectEverywhere(const std::vector<PartPose>& parts, Entrance away,
+                                 const std::string& where) {
         for (const auto& p : parts) {
             if (away == Entrance::FromBelow) {
                 EXPECT_LT(p.Centre().y, 0) << where << " " << p.Part << " still in view";
@@ -159,7 +164,8 @@ TEST_F(CastTest, EveryCharacterHasEveryAnimationWithAFittingDurationAndMoves) {
         auto data = Load(m);
         ASSERT_TRUE(data) << m.path;
         EXPECT_EQ(data->Name, m.name);
-        for (const char* part : kBodyParts) EXPECT_GE(data->FindPart(part), 0) << m.name << " has no " << part;
+        for (const char* part : kBodyParts)
+            EXPECT_GE(data->FindPart(part), 0) << m.name << " has no " << part;
         CheckAnimations(data, m, kCharacterAnimations, std::size(kCharacterAnimations), 11);
     }
 }
@@ -186,7 +192,8 @@ TEST_F(CastTest, AnimationsStartAndEndInTheRestingPoseSoSwitchingNeverJumps) {
             EXPECT_LT(Difference(rest, PoseAt(data, anim, 0)), 0.5f) << m.name << " " << anim << " start";
         for (const char* loop : {"Idle", "Ugol_Idle"}) {
             float end = data->FindAnimation(loop)->Duration;
-            EXPECT_LT(Difference(PoseAt(data, loop, 0), PoseAt(data, loop, end)), 0.5f) << m.name << " " << loop;
+            EXPECT_LT(Difference(PoseAt(data, loop, 0), PoseAt(data, loop, end)), 0.5f)
+                << m.name << " " << loop;
         }
     }
 }
@@ -256,7 +263,8 @@ TEST_F(CastTest, HandGrabsAndReleases) {
 TEST_F(CastTest, EveryPictureExistsAndKeepsToTheSvgTheGameCanRead) {
     std::vector<CastMember> all(std::begin(kCharacters), std::end(kCharacters));
     all.push_back(kHand);
-    const char* forbidden[] = {"<filter", "<clipPath", "<mask", "<use", "<text", "<style", "<image", "<script"};
+    const char* forbidden[] = {"<filter", "<clipPath", "<mask",  "<use",
+                               "<text",   "<style",    "<image", "<script"};
     for (const CastMember& m : all) {
         auto data = Load(m);
         ASSERT_TRUE(data);
@@ -269,7 +277,8 @@ TEST_F(CastTest, EveryPictureExistsAndKeepsToTheSvgTheGameCanRead) {
                 EXPECT_NE(text->find("viewBox=\""), std::string::npos) << pic;
                 EXPECT_NE(text->find(" width=\""), std::string::npos) << pic;
                 EXPECT_NE(text->find(" height=\""), std::string::npos) << pic;
-                for (const char* tag : forbidden) EXPECT_EQ(text->find(tag), std::string::npos) << pic << " uses " << tag;
+                for (const char* tag : forbidden)
+                    EXPECT_EQ(text->find(tag), std::string::npos) << pic << " uses " << tag;
             }
         }
     }

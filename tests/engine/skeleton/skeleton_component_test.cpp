@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/automation_output.h"
 #include "engine/core/game_object.h"
@@ -31,7 +30,7 @@ RuntimeOptions WithAssets() {
 
 // Sets an animation from its own Update, before the skeleton's Update of the same frame.
 class AnimationSetter : public Component {
-public:
+  public:
     SkeletonBehaviour* Target = nullptr;
     bool Armed = false;
     void Update() override {
@@ -42,7 +41,7 @@ public:
 };
 
 class SkeletonComponentTest : public ::testing::Test {
-protected:
+  protected:
     SkeletonAnimation* MakeFigure(const std::string& name = "Hero") {
         GameObject* o = GameObject::Create(name);
         auto* s = o->AddComponent<SkeletonAnimation>();

@@ -3,9 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/log_capture.h"
 #include "engine/core/runtime.h"
@@ -34,22 +33,34 @@ TEST(SkeletonJsonReaderTest, RefusesEveryKindOfBrokenFileWithAReason) {
         {"second root", [](json& j) { j["bones"][2].erase("parent"); }, "only the first bone is the root"},
         {"twice the same bone", [](json& j) { j["bones"][2]["name"] = "arm"; }, "defined twice"},
         {"part on unknown bone", [](json& j) { j["parts"][0]["bone"] = "leg"; }, "unknown bone \"leg\""},
-        {"zero size", [](json& j) { j["parts"][0]["size"] = {0, 2}; }, "\"size\" must be positive"},
-        {"picture outside assets", [](json& j) { j["parts"][0]["picture"] = "../../etc/passwd"; }, "inside assets"},
+        {"zero size",
+         [](json& j) {
+             j["parts"][0]["size"] = {0, 2};
+         },
+         "\"size\" must be positive"},
+        {"picture outside assets", [](json& j) { j["parts"][0]["picture"] = "../../etc/passwd"; },
+         "inside assets"},
         {"absolute picture", [](json& j) { j["parts"][1]["picture"] = "/tmp/a.svg"; }, "inside assets"},
         {"attachment outside assets", [](json& j) { j["parts"][0]["attachments"]["fist"] = "a/../../b.svg"; },
          "inside assets"},
-        {"reserved attachment name", [](json& j) { j["parts"][0]["attachments"]["none"] = "x.svg"; }, "reserved"},
-        {"no duration", [](json& j) { j["animations"]["Wave"].erase("duration"); }, "\"duration\" must be positive"},
-        {"key after the end", [](json& j) { j["animations"]["Wave"]["bones"]["arm"]["rotate"][1]["time"] = 2; },
+        {"reserved attachment name", [](json& j) { j["parts"][0]["attachments"]["none"] = "x.svg"; },
+         "reserved"},
+        {"no duration", [](json& j) { j["animations"]["Wave"].erase("duration"); },
+         "\"duration\" must be positive"},
+        {"key after the end",
+         [](json& j) { j["animations"]["Wave"]["bones"]["arm"]["rotate"][1]["time"] = 2; },
          "outside the animation"},
-        {"keys out of order", [](json& j) { j["animations"]["Curves"]["bones"]["root"]["translate"][2]["time"] = 0.5; },
+        {"keys out of order",
+         [](json& j) { j["animations"]["Curves"]["bones"]["root"]["translate"][2]["time"] = 0.5; },
          "must not decrease"},
-        {"unknown curve", [](json& j) { j["animations"]["Wave"]["bones"]["arm"]["rotate"][0]["curve"] = "bouncy"; },
+        {"unknown curve",
+         [](json& j) { j["animations"]["Wave"]["bones"]["arm"]["rotate"][0]["curve"] = "bouncy"; },
          "unknown curve"},
-        {"timeline on unknown bone", [](json& j) { j["animations"]["Wave"]["bones"]["leg"] = j["animations"]["Wave"]["bones"]["arm"]; },
+        {"timeline on unknown bone",
+         [](json& j) { j["animations"]["Wave"]["bones"]["leg"] = j["animations"]["Wave"]["bones"]["arm"]; },
          "unknown bone \"leg\""},
-        {"unknown attachment key", [](json& j) { j["animations"]["Fade"]["parts"]["hand"]["attachment"][0]["name"] = "open"; },
+        {"unknown attachment key",
+         [](json& j) { j["animations"]["Fade"]["parts"]["hand"]["attachment"][0]["name"] = "open"; },
          "unknown attachment \"open\""},
         {"empty timeline", [](json& j) { j["animations"]["Wave"]["bones"]["arm"]["rotate"] = json::array(); },
          "non-empty array"},
@@ -62,7 +73,8 @@ TEST(SkeletonJsonReaderTest, RefusesEveryKindOfBrokenFileWithAReason) {
         EXPECT_EQ(result.Data, nullptr) << c.what;
         EXPECT_NE(result.Error.find(c.errorFragment), std::string::npos) << c.what << ": " << result.Error;
     }
-    for (const char* text : {"", "{", "[1, 2]", "null"}) EXPECT_EQ(SkeletonJsonReader::Read(text, "x").Data, nullptr);
+    for (const char* text : {"", "{", "[1, 2]", "null"})
+        EXPECT_EQ(SkeletonJsonReader::Read(text, "x").Data, nullptr);
 }
 
 TEST(SkeletonJsonReaderTest, ReadsTheFixtureCompletely) {
@@ -80,11 +92,11 @@ TEST(SkeletonJsonReaderTest, ReadsTheFixtureCompletely) {
 }
 
 class SkeletonLibraryTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = std::filesystem::temp_directory_path() /
-               ("skeleton_library_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("skeleton_library_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(root / "characters");
         Write("characters/good.json", skeleton_test::kFixtureJson);
         Write("characters/broken.json", "{\"skeleton\": \"Broken\", \"bones\": [");
@@ -96,7 +108,9 @@ protected:
         runtime.reset();
         std::filesystem::remove_all(root);
     }
-    void Write(const std::string& relative, const std::string& text) { std::ofstream(root / relative) << text; }
+    void Write(const std::string& relative, const std::string& text) {
+        std::ofstream(root / relative) << text;
+    }
 
     std::filesystem::path root;
     std::unique_ptr<Runtime> runtime;

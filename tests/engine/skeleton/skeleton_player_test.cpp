@@ -1,9 +1,10 @@
+#include "engine/render/skeleton/skeleton_player.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/log_capture.h"
-#include "engine/render/skeleton/skeleton_player.h"
 #include "skeleton_fixture.h"
 
 using namespace engine;
@@ -24,7 +25,7 @@ Vec2 HandAt(SkeletonPlayer& player) {
 }
 
 class SkeletonPlayerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { player.SetData(FixtureData()); }
     SkeletonPlayer player;
 };
@@ -181,7 +182,7 @@ TEST_F(SkeletonPlayerTest, CurvesShapeTheWayBetweenKeys) {
         float time, x;
     };
     const Case cases[] = {
-        {0.5f, 0},       // stepped: holds the key
+        {0.5f, 0},  // stepped: holds the key
         {0.999f, 0},
         {1.25f, 10 + 10 * (0.5f - 0.5f * std::cos(kPi * 0.25f))},  // eased
         {1.5f, 15},
