@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/automation_goal.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/input/collider2d.h"
@@ -64,7 +65,16 @@ nlohmann::json ObjectRecord(const engine::GameObject& object) {
         r["collider"] = enabled;
     }
     nlohmann::json components = nlohmann::json::array();
-    for (auto& c : object.Components()) components.push_back(c->TypeName());
+    for (auto& c : object.Components()) {
+        components.push_back(c->TypeName());
+        auto* piece = dynamic_cast<const engine::ReportsAutomationGoal*>(c.get());
+        if (!piece) continue;
+        const engine::AutomationGoal goal = piece->Goal();
+        if (goal.kind == engine::AutomationGoal::Kind::DropAt)
+            r["goal"] = {Round(goal.dropAt.x), Round(goal.dropAt.y)};
+        else if (goal.kind == engine::AutomationGoal::Kind::Tap)
+            r["goal"] = goal.tapIsRight;
+    }
     r["components"] = components;
     return r;
 }

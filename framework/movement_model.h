@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/automation_goal.h"
 #include "engine/core/game_object.h"
 #include "engine/input/pointer_handler.h"
 #include "engine/render/camera.h"
@@ -11,7 +12,9 @@
 // controller when it is picked up and released; nothing happens while the
 // play-time limit blocks the games.
 template <class T, class T1>
-class MovementModel : public BaseModel<T, T1>, public engine::PointerHandler {
+class MovementModel : public BaseModel<T, T1>,
+                      public engine::PointerHandler,
+                      public engine::ReportsAutomationGoal {
   public:
     ModelData Data;
     // Where the object is attached whenever it goes back to its start.
@@ -34,6 +37,14 @@ class MovementModel : public BaseModel<T, T1>, public engine::PointerHandler {
     void OnPointerUp(const engine::PointerEvent&) override {
         if (GameServices::GameIsBlocked() || !this->controller) return;
         this->controller->OnDrop.Raise(Self());
+    }
+
+    // The centre of where the controller would accept this piece now.
+    engine::AutomationGoal Goal() const override {
+        T* c = this->controller.Get();
+        if (!c) return {};
+        engine::Vec3 at = c->GetTargetPosition(const_cast<MovementModel*>(this)->Self());
+        return engine::AutomationGoal::DropAt({at.x, at.y});
     }
 
   private:

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "tests/support/game_session.h"
+#include "tests/support/goal_player.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -98,4 +99,19 @@ TEST(PlaceRoomE2E, TwoWrongDropsInARowGiveOneEncouragement) {
     EXPECT_EQ(game.Sounds("WrongMove"), 1);
     EXPECT_EQ(game.Sounds("WrongMove5"), 0);
     EXPECT_EQ(game.Sounds("CollectItem03"), 0);
+}
+
+// A script that knows nothing of the room wins it by the pieces' goals alone.
+TEST(PlaceRoomE2E, TheGoalsAloneLeadToTheWin) {
+    testsupport::TempDir data("e2e_place_goal");
+    GameSession game(data.Path().string(), {"--seed", "23"});
+    ASSERT_TRUE(game.Running());
+    OpenRoom(game);
+    testsupport::GoalPlayer player(game);
+    auto pieces = player.Pieces();
+    ASSERT_EQ(pieces.size(), 12u) << "every thing of the room reports where it belongs";
+    for (auto& p : pieces) ASSERT_TRUE(p["goal"].is_array()) << p["path"];
+    EXPECT_EQ(player.PlayToWin(20), 12) << "one right drop per thing, none wasted";
+    EXPECT_EQ(game.Sounds("Fail"), 0);
+    EXPECT_EQ(game.Sounds("CollectItem03"), 12);
 }

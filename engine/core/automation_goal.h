@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+// What a game piece tells a script about the right move for it now, so that a
+// script can play any game to its end without knowing its layout. The game
+// itself never reads it: it only reports what the game already knows.
+struct AutomationGoal {
+    enum class Kind { None, DropAt, Tap };
+    Kind kind = Kind::None;
+    // DropAt: the world position where a drop counts as right.
+    Vec2 dropAt;
+    // Tap: whether a tap on the piece now is a right answer.
+    bool tapIsRight = false;
+
+    static AutomationGoal DropAt(Vec2 at) { return {Kind::DropAt, at, false}; }
+    static AutomationGoal Tap(bool right) { return {Kind::Tap, {}, right}; }
+};
+
+// A component that is a game piece (a drag or tap game's model) derives from this.
+class ReportsAutomationGoal {
+  public:
+    virtual ~ReportsAutomationGoal() = default;
+    virtual AutomationGoal Goal() const = 0;
+};
+
+}  // namespace engine
