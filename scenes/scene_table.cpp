@@ -12,13 +12,21 @@ namespace scenes {
 
 const std::vector<SceneRow>& SceneTable() {
     // Kinds of game not built yet get the bare scene with the way back.
+    // One row a line, so that adding a scene is a one-line change.
+    // clang-format off
     static const std::vector<SceneRow> kTable = {
-        {0, EGameMode::Menu, BuildMenuScene},        {1, EGameMode::Colors, BuildBareGameScene},
-        {2, EGameMode::Forms, BuildBareGameScene},   {3, EGameMode::PlaceRoom, BuildPlaceRoomScene},
-        {4, EGameMode::Food, BuildBareGameScene},    {5, EGameMode::Search, BuildBareGameScene},
-        {6, EGameMode::Cooking, BuildBareGameScene}, {7, EGameMode::Sorting, BuildBareGameScene},
-        {8, EGameMode::Sizes, BuildBareGameScene},   {9, EGameMode::Memory, BuildBareGameScene},
+        {0, EGameMode::Menu, BuildMenuScene},
+        {1, EGameMode::Colors, BuildBareGameScene},
+        {2, EGameMode::Forms, BuildBareGameScene},
+        {3, EGameMode::PlaceRoom, BuildPlaceRoomScene},
+        {4, EGameMode::Food, BuildBareGameScene},
+        {5, EGameMode::Search, BuildBareGameScene},
+        {6, EGameMode::Cooking, BuildBareGameScene},
+        {7, EGameMode::Sorting, BuildBareGameScene},
+        {8, EGameMode::Sizes, BuildBareGameScene},
+        {9, EGameMode::Memory, BuildBareGameScene},
     };
+    // clang-format on
     return kTable;
 }
 
