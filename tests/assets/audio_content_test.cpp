@@ -14,95 +14,45 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+// Only the header's list of groups is used (no framework code is linked), so the
+// groups checked here are the ones the game plays.
+#include "framework/e_sound_name.h"
 
-namespace
-{
+namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-enum class ClipKind
-{
-    Voice,
-    Effect,
-    Music
-};
+enum class ClipKind { Voice, Effect, Music };
 
-struct GroupCase
-{
-    int Value;
-    const char* Name;
-    ClipKind Kind;
-};
-
-struct LengthLimits
-{
+struct LengthLimits {
     double MinSeconds;
     double MaxSeconds;
 };
 
-LengthLimits LimitsFor(ClipKind kind)
-{
-    switch (kind)
-    {
-    case ClipKind::Voice:
-        return {0.4, 4.0};
-    case ClipKind::Effect:
-        return {0.01, 2.0};
-    case ClipKind::Music:
-        return {10.0, 600.0};
+LengthLimits LimitsFor(ClipKind kind) {
+    switch (kind) {
+        case ClipKind::Voice:
+            return {0.4, 4.0};
+        case ClipKind::Effect:
+            return {0.01, 2.0};
+        case ClipKind::Music:
+            return {10.0, 600.0};
     }
     return {0.0, 0.0};
 }
 
-// Every group the game plays by name. 28 is reserved and must not exist.
-const GroupCase kGroups[] = {
-    {0, "Color", ClipKind::Voice}, {1, "Cooking", ClipKind::Voice}, {2, "Food", ClipKind::Voice},
-    {3, "Forms", ClipKind::Voice}, {4, "Memory", ClipKind::Voice}, {5, "PlaceRoom", ClipKind::Voice},
-    {6, "Search", ClipKind::Voice}, {7, "Size", ClipKind::Voice}, {8, "Sort", ClipKind::Voice},
-    {9, "CorrectMove1", ClipKind::Voice}, {10, "CorrectMove2", ClipKind::Voice},
-    {11, "CorrectMove3", ClipKind::Voice}, {12, "CorrectMove4", ClipKind::Voice},
-    {13, "CorrectMove5", ClipKind::Voice}, {14, "CorrectMove6", ClipKind::Voice},
-    {15, "CorrectMove7", ClipKind::Voice}, {16, "WrongMove1", ClipKind::Voice},
-    {17, "WrongMove2", ClipKind::Voice}, {18, "WrongMove3", ClipKind::Voice},
-    {19, "WrongMove4", ClipKind::Voice}, {20, "WrongMove5", ClipKind::Voice},
-    {21, "WinWindow1", ClipKind::Voice}, {22, "WinWindow2", ClipKind::Voice},
-    {23, "WinWindow3", ClipKind::Voice}, {24, "WinWindow4", ClipKind::Voice},
-    {25, "WinWindow5", ClipKind::Voice}, {26, "WinWindow6", ClipKind::Voice},
-    {27, "WinWindow7", ClipKind::Voice}, {29, "PickAnyGame", ClipKind::Voice},
-    {30, "PlayAgain", ClipKind::Voice}, {31, "StartUp", ClipKind::Voice},
-    {32, "Wait5SecWinWindow", ClipKind::Voice}, {33, "Boing", ClipKind::Effect},
-    {34, "BubbleEffect", ClipKind::Effect}, {35, "BubbleEffect03", ClipKind::Effect},
-    {36, "BubbleEffectCreate", ClipKind::Effect}, {37, "BubbleFall", ClipKind::Effect},
-    {38, "BubbleHit9", ClipKind::Effect}, {39, "CollectItem03", ClipKind::Effect},
-    {40, "DirtRicePouringGravelDebris05", ClipKind::Effect}, {41, "DoorClose", ClipKind::Effect},
-    {42, "DoorOpen", ClipKind::Effect}, {43, "Error", ClipKind::Effect}, {44, "Fail", ClipKind::Effect},
-    {45, "IceBoxOpen", ClipKind::Effect}, {46, "IceBoxClose", ClipKind::Effect},
-    {47, "Jump", ClipKind::Effect}, {48, "MagicShineLightSpell03", ClipKind::Effect},
-    {49, "MenuButtonClick", ClipKind::Effect}, {50, "Positive4", ClipKind::Effect},
-    {51, "Positive6", ClipKind::Effect}, {52, "Pour", ClipKind::Effect}, {53, "Eat1", ClipKind::Effect},
-    {54, "Eat2", ClipKind::Effect}, {55, "Eat3", ClipKind::Effect}, {56, "Eat4", ClipKind::Effect},
-    {57, "ShellFall4", ClipKind::Effect}, {58, "SmallBox", ClipKind::Effect},
-    {59, "WatterBubbling", ClipKind::Effect}, {60, "WaterSplash", ClipKind::Effect},
-    {61, "CharCat", ClipKind::Voice}, {62, "CharCow1_1", ClipKind::Voice},
-    {63, "CharCow1_2", ClipKind::Voice}, {64, "CharCow1_3", ClipKind::Voice},
-    {65, "CharCow1_4", ClipKind::Voice}, {66, "CharCow1_5", ClipKind::Voice},
-    {67, "CharCow2_1", ClipKind::Voice}, {68, "CharCow2_2", ClipKind::Voice},
-    {69, "CharCow2_3", ClipKind::Voice}, {70, "CharCow2_4", ClipKind::Voice},
-    {71, "CharBull1", ClipKind::Voice}, {72, "CharBull2", ClipKind::Voice}, {73, "CharPig1", ClipKind::Voice},
-    {74, "CharPig2", ClipKind::Voice}, {75, "CharPig3", ClipKind::Voice}, {76, "CharBear1", ClipKind::Voice},
-    {77, "CharBear2", ClipKind::Voice}, {78, "CharDog1", ClipKind::Voice}, {79, "CharLisa1", ClipKind::Voice},
-    {80, "CharMom1", ClipKind::Voice}, {81, "CharMom2", ClipKind::Voice},
-    {82, "CharRabbit1", ClipKind::Voice}, {83, "JumpIn", ClipKind::Effect},
-    {84, "JumpOut", ClipKind::Effect}, {85, "PickOnCharacter", ClipKind::Effect},
-};
+// Characters speak, so their clips are held to the voices' limits.
+ClipKind KindOf(const SoundGroup& group) {
+    return group.Class == SoundClass::Effect ? ClipKind::Effect : ClipKind::Voice;
+}
 
-const char* const kTimerClips[] = {"_default", "_toSleep", "_toEat", "_brushTeeth",
-                                   "_clean", "_walk", "_washUp", "_onlyForParent"};
+const char* const kTimerClips[] = {"_default", "_toSleep", "_toEat",  "_brushTeeth",
+                                   "_clean",   "_walk",    "_washUp", "_onlyForParent"};
 const char* const kPlaylists[] = {"Music", "Gameplay"};
 
 // Spoken clips are normalised to one RMS level; music must sit well under them.
@@ -115,37 +65,30 @@ constexpr double kLoopSeamSteps = 4.0;
 constexpr double kLoopEndMaxDipDb = 15.0;
 
 // Samples of one decoded clip in the mixer's opened format (interleaved S16).
-struct DecodedClip
-{
+struct DecodedClip {
     double Seconds = 0.0;
     int Channels = 0;
     std::vector<int16_t> Samples;
 
-    double PeakDbfs() const
-    {
+    double PeakDbfs() const {
         int peak = 0;
-        for (int16_t s : Samples)
-            peak = std::max(peak, std::abs(static_cast<int>(s)));
+        for (int16_t s : Samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
         return ToDbfs(peak / 32768.0);
     }
 
-    double RmsDbfs(size_t first = 0, size_t count = SIZE_MAX) const
-    {
+    double RmsDbfs(size_t first = 0, size_t count = SIZE_MAX) const {
         const size_t end = std::min(Samples.size(), count == SIZE_MAX ? SIZE_MAX : first + count);
         double sum = 0.0;
-        for (size_t i = first; i < end; ++i)
-            sum += static_cast<double>(Samples[i]) * Samples[i];
+        for (size_t i = first; i < end; ++i) sum += static_cast<double>(Samples[i]) * Samples[i];
         return end > first ? ToDbfs(std::sqrt(sum / static_cast<double>(end - first)) / 32768.0) : -120.0;
     }
 
     static double ToDbfs(double amplitude) { return amplitude > 0 ? 20.0 * std::log10(amplitude) : -120.0; }
 };
 
-class AudioContentTest : public ::testing::Test
-{
+class AudioContentTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
         ASSERT_NE(Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG, 0) << Mix_GetError();
@@ -158,8 +101,7 @@ class AudioContentTest : public ::testing::Test
         _manifest = json::parse(in);
     }
 
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         Mix_CloseAudio();
         Mix_Quit();
         SDL_Quit();
@@ -168,15 +110,13 @@ class AudioContentTest : public ::testing::Test
     static fs::path AudioDir() { return fs::path(POLYANKA_ASSETS_DIR) / "audio"; }
 
     // Decodes one manifest path; records a failure and returns false if it cannot.
-    static bool Decode(const std::string& relative, DecodedClip& clip)
-    {
+    static bool Decode(const std::string& relative, DecodedClip& clip) {
         const fs::path path = AudioDir() / relative;
         EXPECT_TRUE(fs::is_regular_file(path)) << path << " is listed but missing";
         std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk(Mix_LoadWAV(path.string().c_str()),
-                                                                Mix_FreeChunk);
+                                                               Mix_FreeChunk);
         EXPECT_NE(chunk, nullptr) << path << " does not decode: " << Mix_GetError();
-        if (!chunk)
-            return false;
+        if (!chunk) return false;
         const int bytesPerFrame = SDL_AUDIO_BITSIZE(AUDIO_S16SYS) / 8 * _channels;
         clip.Channels = _channels;
         clip.Seconds = static_cast<double>(chunk->alen) / (bytesPerFrame * _frequency);
@@ -185,8 +125,7 @@ class AudioContentTest : public ::testing::Test
         return true;
     }
 
-    static void ExpectLength(const std::string& relative, const DecodedClip& clip, ClipKind kind)
-    {
+    static void ExpectLength(const std::string& relative, const DecodedClip& clip, ClipKind kind) {
         const LengthLimits limits = LimitsFor(kind);
         EXPECT_GE(clip.Seconds, limits.MinSeconds) << relative;
         EXPECT_LE(clip.Seconds, limits.MaxSeconds) << relative;
@@ -194,8 +133,7 @@ class AudioContentTest : public ::testing::Test
 
     // Where a seamless loop wraps, the step from its last sample to its first is no
     // bigger than the ordinary steps inside it, and neither end is faded out.
-    static void ExpectSeamlessLoop(const std::string& relative, const DecodedClip& clip)
-    {
+    static void ExpectSeamlessLoop(const std::string& relative, const DecodedClip& clip) {
         const size_t channels = static_cast<size_t>(clip.Channels);
         const size_t frames = clip.Samples.size() / channels;
         ASSERT_GT(frames, 2u) << relative;
@@ -203,8 +141,7 @@ class AudioContentTest : public ::testing::Test
         for (size_t i = channels; i < clip.Samples.size(); ++i)
             stepSum += std::abs(clip.Samples[i] - clip.Samples[i - channels]);
         const double meanStep = stepSum / static_cast<double>(clip.Samples.size() - channels);
-        for (size_t c = 0; c < channels; ++c)
-        {
+        for (size_t c = 0; c < channels; ++c) {
             const int wrapStep = std::abs(clip.Samples[c] - clip.Samples[(frames - 1) * channels + c]);
             EXPECT_LE(wrapStep, kLoopSeamSteps * meanStep) << relative << " jumps where it loops";
         }
@@ -216,11 +153,10 @@ class AudioContentTest : public ::testing::Test
 
     static const json& Groups() { return _manifest.at("groups"); }
 
-    static std::vector<std::string> SpokenClips()
-    {
+    static std::vector<std::string> SpokenClips() {
         std::vector<std::string> clips;
-        for (const GroupCase& group : kGroups)
-            if (group.Kind == ClipKind::Voice && Groups().contains(group.Name))
+        for (const SoundGroup& group : kSoundGroups)
+            if (KindOf(group) == ClipKind::Voice && Groups().contains(group.Name))
                 for (const json& clip : Groups()[group.Name].at("clips"))
                     clips.push_back(clip.get<std::string>());
         for (const char* timer : kTimerClips)
@@ -234,13 +170,12 @@ class AudioContentTest : public ::testing::Test
     static inline int _channels = 0;
 };
 
-TEST_F(AudioContentTest, ManifestNamesExactlyTheKnownGroups)
-{
+TEST_F(AudioContentTest, ManifestNamesExactlyTheKnownGroups) {
     std::set<std::string> known;
-    for (const GroupCase& group : kGroups)
-    {
+    for (const SoundGroup& group : kSoundGroups) {
         known.insert(group.Name);
-        ASSERT_TRUE(Groups().contains(group.Name)) << group.Value << " " << group.Name << " has no entry";
+        ASSERT_TRUE(Groups().contains(group.Name))
+            << static_cast<int>(group.Value) << " " << group.Name << " has no entry";
         const json& entry = Groups()[group.Name];
         EXPECT_FALSE(entry.at("clips").empty()) << group.Name << " has no clip";
         const double volume = entry.at("volume").get<double>();
@@ -251,92 +186,70 @@ TEST_F(AudioContentTest, ManifestNamesExactlyTheKnownGroups)
         EXPECT_TRUE(known.count(name)) << "unknown group " << name << " (reserved 28 or a misspelling?)";
 }
 
-TEST_F(AudioContentTest, ClipPathsStayInsideTheAudioFolder)
-{
+TEST_F(AudioContentTest, ClipPathsStayInsideTheAudioFolder) {
     std::vector<std::string> paths = SpokenClips();
     for (const auto& [name, entry] : Groups().items())
-        for (const json& clip : entry.at("clips"))
-            paths.push_back(clip.get<std::string>());
+        for (const json& clip : entry.at("clips")) paths.push_back(clip.get<std::string>());
     for (const auto& [name, tracks] : _manifest.at("playlists").items())
-        for (const json& track : tracks)
-            paths.push_back(track.get<std::string>());
-    for (const std::string& relative : paths)
-    {
+        for (const json& track : tracks) paths.push_back(track.get<std::string>());
+    for (const std::string& relative : paths) {
         const fs::path path(relative);
         EXPECT_TRUE(path.is_relative()) << relative;
-        for (const fs::path& part : path)
-            EXPECT_NE(part, "..") << relative << " leaves the audio folder";
+        for (const fs::path& part : path) EXPECT_NE(part, "..") << relative << " leaves the audio folder";
     }
 }
 
-TEST_F(AudioContentTest, EveryGroupClipDecodesWithASaneLength)
-{
-    for (const GroupCase& group : kGroups)
-    {
-        if (!Groups().contains(group.Name))
-            continue; // reported by ManifestNamesExactlyTheKnownGroups
-        for (const json& entry : Groups()[group.Name].at("clips"))
-        {
+TEST_F(AudioContentTest, EveryGroupClipDecodesWithASaneLength) {
+    for (const SoundGroup& group : kSoundGroups) {
+        if (!Groups().contains(group.Name)) continue;  // reported by ManifestNamesExactlyTheKnownGroups
+        for (const json& entry : Groups()[group.Name].at("clips")) {
             const std::string relative = entry.get<std::string>();
             DecodedClip clip;
-            if (!Decode(relative, clip))
-                continue;
-            ExpectLength(relative, clip, group.Kind);
-            if (group.Kind == ClipKind::Effect)
-            {
+            if (!Decode(relative, clip)) continue;
+            ExpectLength(relative, clip, KindOf(group));
+            if (KindOf(group) == ClipKind::Effect) {
                 EXPECT_LT(clip.PeakDbfs(), kClippingPeakDbfs) << relative << " clips";
             }
         }
     }
 }
 
-TEST_F(AudioContentTest, TimerClipsAllExistAndDecode)
-{
+TEST_F(AudioContentTest, TimerClipsAllExistAndDecode) {
     const json& timer = _manifest.at("timer");
-    for (const char* name : kTimerClips)
-    {
+    for (const char* name : kTimerClips) {
         ASSERT_TRUE(timer.contains(name)) << "timer clip " << name << " missing";
         DecodedClip clip;
-        if (Decode(timer[name].get<std::string>(), clip))
-        {
+        if (Decode(timer[name].get<std::string>(), clip)) {
             ExpectLength(timer[name].get<std::string>(), clip, ClipKind::Voice);
         }
     }
 }
 
-TEST_F(AudioContentTest, SpokenClipsShareOneLoudness)
-{
+TEST_F(AudioContentTest, SpokenClipsShareOneLoudness) {
     std::vector<std::pair<double, std::string>> levels;
-    for (const std::string& relative : SpokenClips())
-    {
+    for (const std::string& relative : SpokenClips()) {
         DecodedClip clip;
-        if (!Decode(relative, clip))
-            continue;
+        if (!Decode(relative, clip)) continue;
         levels.emplace_back(clip.RmsDbfs(), relative);
         EXPECT_LT(clip.PeakDbfs(), kClippingPeakDbfs) << relative << " clips";
     }
     ASSERT_FALSE(levels.empty());
     std::sort(levels.begin(), levels.end());
     const double median = levels[levels.size() / 2].first;
-    for (const auto& [rms, relative] : levels)
-    {
+    for (const auto& [rms, relative] : levels) {
         EXPECT_NEAR(rms, median, kVoiceLoudnessToleranceDb) << relative << " stands out in loudness";
     }
 }
 
-TEST_F(AudioContentTest, PlaylistsLoopQuietlyUnderTheVoices)
-{
+TEST_F(AudioContentTest, PlaylistsLoopQuietlyUnderTheVoices) {
     const json& playlists = _manifest.at("playlists");
-    for (const char* name : kPlaylists)
-    {
+    for (const char* name : kPlaylists) {
         ASSERT_TRUE(playlists.contains(name)) << "playlist " << name << " missing";
         EXPECT_GE(playlists[name].size(), 2u) << name;
-        for (const json& entry : playlists[name])
-        {
+        for (const json& entry : playlists[name]) {
             const std::string relative = entry.get<std::string>();
             DecodedClip clip;
-            if (!Decode(relative, clip))
-                continue;
+            if (!Decode(relative, clip)) continue;
             ExpectLength(relative, clip, ClipKind::Music);
             EXPECT_LE(clip.RmsDbfs(), kMusicMaxRmsDbfs) << relative << " is too loud under voices";
             ExpectSeamlessLoop(relative, clip);
@@ -344,4 +257,4 @@ TEST_F(AudioContentTest, PlaylistsLoopQuietlyUnderTheVoices)
     }
 }
 
-} // namespace
+}  // namespace
