@@ -19,17 +19,15 @@
 #include <string>
 #include <vector>
 
+// Only the header's list of groups is used (no framework code is linked), so the
+// groups checked here are the ones the game plays.
+#include "framework/e_sound_name.h"
+
 namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 enum class ClipKind { Voice, Effect, Music };
-
-struct GroupCase {
-    int Value;
-    const char* Name;
-    ClipKind Kind;
-};
 
 struct LengthLimits {
     double MinSeconds;
@@ -48,94 +46,10 @@ LengthLimits LimitsFor(ClipKind kind) {
     return {0.0, 0.0};
 }
 
-// Every group the game plays by name. 28 is reserved and must not exist.
-const GroupCase kGroups[] = {
-    {0, "Color", ClipKind::Voice},
-    {1, "Cooking", ClipKind::Voice},
-    {2, "Food", ClipKind::Voice},
-    {3, "Forms", ClipKind::Voice},
-    {4, "Memory", ClipKind::Voice},
-    {5, "PlaceRoom", ClipKind::Voice},
-    {6, "Search", ClipKind::Voice},
-    {7, "Size", ClipKind::Voice},
-    {8, "Sort", ClipKind::Voice},
-    {9, "CorrectMove1", ClipKind::Voice},
-    {10, "CorrectMove2", ClipKind::Voice},
-    {11, "CorrectMove3", ClipKind::Voice},
-    {12, "CorrectMove4", ClipKind::Voice},
-    {13, "CorrectMove5", ClipKind::Voice},
-    {14, "CorrectMove6", ClipKind::Voice},
-    {15, "CorrectMove7", ClipKind::Voice},
-    {16, "WrongMove1", ClipKind::Voice},
-    {17, "WrongMove2", ClipKind::Voice},
-    {18, "WrongMove3", ClipKind::Voice},
-    {19, "WrongMove4", ClipKind::Voice},
-    {20, "WrongMove5", ClipKind::Voice},
-    {21, "WinWindow1", ClipKind::Voice},
-    {22, "WinWindow2", ClipKind::Voice},
-    {23, "WinWindow3", ClipKind::Voice},
-    {24, "WinWindow4", ClipKind::Voice},
-    {25, "WinWindow5", ClipKind::Voice},
-    {26, "WinWindow6", ClipKind::Voice},
-    {27, "WinWindow7", ClipKind::Voice},
-    {29, "PickAnyGame", ClipKind::Voice},
-    {30, "PlayAgain", ClipKind::Voice},
-    {31, "StartUp", ClipKind::Voice},
-    {32, "Wait5SecWinWindow", ClipKind::Voice},
-    {33, "Boing", ClipKind::Effect},
-    {34, "BubbleEffect", ClipKind::Effect},
-    {35, "BubbleEffect03", ClipKind::Effect},
-    {36, "BubbleEffectCreate", ClipKind::Effect},
-    {37, "BubbleFall", ClipKind::Effect},
-    {38, "BubbleHit9", ClipKind::Effect},
-    {39, "CollectItem03", ClipKind::Effect},
-    {40, "DirtRicePouringGravelDebris05", ClipKind::Effect},
-    {41, "DoorClose", ClipKind::Effect},
-    {42, "DoorOpen", ClipKind::Effect},
-    {43, "Error", ClipKind::Effect},
-    {44, "Fail", ClipKind::Effect},
-    {45, "IceBoxOpen", ClipKind::Effect},
-    {46, "IceBoxClose", ClipKind::Effect},
-    {47, "Jump", ClipKind::Effect},
-    {48, "MagicShineLightSpell03", ClipKind::Effect},
-    {49, "MenuButtonClick", ClipKind::Effect},
-    {50, "Positive4", ClipKind::Effect},
-    {51, "Positive6", ClipKind::Effect},
-    {52, "Pour", ClipKind::Effect},
-    {53, "Eat1", ClipKind::Effect},
-    {54, "Eat2", ClipKind::Effect},
-    {55, "Eat3", ClipKind::Effect},
-    {56, "Eat4", ClipKind::Effect},
-    {57, "ShellFall4", ClipKind::Effect},
-    {58, "SmallBox", ClipKind::Effect},
-    {59, "WatterBubbling", ClipKind::Effect},
-    {60, "WaterSplash", ClipKind::Effect},
-    {61, "CharCat", ClipKind::Voice},
-    {62, "CharCow1_1", ClipKind::Voice},
-    {63, "CharCow1_2", ClipKind::Voice},
-    {64, "CharCow1_3", ClipKind::Voice},
-    {65, "CharCow1_4", ClipKind::Voice},
-    {66, "CharCow1_5", ClipKind::Voice},
-    {67, "CharCow2_1", ClipKind::Voice},
-    {68, "CharCow2_2", ClipKind::Voice},
-    {69, "CharCow2_3", ClipKind::Voice},
-    {70, "CharCow2_4", ClipKind::Voice},
-    {71, "CharBull1", ClipKind::Voice},
-    {72, "CharBull2", ClipKind::Voice},
-    {73, "CharPig1", ClipKind::Voice},
-    {74, "CharPig2", ClipKind::Voice},
-    {75, "CharPig3", ClipKind::Voice},
-    {76, "CharBear1", ClipKind::Voice},
-    {77, "CharBear2", ClipKind::Voice},
-    {78, "CharDog1", ClipKind::Voice},
-    {79, "CharLisa1", ClipKind::Voice},
-    {80, "CharMom1", ClipKind::Voice},
-    {81, "CharMom2", ClipKind::Voice},
-    {82, "CharRabbit1", ClipKind::Voice},
-    {83, "JumpIn", ClipKind::Effect},
-    {84, "JumpOut", ClipKind::Effect},
-    {85, "PickOnCharacter", ClipKind::Effect},
-};
+// Characters speak, so their clips are held to the voices' limits.
+ClipKind KindOf(const SoundGroup& group) {
+    return group.Class == SoundClass::Effect ? ClipKind::Effect : ClipKind::Voice;
+}
 
 const char* const kTimerClips[] = {"_default", "_toSleep", "_toEat",  "_brushTeeth",
                                    "_clean",   "_walk",    "_washUp", "_onlyForParent"};
@@ -241,8 +155,8 @@ class AudioContentTest : public ::testing::Test {
 
     static std::vector<std::string> SpokenClips() {
         std::vector<std::string> clips;
-        for (const GroupCase& group : kGroups)
-            if (group.Kind == ClipKind::Voice && Groups().contains(group.Name))
+        for (const SoundGroup& group : kSoundGroups)
+            if (KindOf(group) == ClipKind::Voice && Groups().contains(group.Name))
                 for (const json& clip : Groups()[group.Name].at("clips"))
                     clips.push_back(clip.get<std::string>());
         for (const char* timer : kTimerClips)
@@ -258,9 +172,10 @@ class AudioContentTest : public ::testing::Test {
 
 TEST_F(AudioContentTest, ManifestNamesExactlyTheKnownGroups) {
     std::set<std::string> known;
-    for (const GroupCase& group : kGroups) {
+    for (const SoundGroup& group : kSoundGroups) {
         known.insert(group.Name);
-        ASSERT_TRUE(Groups().contains(group.Name)) << group.Value << " " << group.Name << " has no entry";
+        ASSERT_TRUE(Groups().contains(group.Name))
+            << static_cast<int>(group.Value) << " " << group.Name << " has no entry";
         const json& entry = Groups()[group.Name];
         EXPECT_FALSE(entry.at("clips").empty()) << group.Name << " has no clip";
         const double volume = entry.at("volume").get<double>();
@@ -285,14 +200,14 @@ TEST_F(AudioContentTest, ClipPathsStayInsideTheAudioFolder) {
 }
 
 TEST_F(AudioContentTest, EveryGroupClipDecodesWithASaneLength) {
-    for (const GroupCase& group : kGroups) {
+    for (const SoundGroup& group : kSoundGroups) {
         if (!Groups().contains(group.Name)) continue;  // reported by ManifestNamesExactlyTheKnownGroups
         for (const json& entry : Groups()[group.Name].at("clips")) {
             const std::string relative = entry.get<std::string>();
             DecodedClip clip;
             if (!Decode(relative, clip)) continue;
-            ExpectLength(relative, clip, group.Kind);
-            if (group.Kind == ClipKind::Effect) {
+            ExpectLength(relative, clip, KindOf(group));
+            if (KindOf(group) == ClipKind::Effect) {
                 EXPECT_LT(clip.PeakDbfs(), kClippingPeakDbfs) << relative << " clips";
             }
         }
