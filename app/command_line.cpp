@@ -13,6 +13,7 @@ const char* UsageText() {
            "\n"
            "Options:\n"
            "  --help                 show this text and exit\n"
+           "  --version              print the version and exit\n"
            "  --fullscreen           start in full screen (F11 toggles)\n"
            "  --size WxH             window or screen size in pixels (default 1920x1080 headless,\n"
            "                         1280x800 in a window)\n"
@@ -25,6 +26,8 @@ const char* UsageText() {
            "  --fps N                frames per second of headless time (default 60)\n"
            "  --clock ISO8601        wall clock at start, headless only (e.g. 2024-05-31T08:05:09Z)\n"
            "  --cast-sheet FILE.png  render every character in every animation into one picture\n"
+           "  --render-picture FILE SIZE OUT.png\n"
+           "                         rasterise a picture at SIZE x SIZE pixels into a PNG\n"
            "  --frame-stats FILE     window only: at exit write frame times (median and 99th\n"
            "                         percentile of the interval between frames, drawing time)\n"
            "                         and the time to the first frame, as JSON\n";
@@ -53,6 +56,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         long long n = 0;
         if (a == "--help" || a == "-h")
             cl.help = true;
+        else if (a == "--version")
+            cl.version = true;
         else if (a == "--headless")
             cl.headless = true;
         else if (a == "--fullscreen")
@@ -69,6 +74,19 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             if ((v = need(i, "--clock"))) cl.clock = v;
         } else if (a == "--cast-sheet") {
             if ((v = need(i, "--cast-sheet"))) cl.castSheet = v;
+        } else if (a == "--render-picture") {
+            const char* size = nullptr;
+            const char* out = nullptr;
+            if ((v = need(i, "--render-picture")) && (size = need(i, "--render-picture")) &&
+                (out = need(i, "--render-picture"))) {
+                if (ParseInt(size, n) && n >= 1 && n <= 4096) {
+                    cl.renderPicture = v;
+                    cl.renderPictureSize = static_cast<int>(n);
+                    cl.renderPictureOut = out;
+                } else {
+                    cl.error = "--render-picture needs a size from 1 to 4096";
+                }
+            }
         } else if (a == "--frame-stats") {
             if ((v = need(i, "--frame-stats"))) cl.frameStats = v;
         } else if (a == "--seed") {

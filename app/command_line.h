@@ -17,10 +17,14 @@ struct CommandLine {
     bool sizeGiven = false;
     bool fullscreen = false;
     bool help = false;
+    bool version = false;
     std::string assetsDir;
     std::string castSheet;   // render the cast into this PNG and exit
     std::string frameStats;  // window only: frame times written here at exit
-    std::string error;       // set when the arguments cannot be used
+    // Rasterise a picture to PNG at a square size and exit (the icon sizes).
+    std::string renderPicture, renderPictureOut;
+    int renderPictureSize = 0;
+    std::string error;  // set when the arguments cannot be used
 };
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);

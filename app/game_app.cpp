@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "app/asset_location.h"
 #include "app/backend_factory.h"
 #include "app/data_paths.h"
 #include "engine/audio/audio_manager.h"
@@ -40,11 +41,12 @@ GameApp::~GameApp() {
 bool GameApp::Init(const CommandLine& cl) {
     _headless = cl.headless;
     _fps = cl.fps;
-    fs::path assets = cl.assetsDir.empty() ? fs::path(POLYANKA_DEFAULT_ASSETS) : fs::path(cl.assetsDir);
-    if (!fs::is_directory(assets)) {
-        std::fprintf(stderr, "polyanka: assets folder %s not found (use --assets DIR)\n", assets.c_str());
+    const AssetLocation location = FindAssets(cl.assetsDir, ProgramPath(nullptr), POLYANKA_DEFAULT_ASSETS);
+    if (location.Folder.empty()) {
+        std::fprintf(stderr, "polyanka: %s\n", NoAssetsMessage(location).c_str());
         return false;
     }
+    const fs::path assets = location.Folder;
     fs::path dataDir = ResolveDataDir(cl.dataDir);
     std::error_code ec;
     fs::create_directories(dataDir, ec);

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/asset_location.h"
 #include "app/automation_runner.h"
 #include "app/command_line.h"
 #include "app/game_app.h"
@@ -9,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl/offscreen_renderer.h"
+#include "engine/platform/sdl/picture_loader.h"
 #include "engine/render/screen.h"
 #include "engine/render/skeleton/cast_sheet.h"
 
@@ -16,9 +18,9 @@ namespace {
 
 // Draws every character in every animation on one sheet with the game's own
 // renderer, offscreen, and writes it as PNG.
-int RenderCastSheet(const app::CommandLine& cl) {
+int RenderCastSheet(const app::CommandLine& cl, const std::filesystem::path& assets) {
     engine::RuntimeOptions options;
-    options.app.assetsPath = cl.assetsDir.empty() ? POLYANKA_DEFAULT_ASSETS : cl.assetsDir;
+    options.app.assetsPath = assets;
     engine::Runtime runtime(options);
     engine::Screen::SetSize(static_cast<int>(engine::CastSheet::Columns() * engine::CastSheet::CellWidth),
                             static_cast<int>(engine::CastSheet::Rows() * engine::CastSheet::CellHeight));
@@ -46,7 +48,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "polyanka: %s\n\n%s", cl.error.c_str(), app::UsageText());
         return 2;
     }
-    if (!cl.castSheet.empty()) return RenderCastSheet(cl);
+    if (cl.version) {
+        std::printf("polyanka %s\n", POLYANKA_VERSION);
+        return 0;
+    }
+    if (!cl.renderPicture.empty()) {
+        std::string error;
+        const int size = cl.renderPictureSize;
+        if (engine::PictureLoader::SavePng(cl.renderPicture, size, size, cl.renderPictureOut, error))
+            return 0;
+        std::fprintf(stderr, "polyanka: %s: %s\n", cl.renderPicture.c_str(), error.c_str());
+        return 1;
+    }
+    if (!cl.castSheet.empty()) {
+        const app::AssetLocation assets =
+            app::FindAssets(cl.assetsDir, app::ProgramPath(argv[0]), POLYANKA_DEFAULT_ASSETS);
+        if (assets.Folder.empty()) {
+            std::fprintf(stderr, "polyanka: %s\n", app::NoAssetsMessage(assets).c_str());
+            return 1;
+        }
+        return RenderCastSheet(cl, assets.Folder);
+    }
     std::ifstream scriptFile;
     if (!cl.automation.empty() && cl.automation != "-") {
         scriptFile.open(cl.automation);

@@ -71,4 +71,14 @@ SDL_Surface* PictureLoader::Load(const std::filesystem::path& file, int width, i
     return surface;
 }
 
+bool PictureLoader::SavePng(const std::filesystem::path& file, int width, int height,
+                            const std::filesystem::path& png, std::string& error) {
+    SDL_Surface* surface = Load(file, width, height, error);
+    if (!surface) return false;
+    const bool ok = IMG_SavePNG(surface, png.c_str()) == 0;
+    if (!ok) error = "cannot write " + png.string() + ": " + IMG_GetError();
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
 }  // namespace engine

@@ -7,9 +7,11 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/input/pointer_router.h"
 #include "engine/platform/sdl/libav_video_decoder.h"
+#include "engine/platform/sdl/picture_loader.h"
 #include "engine/platform/sdl/sdl_audio_device.h"
 #include "engine/platform/sdl/sdl_renderer.h"
 #include "engine/render/screen.h"
@@ -54,6 +56,7 @@ bool SdlBackend::Start(Runtime& runtime, std::string& error) {
         error = std::string("no window can be opened: ") + SDL_GetError();
         return false;
     }
+    SetWindowIcon();
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (wanted && SDL_strcasecmp(wanted, "software") == 0) SoftwareFramebuffer();
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -79,6 +82,19 @@ bool SdlBackend::Start(Runtime& runtime, std::string& error) {
     _audio = SdlAudioDevice::OpenOrSilent();
     LibavVideoDecoder::Install();
     return true;
+}
+
+void SdlBackend::SetWindowIcon() {
+    if (_options.Icon.empty()) return;
+    std::string error;
+    // Window managers scale it down as they need; 256 pixels reads well everywhere.
+    SDL_Surface* icon = PictureLoader::Load(Resources::PathOf(_options.Icon), 256, 256, error);
+    if (!icon) {
+        Log::Warning("The window icon " + _options.Icon + " cannot be read: " + error);
+        return;
+    }
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void SdlBackend::SoftwareFramebuffer() {

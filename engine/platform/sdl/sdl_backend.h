@@ -24,6 +24,8 @@ struct SdlBackendOptions {
     bool Fullscreen = false;
     std::string FrameStatsFile;  // empty: no statistics written
     std::string Title = "Полянка";
+    // The window's icon, a picture of the assets (SVG or PNG); empty: none.
+    std::string Icon;
 };
 
 // The real window: an SDL renderer (accelerated with vsync, else software; the
@@ -54,6 +56,7 @@ class SdlBackend : public Backend {
     void HandleKey(const SDL_Event& e);
     void HandlePointer(const SDL_Event& e);
     void SyncScreenSize();
+    void SetWindowIcon();
     static void SoftwareFramebuffer();
     void ToggleFullscreen();
     void Pace();

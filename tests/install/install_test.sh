@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch DESTDIR and plays the automation example
+# with the installed program from a folder outside the trees, so it can only
+# find its assets where the install put them. Validates the desktop entry and
+# the metadata where the validators are installed.
+# Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr > "$scratch/install.log"
+prefix="$scratch/root/usr"
+fail() { echo "FAIL: $*"; exit 1; }
+
+[ -x "$prefix/bin/polyanka" ] || fail "no bin/polyanka"
+for f in share/polyanka/resources/Deployment.json share/polyanka/audio/audio.json \
+         share/applications/org.polyanka.kids.desktop share/metainfo/org.polyanka.kids.metainfo.xml \
+         share/icons/hicolor/scalable/apps/org.polyanka.kids.svg \
+         share/icons/hicolor/48x48/apps/org.polyanka.kids.png share/man/man6/polyanka.6; do
+  [ -f "$prefix/$f" ] || fail "not installed: $f"
+done
+
+# The build tree's assets must not be what the installed program finds.
+mkdir -p "$scratch/elsewhere" "$scratch/data"
+cd "$scratch/elsewhere"
+printf 'tap Menu/LevelButtons/Memory\nwait 1\n' > script.txt
+"$prefix/bin/polyanka" --headless --automation script.txt --data-dir "$scratch/data" > out.jsonl \
+  || fail "the installed program exited with $?"
+grep -q '"ev":"scene".*"scene":0' out.jsonl || fail "no menu scene"
+grep -q '"group":"BubbleHit9"' out.jsonl || fail "no click sound"
+grep -q '"text":"non menu"' out.jsonl || fail "no level-button log line"
+grep -q '"ev":"scene".*"scene":9' out.jsonl || fail "the Memory scene did not load"
+"$prefix/bin/polyanka" --version | grep -qx "polyanka [0-9.]*" || fail "--version"
+
+if command -v desktop-file-validate > /dev/null; then
+  desktop-file-validate "$prefix/share/applications/org.polyanka.kids.desktop" | grep -v '^.*: hint:' \
+    | grep . && fail "desktop entry"
+fi
+if command -v appstreamcli > /dev/null; then
+  appstreamcli validate --no-net "$prefix/share/metainfo/org.polyanka.kids.metainfo.xml" > "$scratch/as.log" \
+    || { cat "$scratch/as.log"; fail "metadata"; }
+fi
+echo "install test passed"

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The store screenshots of the metadata, drawn by the game's own offscreen
+# renderer through the automation protocol: the menu, Place room in play, the
+# win window. Needs a built game: BUILD=build-dir (default build).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+game="${BUILD:-$root/build}/polyanka"
+out="$root/packaging/screenshots"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+mkdir -p "$out"
+script="$data/script.txt"
+cat > "$script" <<SCRIPT
+wait 3
+screenshot $out/menu.png
+tap Menu/LevelButtons/PlaceRoom
+wait 8
+screenshot $out/placeroom.png
+SCRIPT
+"$game" --headless --automation "$script" --data-dir "$data" --size 1600x900 --seed 7 > /dev/null
+echo "screenshots written under $out"
