@@ -81,7 +81,8 @@ void BuildMenuScene(engine::Scene&) {
     GameObject* menu = MakeCanvas("Menu");
     MakeImage(menu, "Background", "pictures/menu/background.svg", {1920 * 1.34f, 1080 * 1.34f}, {0, 0});
     GameObject* title = MakeImage(menu, "Title", "pictures/menu/title_banner.svg", {900, 180}, layout.title);
-    MakeLabel(title, "Label", "Полянка", 96, {860, 150}, {0, 6}, {1, 1, 1, 1});
+    // Dark brown like the art's outlines, so that it reads on the light yellow ribbon.
+    MakeLabel(title, "Label", "Полянка", 96, {860, 150}, {0, 6}, {0.29f, 0.16f, 0.13f, 1});
 
     GameObject* buttons = GameObject::Create("LevelButtons", menu);
     auto* controller = buttons->AddComponent<ButtonsController>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -46,13 +47,63 @@ void GameObject::SetSceneRecursive(Scene* scene) {
     for (auto& c : _children) c->SetSceneRecursive(scene);
 }
 
+namespace {
+
+// Names held among the siblings a new child of `parent` would have: its children, or
+// for a root the roots of every loaded scene, since paths begin at a root name
+// whichever scene holds it. An object waiting for its end-of-frame destruction no
+// longer holds its name: Find and the automation paths do not see it either.
+std::unordered_set<std::string> NamesBeside(const GameObject* parent) {
+    std::unordered_set<std::string> names;
+    auto add = [&names](const std::vector<std::unique_ptr<GameObject>>& list) {
+        for (auto& o : list)
+            if (!o->IsDestroyPending()) names.insert(o->Name());
+    };
+    if (parent)
+        add(parent->Children());
+    else
+        for (Scene* scene : Runtime::Current().LoadedScenes()) add(scene->Roots());
+    return names;
+}
+
+// "DropEffect(2)" -> "DropEffect": drops a copy number as CopyName writes it.
+std::string FamilyName(const std::string& name) {
+    const size_t open = name.find_last_of('(');
+    if (open == std::string::npos || name.back() != ')' || open + 2 >= name.size() || name[open + 1] == '0')
+        return name;
+    for (size_t i = open + 1; i + 1 < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return name;
+    return name.substr(0, open);
+}
+
+// A copy keeps its original's name when no sibling holds it; otherwise it takes
+// its family name with the lowest free copy number: "DropEffect", "DropEffect(1)",
+// "DropEffect(2)"... A copy of "DropEffect(1)" is one more of the same family, not
+// "DropEffect(1)(1)". The number goes in brackets without a space, because
+// scripts split their commands at spaces, and brackets cannot be mistaken for a
+// number the scene gave ("Star1", "Click_1"). Numbers freed by destruction are
+// taken again.
+std::string CopyName(const std::string& name, const GameObject* parent) {
+    const auto taken = NamesBeside(parent);
+    if (!taken.contains(name)) return name;
+    const std::string family = FamilyName(name);
+    for (int n = 1;; ++n) {
+        std::string candidate = family + "(" + std::to_string(n) + ")";
+        if (!taken.contains(candidate)) return candidate;
+    }
+}
+
+}  // namespace
+
 GameObject* GameObject::Instantiate(const GameObject& original, Vec3 position, Quat rotation,
                                     GameObject* parent) {
     // Build the copy inactive so that nothing wakes before it is complete, then
     // give it the original's own active flag.
     std::function<GameObject*(const GameObject&, GameObject*, bool)> copy =
         [&](const GameObject& src, GameObject* dstParent, bool isRoot) {
-            GameObject* dst = Create(src._name, dstParent);
+            // Only the top of the copy can meet a sibling of the same name: below it the
+            // copied children keep the names they have beside each other.
+            GameObject* dst = Create(isRoot ? CopyName(src._name, dstParent) : src._name, dstParent);
             dst->_activeSelf = isRoot ? false : src._activeSelf;
             dst->_tag = src._tag;
             dst->_transform.SetLocalPosition(src._transform.LocalPosition());

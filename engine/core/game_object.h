@@ -19,10 +19,15 @@ class Scene;
 class GameObject : public Object {
   public:
     // A new object in the scene being built or, at run time, the active scene;
-    // under `parent` when given. Active by default.
+    // under `parent` when given. Active by default. The name is taken as given:
+    // keeping it unique among siblings is up to the code that chooses it.
     static GameObject* Create(const std::string& name, GameObject* parent = nullptr);
     // Deep copy of `original` (components that can be copied), placed at the
     // world position and rotation given, under `parent` or at the scene root.
+    // The copy is named to be unique among its new siblings (among the roots of
+    // the loaded scenes for a root): the original's name when that is free, else
+    // "<name>(1)", "<name>(2)"... with the lowest free number, so that every
+    // copy has a path of its own.
     static GameObject* Instantiate(const GameObject& original, Vec3 position, Quat rotation,
                                    GameObject* parent = nullptr);
     // Destruction happens at the end of the frame.
@@ -48,6 +53,9 @@ class GameObject : public Object {
     GameObject* Parent() const { return _parent; }
     // Re-attach; the world position, rotation and scale stay as they were
     // unless worldPositionStays is false. A null parent makes it a scene root.
+    // The name stays as it is: where an object goes is the game code's choice,
+    // like the name it gave to Create, and a name that changed with a move would
+    // lose the path that code and scripts know the object by.
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
     GameObject* FindChild(const std::string& name) const;

@@ -29,6 +29,10 @@ constexpr std::array<Vec2, WinWindowController::kMaxStars> kStarPlaces = {Vec2{-
                                                                           Vec2{110, 100}, Vec2{330, 40}};
 constexpr Vec2 kContinueSize{220, 220};
 constexpr Vec2 kContinuePlace{0, -200};
+// The praise on the ribbon across the top of the panel, in a dark brown that reads on its coral.
+constexpr Vec2 kPraisePlace{0, 302};
+constexpr Vec2 kPraiseBox{600, 100};
+constexpr engine::Color kPraiseColor{0.29f, 0.16f, 0.13f, 1};
 struct CharacterPlace {
     Vec2 position;
     float height;  // canvas units
@@ -119,6 +123,7 @@ WinWindowController* MakeWinWindow(GameObject* canvas, std::function<void()> onC
     controller->DurationBeforeMenuLoad = setup.DurationBeforeMenuLoad;
     controller->SetStarPickCount(setup.StarPickCount);
     MakeImage(window, "Panel", "pictures/win/window.svg", kPanelSize, {0, 0});
+    MakeLabel(window, "Praise", "Молодец!", 72, kPraiseBox, kPraisePlace, kPraiseColor);
     MakeCharacters(window, controller, setup);
     MakeStars(window, controller, setup);
     GameObject* button =

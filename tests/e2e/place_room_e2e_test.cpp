@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
@@ -23,6 +24,13 @@ std::optional<std::string> WaitingThing(GameSession& game) {
         if (l.value("ev", "") == "object" && l.value("collider", false) && l["scale"][0].get<double>() > 0.05)
             return l["path"].get<std::string>();
     return std::nullopt;
+}
+
+std::vector<std::string> Paths(const std::vector<json>& lines) {
+    std::vector<std::string> paths;
+    for (auto& l : lines)
+        if (l.value("ev", "") == "object") paths.push_back(l["path"].get<std::string>());
+    return paths;
 }
 
 std::string NameOf(const std::string& path) {
@@ -114,4 +122,37 @@ TEST(PlaceRoomE2E, TheGoalsAloneLeadToTheWin) {
     EXPECT_EQ(player.PlayToWin(20), 12) << "one right drop per thing, none wasted";
     EXPECT_EQ(game.Sounds("Fail"), 0);
     EXPECT_EQ(game.Sounds("CollectItem03"), 12);
+}
+
+TEST(PlaceRoomE2E, EveryCopyTheGameMakesHasAPathOfItsOwn) {
+    testsupport::TempDir data("e2e_place_names");
+    GameSession game(data.Path().string(), {"--seed", "11"});
+    ASSERT_TRUE(game.Running());
+    OpenRoom(game);
+    // Two right drops one after the other: the first burst is still playing
+    // when the second starts.
+    for (int i = 0; i < 2; ++i) {
+        game.Run("frames 1");  // the next thing starts to grow on the tray
+        auto thing = WaitingThing(game);
+        ASSERT_TRUE(thing.has_value());
+        game.Run("drag " + *thing + " PlaceRoom/Places/" + NameOf(*thing));
+    }
+    ASSERT_EQ(game.Sounds("CollectItem03"), 2);
+    auto effects = Paths(game.Run("find DropEffect*"));
+    EXPECT_EQ(effects, (std::vector<std::string>{"DropEffect", "DropEffect(1)"}));
+    // Each one answers to its own path.
+    for (const auto& path : effects)
+        EXPECT_EQ(Paths(game.Run("find " + path)), std::vector<std::string>{path});
+
+    // The hand is a copy beside its template; nothing else in the room may share a path either.
+    EXPECT_EQ(Paths(game.Run("find TutorController/TutorHand*")),
+              (std::vector<std::string>{"TutorController/TutorHand", "TutorController/TutorHand(1)"}));
+    auto tree = game.Run("dump");
+    ASSERT_FALSE(tree.empty());
+    std::set<std::string> seen;
+    for (auto& o : tree.back()["objects"]) {
+        const std::string path = o["path"].get<std::string>();
+        EXPECT_TRUE(seen.insert(path).second) << path << " names two objects";
+    }
+    EXPECT_GT(seen.size(), 40u);
 }

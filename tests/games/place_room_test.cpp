@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
@@ -30,9 +33,9 @@ class PlaceRoomTest : public ::testing::Test {
         return o;
     }
 
-    void Open(uint64_t seed) {
+    void Open(uint64_t seed, int screenWidth = 1920, int screenHeight = 1080) {
         engine::Random::InitState(seed);
-        engine::Screen::SetSize(1920, 1080);
+        engine::Screen::SetSize(screenWidth, screenHeight);
         audio.Configure(testsupport::AllGroupNames());
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
@@ -45,6 +48,16 @@ class PlaceRoomTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) rt.Tick(1 / 60.f);
     }
     engine::Vec2 Px(Vec3 world) { return engine::Camera::Main()->WorldToScreen(world); }
+    // The thing's picture on screen, in pixels: left, top, right, bottom.
+    std::array<float, 4> ScreenBox(PlaceModel* m) {
+        const engine::Transform& t = m->GetTransform();
+        const Vec3 scale = t.LossyScale();
+        const engine::Vec2 half = m->GetGameObject()->GetComponent<engine::SpriteRenderer>()->Size * 0.5f;
+        const Vec3 c = t.Position();
+        engine::Vec2 a = Px({c.x - half.x * scale.x, c.y + half.y * scale.y, c.z});
+        engine::Vec2 b = Px({c.x + half.x * scale.x, c.y - half.y * scale.y, c.z});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    }
     engine::PointerRouter& Router() { return rt.Service<engine::PointerRouter>(); }
     bool PlaceShown(PlaceModel* m) { return m->SpritePlace->GetGameObject()->ActiveSelf(); }
     Vec3 PlaceOf(PlaceModel* m) { return m->SpritePlace->GetTransform().Position(); }
@@ -153,4 +166,43 @@ TEST_F(PlaceRoomTest, AfterTheWinTheHintHasNoHandToShow) {
     EXPECT_EQ(targets, 1);  // it still names the last thing, already placed
     EXPECT_EQ(audio.Count("CollectItem03"), 12);
     EXPECT_TRUE(rt.FindObject("Game/WinWindow")->ActiveSelf());
+}
+
+// A right drop hops the thing 2 units (200 design pixels) up and back: from the
+// places in the room's layout file, all of every hop must show on the design screen.
+TEST_F(PlaceRoomTest, EveryThingStaysOnTheScreenWhileItHopsOnItsPlace) {
+    Open(5);
+    ASSERT_EQ(game->_models.size(), 12u);  // every thing of the layout
+    int placed = 0;
+    while (PlaceModel* m = game->GetTargetModelFromActiveModels()) {
+        const std::string name = m->GetGameObject()->Name();
+        Pick(m);
+        DropAt(PlaceOf(m));
+        ASSERT_TRUE(m->Data.IsSet) << name;
+        const std::array<float, 4> rest = ScreenBox(m);
+        std::array<float, 4> reach = rest;  // the union of every frame of the hop
+        for (int frame = 0; frame < 40; ++frame) {
+            Frames(1);
+            const std::array<float, 4> now = ScreenBox(m);
+            reach = {std::min(reach[0], now[0]), std::min(reach[1], now[1]), std::max(reach[2], now[2]),
+                     std::max(reach[3], now[3])};
+        }
+        EXPECT_NEAR(rest[1] - reach[1], 200, 2) << name << " did not hop its 2 units";
+        EXPECT_GE(reach[0], 0) << name;
+        EXPECT_GE(reach[1], 0) << name << " hops out of the top of the screen";
+        EXPECT_LE(reach[2], 1920) << name;
+        EXPECT_LE(reach[3], 1080) << name;
+        ASSERT_LE(++placed, 12);
+    }
+    EXPECT_EQ(placed, 12);
+}
+
+TEST_F(PlaceRoomTest, OnA4By3ScreenEveryPlaceCanBeReached) {
+    // The room is fitted by its height and cut at the sides: 1440 of its 1920 px show.
+    Open(5, 1440, 1080);
+    for (PlaceModel* m : game->_models) {
+        const engine::Vec2 at = Px(PlaceOf(m));
+        EXPECT_TRUE(at.x >= 0 && at.x <= 1440 && at.y >= 0 && at.y <= 1080)
+            << m->GetGameObject()->Name() << " has its place off the screen, at " << at.x << ", " << at.y;
+    }
 }

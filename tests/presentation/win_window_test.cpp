@@ -160,6 +160,15 @@ TEST_F(WinWindowTest, TheThirdOfFourTapsLoadsTheMenuOneSecondLaterAndTheFourthCa
     EXPECT_FALSE(Star(3)->ActiveSelf());
     EXPECT_EQ(window->CurrentStarPickCount(), 4);
     EXPECT_EQ(Bursts(), 4);
+    // Template and copies side by side, each with a path of its own.
+    std::set<std::string> bursts;
+    for (auto& child : window->GetGameObject()->Children())
+        if (child->GetComponent<ParticleSystem>()) {
+            EXPECT_TRUE(bursts.insert(child->Name()).second) << child->Name();
+            EXPECT_EQ(rt.FindObject(child->Path()), child.get());
+        }
+    EXPECT_EQ(bursts, (std::set<std::string>{"StarBurst", "StarBurst(1)", "StarBurst(2)", "StarBurst(3)",
+                                             "StarBurst(4)"}));
     AdvanceTo(1.95);
     EXPECT_EQ(rt.ActiveSceneIndex(), 1);
     AdvanceTo(2.05);

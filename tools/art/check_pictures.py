@@ -20,6 +20,7 @@ ALLOWED = {"svg", "defs", "g", "path", "rect", "circle", "ellipse", "line", "pol
 FORBIDDEN_ATTRS = {"style", "filter", "clip-path", "mask", "href", "{http://www.w3.org/1999/xlink}href"}
 URL = re.compile(r"url\(#([^)]+)\)")
 MIN_TARGET_GAP = 140
+HOP = 200  # a right drop hops the thing 2 world units (of 100 design pixels) up and back
 
 
 def check_svg(file):
@@ -108,6 +109,8 @@ def check_room(layout):
         w, h = item["size"]
         if abs(x) + w / 2 > half_w or abs(y) + h / 2 > half_h:
             problems.append(f"room {item['name']}: place reaches off the room")
+        elif y + HOP + h / 2 > half_h:
+            problems.append(f"room {item['name']}: its hop on a right drop leaves the top of the screen")
     for i, a in enumerate(objects):
         for b in objects[i + 1:]:
             gap = math.dist(a["target"], b["target"])

@@ -11,12 +11,19 @@ from svgkit import (Picture, circle, ellipse, rect, path, line, round_star_d, da
 W, H = 1920, 1080
 FLOOR = 700          # where the back wall meets the floor
 
-# where each object belongs: centre of its picture in room pixels (y down)
+# where each object belongs: centre of its picture in room pixels (y down). A right drop
+# hops the thing 200 px up, so no top edge may be nearer than that to the top of the picture
+# (check_pictures.py refuses one that is); the band above the shelf is for decoration only.
+# Every place's centre also lies inside the middle 1440 px that a 4:3 screen shows, so that
+# each drop can be made there.
 TARGETS = {
     "Bed": (250, 660), "Lamp": (525, 555), "Plant": (690, 382), "Pillow": (765, 572),
-    "Teddy": (1130, 295), "Books": (1340, 315), "Clock": (1290, 160), "Rocket": (1715, 105),
+    "Teddy": (1130, 295), "Books": (1340, 315), "Clock": (1205, 568), "Rocket": (1440, 896),
     "Chair": (1450, 680), "Drum": (1240, 836), "Ball": (735, 836), "Car": (1060, 846),
 }
+# the garland hangs between the window and the wardrobe, clear of the top left corner
+# where the game pins its home button
+BUNTING_FROM, BUNTING_TO, BUNTING_TOP, BUNTING_SAG = 1080, 1540, 40, 84
 START_SLOTS = [(780, 958), (960, 958), (1140, 958)]
 SLOT_BOX = (170, 150)   # a waiting object is shown shrunk to fit this box, full size once picked up
 
@@ -46,11 +53,17 @@ def wall(pic):
             y = 70 + row * 92
             pic.add(path(round_star_d(x, y, 11, 6, soft=0.4), "#FFD6AE", None, opacity=0.7))
     pic.add(rect(-10, 0, W + 20, 26, 0, "#F7C9A0", OUTLINE, 5))
-    # bunting across the top left corner
-    pic.add(line("M-10 40 Q240 110 500 44", 4, WOOD_DARK))
+    bunting(pic)
+
+
+def bunting(pic):
+    """Five flags on a sagging cord (a quadratic curve: its depth at the middle is half the control's)."""
+    left, right, top = BUNTING_FROM, BUNTING_TO, BUNTING_TOP
+    pic.add(line(f"M{left} {top} Q{(left + right) // 2} {top + 2 * BUNTING_SAG} {right} {top}", 4, WOOD_DARK))
     for i, colour in enumerate((CORAL, SUN, SKY, MEADOW, LILAC)):
-        x = 40 + i * 92
-        y = 40 + 70 * (1 - ((x - 245) / 255) ** 2) * 0.75
+        t = (i + 1) / 6
+        x = left + t * (right - left)
+        y = top + 4 * BUNTING_SAG * t * (1 - t)
         pic.add(path(f"M{num(x - 26)} {num(y - 6)} L{num(x + 26)} {num(y + 2)} L{num(x - 2)} {num(y + 52)} Z",
                      colour, OUTLINE, 4))
 
@@ -110,13 +123,15 @@ def shelf(pic):
     pic.add(line("M1036 386 H1250", 4, WOOD_LIGHT))
 
 
-def picture_frame(pic):
-    pic.add(rect(196, 190, 190, 150, 14, SUN))
-    pic.add(rect(214, 208, 154, 114, 6, WHITE, OUTLINE, 4))
-    pic.add(circle(248, 240, 14, ORANGE, None))
-    pic.add(path("M260 312 V276 L292 250 L324 276 V312 Z", CORAL_LIGHT, OUTLINE, 3.5))
-    pic.add(rect(284, 288, 16, 24, 3, SKY, OUTLINE, 3))
-    pic.add(line("M214 312 Q290 300 368 314", 4, MEADOW))
+def picture_frame(pic, top=240):
+    """Low enough to leave the home button's corner free on a 4:3 screen too."""
+    pic.add(rect(196, top, 190, 150, 14, SUN))
+    pic.add(rect(214, top + 18, 154, 114, 6, WHITE, OUTLINE, 4))
+    pic.add(circle(248, top + 50, 14, ORANGE, None))
+    pic.add(path(f"M260 {top + 122} V{top + 86} L292 {top + 60} L324 {top + 86} V{top + 122} Z", CORAL_LIGHT,
+                 OUTLINE, 3.5))
+    pic.add(rect(284, top + 98, 16, 24, 3, SKY, OUTLINE, 3))
+    pic.add(line(f"M214 {top + 122} Q290 {top + 110} 368 {top + 124}", 4, MEADOW))
 
 
 def wardrobe(pic):
