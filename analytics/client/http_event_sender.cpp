@@ -21,21 +21,24 @@ std::string HostNameOf(const std::string& url) {
 
 }  // namespace
 
-HttpEventSender::~HttpEventSender() { Dispose(); }
+HttpEventSender::~HttpEventSender() {
+    Dispose();
+}
 
 void HttpEventSender::Initialization(const std::string& apiKey, const std::string& host) {
     if (host.find(ApiKeyParam) == std::string::npos)
         throw std::invalid_argument("Incrorrect host, API_KEY dosen't exist");
     _apiKey = apiKey;
     _host = HostFor(host, apiKey);
-    _httpClient = std::make_unique<CurlMultiClient>(std::chrono::milliseconds(TimeoutMs),
-                                                    std::vector<std::string>{_host, _apiKey, HostNameOf(_host)});
+    _httpClient = std::make_unique<CurlMultiClient>(
+        _headersTimeout, std::vector<std::string>{_host, _apiKey, HostNameOf(_host)});
 }
 
 std::string HttpEventSender::HostFor(const std::string& hostTemplate, const std::string& apiKey) {
     static const std::string placeholder = std::string("{") + ApiKeyParam + "}";
     std::string out = hostTemplate;
-    for (size_t at = out.find(placeholder); at != std::string::npos; at = out.find(placeholder, at + apiKey.size()))
+    for (size_t at = out.find(placeholder); at != std::string::npos;
+         at = out.find(placeholder, at + apiKey.size()))
         out.replace(at, placeholder.size(), apiKey);
     return out;
 }
@@ -73,10 +76,13 @@ SendOperation HttpEventSender::Post(std::string body) {
     engine::MainThreadDispatcher& dispatcher = engine::Runtime::Current().Dispatcher();
     auto state = operation.SharedState();
     auto deliver = [state, &dispatcher](SendingResult result) {
-        dispatcher.Post([state, result = std::move(result)]() mutable { SendOperation::Complete(state, std::move(result)); });
+        dispatcher.Post([state, result = std::move(result)]() mutable {
+            SendOperation::Complete(state, std::move(result));
+        });
     };
     if (!_httpClient) {
-        deliver(SendingResult(std::nullopt, "Operation cancelled from user code.", SendingResultStatus::IsCancelled));
+        deliver(SendingResult(std::nullopt, "Operation cancelled from user code.",
+                              SendingResultStatus::IsCancelled));
         return operation;
     }
     _httpClient->Start({_host, std::move(body), std::move(deliver)});

@@ -1,8 +1,11 @@
+#include "analytics/client/http_event_sender.h"
+
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 
-#include "analytics/client/http_event_sender.h"
 #include "engine/core/runtime.h"
 #include "tests/analytics/analytics_test_support.h"
 #include "tests/analytics/local_http_server.h"
@@ -15,11 +18,14 @@ using namespace analytics_test;
 namespace {
 
 constexpr const char* kKey = "k3y-S3cret";
+// For the test that waits a limit out against a server that never answers.
+constexpr std::chrono::milliseconds kShortLimit{300};
 
 class HttpEventSenderTest : public ::testing::Test {
-protected:
-    SendingResult Await(SendOperation& op, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        EXPECT_TRUE(TickUntil(runtime, [&] { return op.IsDone(); }, limit));
+  protected:
+    SendingResult Await(SendOperation& op, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+        EXPECT_TRUE(TickUntil(
+            runtime, [&] { return op.IsDone(); }, limit));
         return op.IsDone() ? op.Result() : SendingResult();
     }
     void Init(const std::string& hostTemplate) { sender.Initialization(kKey, hostTemplate); }
@@ -33,7 +39,8 @@ struct StatusCase {
     bool success;
 };
 
-class HttpEventSenderStatusTest : public HttpEventSenderTest, public ::testing::WithParamInterface<StatusCase> {};
+class HttpEventSenderStatusTest : public HttpEventSenderTest,
+                                  public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(HttpEventSenderStatusTest, SortsTheResponseStatus) {
     LocalHttpServer server([](const HttpRequest&, int) {
@@ -58,8 +65,9 @@ TEST_P(HttpEventSenderStatusTest, SortsTheResponseStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, HttpEventSenderStatusTest,
-                         ::testing::Values(StatusCase{204, true}, StatusCase{200, true}, StatusCase{500, false},
-                                           StatusCase{404, false}, StatusCase{429, false}));
+                         ::testing::Values(StatusCase{204, true}, StatusCase{200, true},
+                                           StatusCase{500, false}, StatusCase{404, false},
+                                           StatusCase{429, false}));
 
 TEST_F(HttpEventSenderTest, PostsTheBatchAsOneJsonArrayToTheKeyedAddress) {
     LocalHttpServer server;
@@ -117,23 +125,27 @@ TEST_F(HttpEventSenderTest, FollowsRedirectsAndReportsTheFinalResponse) {
     ASSERT_EQ(target.RequestCount(), 1u);
 }
 
-TEST_F(HttpEventSenderTest, ServiceThatSendsNoHeadersTimesOutAfterFiveSeconds) {
+TEST_F(HttpEventSenderTest, ServiceThatSendsNoHeadersTimesOutAtTheHeadersLimit) {
+    EXPECT_EQ(sender.HeadersTimeout(), std::chrono::seconds(5)) << "the game's limit";
     LocalHttpServer server([](const HttpRequest&, int) {
         HttpResponse r;
         r.silent = true;
         return r;
     });
-    Init(server.Url("/{API_KEY}"));
-    SendOperation op = sender.Send(std::string("{}"));
-    SendingResult r = Await(op, std::chrono::seconds(15));
+    HttpEventSender quick(kShortLimit);
+    quick.Initialization(kKey, server.Url("/{API_KEY}"));
+    auto sent = std::chrono::steady_clock::now();
+    SendOperation op = quick.Send(std::string("{}"));
+    SendingResult r = Await(op);
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, kShortLimit) << "ended before its limit";
     EXPECT_TRUE(r.IsTimeout());
     EXPECT_EQ(r.ErrorText(), "Cancellation requested.");
     EXPECT_FALSE(r.StatusCode.has_value());
 }
 
 TEST_F(HttpEventSenderTest, NoLimitAppliesOnceTheHeadersAreIn) {
-    // Headers at once, then the body stalls past the header limit: the send is
-    // a success, as the body is never read.
+    // Headers at once, then the body stalls past the headers limit: the send
+    // is a success, as the body is never read.
     LocalHttpServer server([](const HttpRequest&, int) {
         HttpResponse r;
         r.status = 200;
@@ -144,7 +156,7 @@ TEST_F(HttpEventSenderTest, NoLimitAppliesOnceTheHeadersAreIn) {
     });
     Init(server.Url("/{API_KEY}"));
     SendOperation op = sender.Send(std::string("{}"));
-    SendingResult r = Await(op, std::chrono::seconds(15));
+    SendingResult r = Await(op);
     EXPECT_TRUE(r.IsSuccess());
     EXPECT_EQ(r.StatusCode, 200);
 }
@@ -162,10 +174,14 @@ TEST_F(HttpEventSenderTest, RefusedConnectionIsANetworkErrorWithoutAddressOrKey)
 }
 
 TEST_F(HttpEventSenderTest, SeveralRequestsAreInFlightAtOnce) {
-    LocalHttpServer server([](const HttpRequest&, int) {
-        HttpResponse r;
-        r.headersDelayMs = 400;
-        return r;
+    // No answer goes out before two requests are in at the same time: a
+    // client that sends one after the other never gets there.
+    std::atomic<int> arrived{0};
+    Gate twoIn;
+    LocalHttpServer server([&](const HttpRequest&, int) {
+        if (++arrived == 2) twoIn.Open();
+        twoIn.Wait(std::chrono::seconds(3));
+        return HttpResponse{};
     });
     Init(server.Url("/{API_KEY}"));
     std::vector<SendOperation> ops;
@@ -211,7 +227,8 @@ TEST(HttpEventSenderHost, EveryBracedKeyIsReplaced) {
         {"https://h/{API_KEY}/x?k={API_KEY}", "https://h/K/x?k=K"},
         {"https://h/API_KEY", "https://h/API_KEY"},  // the bare word passes the check, nothing is put in
     };
-    for (const Case& c : cases) EXPECT_EQ(HttpEventSender::HostFor(c.hostTemplate, "K"), c.expected) << c.hostTemplate;
+    for (const Case& c : cases)
+        EXPECT_EQ(HttpEventSender::HostFor(c.hostTemplate, "K"), c.expected) << c.hostTemplate;
     HttpEventSender sender;
     EXPECT_NO_THROW(sender.Initialization("K", "https://h/API_KEY"));
 }

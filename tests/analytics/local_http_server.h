@@ -3,7 +3,8 @@
 // A small HTTP/1.1 server on 127.0.0.1 for the analytics tests and benchmark:
 // real sockets, one thread per connection, every request recorded. Each
 // request is answered by a handler that can set the status, extra headers and
-// body, hold the headers back, or never answer.
+// body, hold the headers back, or never answer. A handler may also block (on a
+// Gate) until the test lets it answer.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -45,8 +46,32 @@ struct HttpResponse {
     int bodyDelayMs = 0;     // wait between the headers and the body
 };
 
+// Holds handlers back until something has happened (the test did a step,
+// another request came in): what would otherwise be left to a delay that is
+// hoped to be long enough. Wait gives up after `limit`, so that a fault ends
+// as a failed check, not as a hung test.
+class Gate {
+  public:
+    void Open() {
+        {
+            std::lock_guard lock(_mutex);
+            _open = true;
+        }
+        _cv.notify_all();
+    }
+    bool Wait(std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+        std::unique_lock lock(_mutex);
+        return _cv.wait_for(lock, limit, [this] { return _open; });
+    }
+
+  private:
+    std::mutex _mutex;
+    std::condition_variable _cv;
+    bool _open = false;
+};
+
 class LocalHttpServer {
-public:
+  public:
     using Handler = std::function<HttpResponse(const HttpRequest&, int index)>;
 
     explicit LocalHttpServer(Handler handler = {}) : _handler(std::move(handler)) {
@@ -119,7 +144,7 @@ public:
         return ntohs(addr.sin_port);
     }
 
-private:
+  private:
     void AcceptLoop() {
         for (;;) {
             int fd = ::accept(_listen, nullptr, nullptr);
@@ -218,7 +243,8 @@ private:
         request->target = first.substr(s1 + 1, s2 - s1 - 1);
         for (size_t at = lineEnd; at != std::string::npos && at < head.size();) {
             size_t start = at + 2, next = head.find("\r\n", start);
-            std::string line = head.substr(start, next == std::string::npos ? std::string::npos : next - start);
+            std::string line =
+                head.substr(start, next == std::string::npos ? std::string::npos : next - start);
             size_t colon = line.find(':');
             if (colon != std::string::npos) {
                 std::string name = line.substr(0, colon);
@@ -228,7 +254,8 @@ private:
             }
             at = next;
         }
-        size_t length = request->headers.count("content-length") ? std::stoul(request->headers["content-length"]) : 0;
+        size_t length =
+            request->headers.count("content-length") ? std::stoul(request->headers["content-length"]) : 0;
         while (buffer.size() < length)
             if (!Fill(fd, buffer)) return nullptr;
         request->body = buffer.substr(0, length);
