@@ -18,11 +18,11 @@ namespace analytics_test {
 
 // A fresh directory under the system's temp folder, removed afterwards.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::random_device rd;
-        _path = std::filesystem::temp_directory_path() / ("polyanka_analytics_" + std::to_string(rd()) + "_" +
-                                                          std::to_string(rd()));
+        _path = std::filesystem::temp_directory_path() /
+                ("polyanka_analytics_" + std::to_string(rd()) + "_" + std::to_string(rd()));
         std::filesystem::create_directories(_path);
     }
     ~TempDir() {
@@ -33,11 +33,12 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& Path() const { return _path; }
 
-private:
+  private:
     std::filesystem::path _path;
 };
 
-inline engine::AppInfo TestApp(const std::filesystem::path& dataDir, const std::filesystem::path& assets = {}) {
+inline engine::AppInfo TestApp(const std::filesystem::path& dataDir,
+                               const std::filesystem::path& assets = {}) {
     engine::AppInfo app;
     app.version = "2.3.4";
     app.identifier = "org.polyanka.test";
@@ -49,14 +50,17 @@ inline engine::AppInfo TestApp(const std::filesystem::path& dataDir, const std::
     return app;
 }
 
-// Runs frames (real time passing) until `done` holds or the deadline passes.
+// Runs frames until `done` holds, while the client's workers go on in real
+// time and hand their results back in those frames. No game time passes
+// meanwhile, so nothing timed in game time fires just because a worker was
+// slow. The limit only bounds a failure.
 inline bool TickUntil(engine::Runtime& runtime, const std::function<bool()>& done,
-                      std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+                      std::chrono::milliseconds limit = std::chrono::seconds(20)) {
     auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
-        runtime.Tick(0.005f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        runtime.Tick(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }
@@ -65,7 +69,7 @@ inline bool TickUntil(engine::Runtime& runtime, const std::function<bool()>& don
 inline void TickFor(engine::Runtime& runtime, std::chrono::milliseconds span) {
     auto until = std::chrono::steady_clock::now() + span;
     while (std::chrono::steady_clock::now() < until) {
-        runtime.Tick(0.005f);
+        runtime.Tick(0);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }

@@ -1,9 +1,11 @@
+#include "analytics/game/analityc_controller.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "analytics/client/data_platform_analytics_provider.h"
-#include "analytics/game/analityc_controller.h"
+#include "analytics/client/file_event_cache.h"
 #include "analytics/game/installation_id.h"
 #include "engine/core/deployment_settings.h"
 #include "engine/core/game_object.h"
@@ -12,6 +14,7 @@
 #include "tests/analytics/core_test_support.h"
 #include "tests/analytics/local_http_server.h"
 
+using Lumeno::DataPlatform::Example::DataPlatformAnalyticsProvider;
 using namespace analytics_test;
 namespace fs = std::filesystem;
 
@@ -20,7 +23,7 @@ namespace {
 // The menu scene with the controller, a local collection service and a
 // settings store that lives in a file, so that "launches" can follow each other.
 class AnalitycControllerTest : public ::testing::Test {
-protected:
+  protected:
     AnalitycControllerTest() {
         fs::create_directories(assets.Path() / "resources");
         std::ofstream(assets.Path() / "resources" / "DataPlatformSettings.json")
@@ -31,21 +34,33 @@ protected:
     std::unique_ptr<engine::Runtime> Launch() {
         auto runtime = std::make_unique<engine::Runtime>(
             engine::RuntimeOptions{TestApp(data.Path(), assets.Path()), data.Path() / "settings.json"});
-        runtime->SetBuildList({{"Menu", [](engine::Scene&) {
-                                    engine::GameObject::Create("Analytics")->AddComponent<AnalitycController>();
-                                }},
-                               {"Game", [](engine::Scene&) {}}});
+        runtime->SetBuildList(
+            {{"Menu",
+              [](engine::Scene&) {
+                  engine::GameObject::Create("Analytics")->AddComponent<AnalitycController>();
+              }},
+             {"Game", [](engine::Scene&) {}}});
         runtime->LoadSceneNow(0);
         runtime->SendFocus(true);
         return runtime;
     }
-    // Game seconds pass in steps of 0.1 s while real time lets the sends land.
+    // Game seconds pass in steps of 0.1 s, as fast as the frames run; what the
+    // controller sends meanwhile lands in Settle or WaitForEvents.
     void Play(engine::Runtime& runtime, float seconds) {
         int steps = static_cast<int>(seconds * 10 + 0.5f);
-        for (int i = 0; i < steps; ++i) {
-            runtime.Tick(0.1f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        for (int i = 0; i < steps; ++i) runtime.Tick(0.1f);
+    }
+    // Waits, without game time passing, until every event handed to the client
+    // so far has reached the service: nothing unsent, nothing in flight. Then
+    // what the service has not got was never sent.
+    bool Settle(engine::Runtime& runtime) {
+        return TickUntil(runtime, [] {
+            auto* analytics = DataPlatformAnalyticsProvider::Instance().Analytics();
+            if (!analytics) return true;
+            auto* core = analytics->Impl();
+            auto& cache = static_cast<Lumeno::DataPlatform::Core::FileEventCache&>(*core->EventCache());
+            return cache.IsLoaded() && cache.UnsentEvents().empty() && core->LockedCount() == 0;
+        });
     }
     std::vector<nlohmann::ordered_json> Events() const {
         std::vector<nlohmann::ordered_json> all;
@@ -74,9 +89,10 @@ TEST_F(AnalitycControllerTest, FirstLaunchSendsStartupEventsAndLaterLaunchesSayF
         auto runtime = Launch();
         ASSERT_NE(AnalitycController::Instance(), nullptr);
         Play(*runtime, 0.9f);
+        ASSERT_TRUE(Settle(*runtime));
         EXPECT_TRUE(Named("inicialisacion").empty());
         Play(*runtime, 0.2f);
-        ASSERT_TRUE(WaitForEvents(*runtime, 1));
+        ASSERT_TRUE(Settle(*runtime));
         auto init = Named("inicialisacion");
         ASSERT_EQ(init.size(), 1u);
         // The client's own first-launch property wins over the event's.
@@ -84,17 +100,17 @@ TEST_F(AnalitycControllerTest, FirstLaunchSendsStartupEventsAndLaterLaunchesSayF
         EXPECT_EQ(log.Count("Duplicate user property: first_launch in event: inicialisacion"), 1);
         EXPECT_EQ(init[0]["user_id"], runtime->Settings().GetString(InstallationId::Key));
         Play(*runtime, 2.8f);
+        ASSERT_TRUE(Settle(*runtime));
         EXPECT_TRUE(Named("user_in_mw").empty());
         Play(*runtime, 0.3f);
-        ASSERT_TRUE(WaitForEvents(*runtime, 2));
+        ASSERT_TRUE(Settle(*runtime));
         EXPECT_EQ(Named("user_in_mw").size(), 1u);
         runtime->Quit();
     }
     auto runtime = Launch();
     Play(*runtime, 1.2f);
-    // Count what this start must bring, not all requests: the first run's
-    // "session_end" may arrive twice.
-    ASSERT_TRUE(TickUntil(*runtime, [&] { return Named("inicialisacion").size() >= 2; }));
+    // This start's events and what the first run left unsent are all in.
+    ASSERT_TRUE(Settle(*runtime));
     auto init = Named("inicialisacion");
     ASSERT_EQ(init.size(), 2u);
     EXPECT_EQ(init[1]["first_launch"], "False");
@@ -124,7 +140,8 @@ TEST_F(AnalitycControllerTest, LevelStartsCountUpAndEachEndCarriesItsStartsNumbe
     ASSERT_EQ(ends.size(), 4u);
     std::map<std::string, std::string> startCount;
     for (auto& s : starts) startCount[s["match_id"]] = s["match_count"];
-    EXPECT_EQ(startCount, (std::map<std::string, std::string>{{"Colors", "1"}, {"PlaceRoom", "2"}, {"Memory", "3"}}));
+    EXPECT_EQ(startCount,
+              (std::map<std::string, std::string>{{"Colors", "1"}, {"PlaceRoom", "2"}, {"Memory", "3"}}));
     for (auto& e : ends) {
         if (e["match_id"] == "Menu") {
             EXPECT_EQ(e["match_result"], "exit");
