@@ -31,7 +31,7 @@ void HttpEventSender::Initialization(const std::string& apiKey, const std::strin
     _apiKey = apiKey;
     _host = HostFor(host, apiKey);
     _httpClient = std::make_unique<CurlMultiClient>(
-        std::chrono::milliseconds(TimeoutMs), std::vector<std::string>{_host, _apiKey, HostNameOf(_host)});
+        _headersTimeout, std::vector<std::string>{_host, _apiKey, HostNameOf(_host)});
 }
 
 std::string HttpEventSender::HostFor(const std::string& hostTemplate, const std::string& apiKey) {

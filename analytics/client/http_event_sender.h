@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,11 @@ class HttpEventSender : public IEventSender {
     static constexpr const char* ApiKeyParam = "API_KEY";
     static constexpr int TimeoutMs = 5000;
 
-    HttpEventSender() = default;
+    // `headersTimeout`: how long a request may wait for its response's headers
+    // before it ends as a timeout. The game keeps the default; tests that wait
+    // it out pass a shorter one.
+    explicit HttpEventSender(std::chrono::milliseconds headersTimeout = std::chrono::milliseconds(TimeoutMs))
+        : _headersTimeout(headersTimeout) {}
     ~HttpEventSender() override;
     HttpEventSender(const HttpEventSender&) = delete;
     HttpEventSender& operator=(const HttpEventSender&) = delete;
@@ -39,10 +44,12 @@ class HttpEventSender : public IEventSender {
     static std::string RequestBody(const std::vector<std::string>& eventDatas);
     // The template with every "{API_KEY}" replaced by the key.
     static std::string HostFor(const std::string& hostTemplate, const std::string& apiKey);
+    std::chrono::milliseconds HeadersTimeout() const { return _headersTimeout; }
 
   private:
     SendOperation Post(std::string body);
 
+    const std::chrono::milliseconds _headersTimeout;
     std::string _apiKey;
     std::string _host;
     std::unique_ptr<CurlMultiClient> _httpClient;

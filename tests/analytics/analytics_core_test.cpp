@@ -100,12 +100,19 @@ TEST_F(AnalyticsCoreTest, RefusedEventIsLoggedAndRetriedAtOnceUntilAccepted) {
 }
 
 TEST_F(AnalyticsCoreTest, EventInFlightIsNotPutInASecondBatch) {
+    // "slow" is answered only once the retry of "fails" has come in, so that
+    // retry is always made while "slow" is in flight.
     std::atomic<int> failures{0};
-    LocalHttpServer server([&failures](const HttpRequest& q, int) {
+    Gate retried;
+    LocalHttpServer server([&](const HttpRequest& q, int) {
         HttpResponse r;
-        if (q.body.find("\"slow\"") != std::string::npos && q.body.find("\"fails\"") == std::string::npos)
-            r.headersDelayMs = 600;
-        if (q.body.find("\"fails\"") != std::string::npos && failures++ == 0) r.status = 500;
+        bool slow = q.body.find("\"slow\"") != std::string::npos;
+        bool fails = q.body.find("\"fails\"") != std::string::npos;
+        if (slow && !fails) retried.Wait();
+        if (fails && failures++ == 0)
+            r.status = 500;
+        else if (fails)
+            retried.Open();
         return r;
     });
     CoreClient client(server.Url("/{API_KEY}"));
@@ -127,9 +134,14 @@ TEST_F(AnalyticsCoreTest, EventsAddedAndDeliveredDuringAPassAreEachDeliveredOnce
     WriteFile("2024-05-30_OLD.sent", "");
     std::mutex mutex;
     std::map<std::string, int> delivered;
+    // The pass over the old events holds its first batch until the new events
+    // are in; every answer then takes a little while, so that passes, single
+    // sends and their retries overlap.
+    Gate newOnesIn;
     LocalHttpServer server([&](const HttpRequest& q, int index) {
         HttpResponse r;
-        r.headersDelayMs = 150;
+        if (index == 0) newOnesIn.Wait();
+        r.headersDelayMs = 50;
         r.status = index == 1 || index == 4 ? 500 : 204;
         if (r.status == 204) {
             std::lock_guard lock(mutex);
@@ -140,10 +152,12 @@ TEST_F(AnalyticsCoreTest, EventsAddedAndDeliveredDuringAPassAreEachDeliveredOnce
     CoreClient client(server.Url("/{API_KEY}"));
     ASSERT_TRUE(TickUntil(runtime, [&] { return server.RequestCount() >= 1; }));
     for (int i = 0; i < 5; ++i) client.Send("new" + std::to_string(i));
+    newOnesIn.Open();
+    // Nothing unsent and nothing in flight: no duplicate can still be on its way.
     ASSERT_TRUE(TickUntil(runtime, [&] {
-        return client.Cache().IsLoaded() && client.core->EventCache()->UnsentEvents().empty();
+        return client.Cache().IsLoaded() && client.core->EventCache()->UnsentEvents().empty() &&
+               client.core->LockedCount() == 0;
     }));
-    TickFor(runtime, std::chrono::milliseconds(400));  // any stray duplicate would land now
     std::lock_guard lock(mutex);
     EXPECT_EQ(delivered.size(), 30u);
     for (auto& [id, times] : delivered) EXPECT_EQ(times, 1) << id;
@@ -165,8 +179,8 @@ TEST_F(AnalyticsCoreTest, UndeliveredEventStaysOnDiskWhileTheServiceIsDown) {
     {
         CoreClient client("http://127.0.0.1:" + std::to_string(port) + "/{API_KEY}");
         client.Send("kept");
-        TickFor(runtime, std::chrono::milliseconds(300));
-        EXPECT_GT(client.core->RetryPasses(), 0u);
+        // The send failed, and so did a retry of it.
+        ASSERT_TRUE(TickUntil(runtime, [&] { return client.core->RetryPasses() >= 2; }));
         EXPECT_EQ(client.core->EventCache()->UnsentEvents().size(), 1u);
         client.core->Dispose();
         ASSERT_TRUE(TickUntil(runtime, [&] { return client.Cache().IsFilesClosed(); }));

@@ -50,14 +50,17 @@ inline engine::AppInfo TestApp(const std::filesystem::path& dataDir,
     return app;
 }
 
-// Runs frames (real time passing) until `done` holds or the deadline passes.
+// Runs frames until `done` holds, while the client's workers go on in real
+// time and hand their results back in those frames. No game time passes
+// meanwhile, so nothing timed in game time fires just because a worker was
+// slow. The limit only bounds a failure.
 inline bool TickUntil(engine::Runtime& runtime, const std::function<bool()>& done,
-                      std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+                      std::chrono::milliseconds limit = std::chrono::seconds(20)) {
     auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
-        runtime.Tick(0.005f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        runtime.Tick(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }
@@ -66,7 +69,7 @@ inline bool TickUntil(engine::Runtime& runtime, const std::function<bool()>& don
 inline void TickFor(engine::Runtime& runtime, std::chrono::milliseconds span) {
     auto until = std::chrono::steady_clock::now() + span;
     while (std::chrono::steady_clock::now() < until) {
-        runtime.Tick(0.005f);
+        runtime.Tick(0);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }

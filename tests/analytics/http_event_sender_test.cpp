@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/core/runtime.h"
@@ -16,10 +18,12 @@ using namespace analytics_test;
 namespace {
 
 constexpr const char* kKey = "k3y-S3cret";
+// For the test that waits a limit out against a server that never answers.
+constexpr std::chrono::milliseconds kShortLimit{300};
 
 class HttpEventSenderTest : public ::testing::Test {
   protected:
-    SendingResult Await(SendOperation& op, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    SendingResult Await(SendOperation& op, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
         EXPECT_TRUE(TickUntil(
             runtime, [&] { return op.IsDone(); }, limit));
         return op.IsDone() ? op.Result() : SendingResult();
@@ -121,23 +125,27 @@ TEST_F(HttpEventSenderTest, FollowsRedirectsAndReportsTheFinalResponse) {
     ASSERT_EQ(target.RequestCount(), 1u);
 }
 
-TEST_F(HttpEventSenderTest, ServiceThatSendsNoHeadersTimesOutAfterFiveSeconds) {
+TEST_F(HttpEventSenderTest, ServiceThatSendsNoHeadersTimesOutAtTheHeadersLimit) {
+    EXPECT_EQ(sender.HeadersTimeout(), std::chrono::seconds(5)) << "the game's limit";
     LocalHttpServer server([](const HttpRequest&, int) {
         HttpResponse r;
         r.silent = true;
         return r;
     });
-    Init(server.Url("/{API_KEY}"));
-    SendOperation op = sender.Send(std::string("{}"));
-    SendingResult r = Await(op, std::chrono::seconds(15));
+    HttpEventSender quick(kShortLimit);
+    quick.Initialization(kKey, server.Url("/{API_KEY}"));
+    auto sent = std::chrono::steady_clock::now();
+    SendOperation op = quick.Send(std::string("{}"));
+    SendingResult r = Await(op);
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, kShortLimit) << "ended before its limit";
     EXPECT_TRUE(r.IsTimeout());
     EXPECT_EQ(r.ErrorText(), "Cancellation requested.");
     EXPECT_FALSE(r.StatusCode.has_value());
 }
 
 TEST_F(HttpEventSenderTest, NoLimitAppliesOnceTheHeadersAreIn) {
-    // Headers at once, then the body stalls past the header limit: the send is
-    // a success, as the body is never read.
+    // Headers at once, then the body stalls past the headers limit: the send
+    // is a success, as the body is never read.
     LocalHttpServer server([](const HttpRequest&, int) {
         HttpResponse r;
         r.status = 200;
@@ -148,7 +156,7 @@ TEST_F(HttpEventSenderTest, NoLimitAppliesOnceTheHeadersAreIn) {
     });
     Init(server.Url("/{API_KEY}"));
     SendOperation op = sender.Send(std::string("{}"));
-    SendingResult r = Await(op, std::chrono::seconds(15));
+    SendingResult r = Await(op);
     EXPECT_TRUE(r.IsSuccess());
     EXPECT_EQ(r.StatusCode, 200);
 }
@@ -166,10 +174,14 @@ TEST_F(HttpEventSenderTest, RefusedConnectionIsANetworkErrorWithoutAddressOrKey)
 }
 
 TEST_F(HttpEventSenderTest, SeveralRequestsAreInFlightAtOnce) {
-    LocalHttpServer server([](const HttpRequest&, int) {
-        HttpResponse r;
-        r.headersDelayMs = 400;
-        return r;
+    // No answer goes out before two requests are in at the same time: a
+    // client that sends one after the other never gets there.
+    std::atomic<int> arrived{0};
+    Gate twoIn;
+    LocalHttpServer server([&](const HttpRequest&, int) {
+        if (++arrived == 2) twoIn.Open();
+        twoIn.Wait(std::chrono::seconds(3));
+        return HttpResponse{};
     });
     Init(server.Url("/{API_KEY}"));
     std::vector<SendOperation> ops;

@@ -3,7 +3,8 @@
 // A small HTTP/1.1 server on 127.0.0.1 for the analytics tests and benchmark:
 // real sockets, one thread per connection, every request recorded. Each
 // request is answered by a handler that can set the status, extra headers and
-// body, hold the headers back, or never answer.
+// body, hold the headers back, or never answer. A handler may also block (on a
+// Gate) until the test lets it answer.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -43,6 +44,30 @@ struct HttpResponse {
     int headersDelayMs = 0;  // wait before anything is sent
     bool silent = false;     // never answer (until the server stops)
     int bodyDelayMs = 0;     // wait between the headers and the body
+};
+
+// Holds handlers back until something has happened (the test did a step,
+// another request came in): what would otherwise be left to a delay that is
+// hoped to be long enough. Wait gives up after `limit`, so that a fault ends
+// as a failed check, not as a hung test.
+class Gate {
+  public:
+    void Open() {
+        {
+            std::lock_guard lock(_mutex);
+            _open = true;
+        }
+        _cv.notify_all();
+    }
+    bool Wait(std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+        std::unique_lock lock(_mutex);
+        return _cv.wait_for(lock, limit, [this] { return _open; });
+    }
+
+  private:
+    std::mutex _mutex;
+    std::condition_variable _cv;
+    bool _open = false;
 };
 
 class LocalHttpServer {

@@ -31,14 +31,17 @@ std::vector<json> Named(const std::vector<json>& events, const std::string& name
     return out;
 }
 
-// Lets a few frames and some real time pass until `done`, for up to five
-// seconds: the game's workers post and load in real time, and their results
-// come back to the game in its frames.
-void WaitUntil(testsupport::GameSession& game, const std::function<bool()>& done) {
-    for (int i = 0; i < 250 && !done(); ++i) {
+// Lets frames and real time pass until `done`: the game's workers post and
+// load in real time, and their results come back to the game in its frames.
+// The deadline only bounds a failure.
+bool WaitUntil(testsupport::GameSession& game, const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
         game.Run("frames 1");
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    return true;
 }
 
 }  // namespace
@@ -59,7 +62,13 @@ TEST(AnalyticsE2E, PlayingThroughTheMenuDeliversEveryGameEvent) {
         game.Run("wait 1");
         game.Run("tap Game/BackButton");
         game.Run("wait 1");
-        WaitUntil(game, [&] { return !Named(Received(server), "level_end").empty(); });
+        // Each event is a request of its own, and they may land in any order.
+        ASSERT_TRUE(WaitUntil(game, [&] {
+            auto got = Received(server);
+            return !Named(got, "inicialisacion").empty() && !Named(got, "user_in_mw").empty() &&
+                   Named(got, "click_button").size() >= 2 && !Named(got, "level_start").empty() &&
+                   !Named(got, "level_end").empty();
+        }));
         logs = game.all;
     }
     auto events = Received(server);
@@ -103,10 +112,10 @@ TEST(AnalyticsE2E, PlayingThroughTheMenuDeliversEveryGameEvent) {
         testsupport::GameSession again(data.Path().string(), {"--config", config});
         ASSERT_TRUE(again.Running());
         again.Run("wait 1.5");
-        WaitUntil(again, [&] {
+        ASSERT_TRUE(WaitUntil(again, [&] {
             return !Named(Received(server), "session_end").empty() &&
                    Named(Received(server), "inicialisacion").size() >= 2;
-        });
+        }));
     }
     EXPECT_GE(Named(Received(server), "session_end").size(), 1u);
     auto secondStart = Named(Received(server), "inicialisacion");

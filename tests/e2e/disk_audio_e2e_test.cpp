@@ -1,78 +1,192 @@
-// Sound really reaches SDL: the game plays Place room in a window with SDL's
-// disk audio driver, and the recorded output holds the intro voice, a praise
-// voice and a win voice as sound of the lengths their clips have.
+// Sound really reaches SDL: the game plays Place room to the win in a window
+// with SDL's disk audio driver, and the recorded output holds the intro voice,
+// every praise and the win voice, each whole.
+//
+// The game runs on a copy of its assets in which every sound is a plain tone,
+// one pitch for each kind of sound. A sound is then told in the recording by
+// its pitch, whatever else sounds at the same time, so the things can be
+// placed as fast as the game takes them; and the test waits on what the
+// recording holds (the intro has been heard, a praise has ended) instead of
+// waiting fixed times and hoping the sound got out meanwhile. The real clips
+// are played through the same device in sdl_audio_device_test.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <map>
 
-#include "engine/audio/clip_info.h"
-#include "tests/support/game_process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_support.h"
 
 using nlohmann::json;
 using namespace testsupport;
+namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRate = 44100;
-constexpr double kWindow = 0.01;  // seconds per loudness step
+constexpr int kRate = 44100;  // the device's output: 16-bit stereo
+// The recording is read in steps of 10 ms. Every tone is a whole number of
+// hundreds of hertz, so a step holds whole periods of it and a tone shows at
+// its own pitch only.
+constexpr int kStep = kRate / 100;
+constexpr double kStepSeconds = 0.01;
+constexpr double kToneLevel = 0.2;  // of full scale: a handful together never clip
 
-struct Segment {
-    double start, end;
-    double energy;
-    double Length() const { return end - start; }
+struct Tone {
+    const char* file;
+    int hertz;
+    double seconds;
+};
+constexpr Tone kIntro{"intro.wav", 600, 0.40};
+constexpr Tone kPraise{"praise.wav", 1400, 0.25};
+constexpr Tone kWin{"win.wav", 2200, 0.35};
+constexpr Tone kDrop{"drop.wav", 3000, 0.15};
+constexpr Tone kClick{"click.wav", 3800, 0.06};
+constexpr Tone kOther{"other.wav", 4600, 0.10};
+const Tone* const kTones[] = {&kIntro, &kPraise, &kWin, &kDrop, &kClick, &kOther};
+
+// Which tone a sound group of the game plays in the copied assets.
+const Tone& ToneOf(const std::string& group) {
+    auto starts = [&](const char* prefix) { return group.rfind(prefix, 0) == 0; };
+    if (group == "PlaceRoom") return kIntro;
+    if (starts("CorrectMove")) return kPraise;
+    if (starts("WinWindow")) return kWin;
+    if (group == "CollectItem03") return kDrop;
+    if (group == "MenuButtonClick" || group == "BubbleHit9") return kClick;
+    return kOther;
+}
+
+// A mono 16-bit WAVE at the output's rate, with 2 ms fades so that its edges
+// do not splash into other pitches; hertz 0 is silence.
+void WriteTone(const fs::path& file, int hertz, double seconds) {
+    uint32_t n = static_cast<uint32_t>(seconds * kRate);
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + n * 2);
+    out.write("WAVEfmt ", 8);
+    u32(16), u16(1), u16(1), u32(kRate), u32(kRate * 2), u16(2), u16(16);
+    out.write("data", 4);
+    u32(n * 2);
+    const double fade = 0.002 * kRate;
+    for (uint32_t i = 0; i < n; ++i) {
+        double edge = std::min({1.0, i / fade, (n - 1 - i) / fade});
+        double gain = 0.5 - 0.5 * std::cos(M_PI * edge);
+        double v = kToneLevel * 32767 * gain * std::sin(2 * M_PI * hertz * i / kRate);
+        u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(v))));
+    }
+}
+
+// The game's assets with every folder but the sounds linked in, and a sound
+// manifest of the same groups and volumes whose clips are the tones. Music
+// is silence.
+void MakeToneAssets(const fs::path& dir) {
+    const fs::path real = POLYANKA_ASSETS_DIR;
+    for (auto& entry : fs::directory_iterator(real))
+        if (entry.path().filename() != "audio")
+            fs::create_directory_symlink(entry.path(), dir / entry.path().filename());
+    fs::create_directories(dir / "audio" / "tones");
+    for (const Tone* t : kTones) WriteTone(dir / "audio" / "tones" / t->file, t->hertz, t->seconds);
+    WriteTone(dir / "audio" / "tones" / "silence.wav", 0, 1.0);
+
+    json manifest = json::parse(std::ifstream(real / "audio" / "audio.json"));
+    for (auto& [name, group] : manifest["groups"].items())
+        group["clips"] = {std::string("tones/") + ToneOf(name).file};
+    for (auto& [name, clips] : manifest["playlists"].items()) clips = {"tones/silence.wav"};
+    for (auto& [name, clip] : manifest["timer"].items()) clip = std::string("tones/") + kOther.file;
+    std::ofstream(dir / "audio" / "audio.json") << manifest.dump(2);
+}
+
+// A stretch of the recording in which one tone sounds, in steps.
+struct Stretch {
+    long start = 0, end = 0;  // end is one past the last step
+    bool over = false;        // a quiet step has followed it
+    double Seconds() const { return (end - start) * kStepSeconds; }
 };
 
-// Stretches of sound in the recording (16-bit stereo at 44.1 kHz), quieter
-// gaps shorter than `bridge` seconds joined.
-std::vector<Segment> SoundSegments(const std::filesystem::path& raw, double bridge) {
-    std::ifstream in(raw, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<int16_t> pcm(bytes.size() / 2);
-    std::memcpy(pcm.data(), bytes.data(), pcm.size() * 2);
-    const size_t step = static_cast<size_t>(kRate * kWindow) * 2;
-    std::vector<Segment> out;
-    for (size_t i = 0; i + step <= pcm.size(); i += step) {
-        double sum = 0;
-        for (size_t k = 0; k < step; ++k) sum += double(pcm[i + k]) * pcm[i + k];
-        double rms = std::sqrt(sum / step) / 32768.0;
-        if (rms < 0.004) continue;  // about -48 dBFS
-        double t = double(i) / 2 / kRate;
-        if (!out.empty() && t - out.back().end <= bridge) {
-            out.back().end = t + kWindow;
-            out.back().energy += sum;
-        } else {
-            out.push_back({t, t + kWindow, sum});
+// Follows the disk driver's file as it grows and finds each tone's runs.
+class Recording {
+  public:
+    explicit Recording(fs::path file) : _file(std::move(file)) {
+        for (const Tone* t : kTones) {
+            auto& table = _basis[t];
+            for (int n = 0; n < kStep; ++n) {
+                double phase = 2 * M_PI * t->hertz * n / kRate;
+                table.emplace_back(std::cos(phase), std::sin(phase));
+            }
+            _runs[t];
         }
     }
-    return out;
-}
 
-// Lengths of the clips of a sound group.
-std::vector<double> ClipLengths(const std::string& group) {
-    std::ifstream in(std::string(POLYANKA_ASSETS_DIR) + "/audio/audio.json");
-    json manifest = json::parse(in);
-    std::vector<double> out;
-    for (auto& c : manifest["groups"][group]["clips"])
-        out.push_back(
-            engine::ReadClipLength(std::string(POLYANKA_ASSETS_DIR) + "/audio/" + c.get<std::string>())
-                .value_or(0));
-    return out;
-}
+    // Reads what the driver has written since the last call.
+    void Update() {
+        std::ifstream in(_file, std::ios::binary);
+        if (!in) return;
+        in.seekg(static_cast<std::streamoff>(_read));
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        _pending.insert(_pending.end(), bytes.begin(), bytes.end());
+        _read += bytes.size();
+        const size_t stepBytes = kStep * 4;
+        size_t used = 0;
+        for (; used + stepBytes <= _pending.size(); used += stepBytes) Step(_pending.data() + used);
+        _pending.erase(_pending.begin(), _pending.begin() + static_cast<std::ptrdiff_t>(used));
+    }
 
+    // The stretches in which the tone sounds, in order.
+    const std::vector<Stretch>& Stretches(const Tone& t) const { return _runs.at(&t); }
+    // How many of them have ended.
+    int Ended(const Tone& t) const {
+        int n = 0;
+        for (auto& r : Stretches(t)) n += r.over;
+        return n;
+    }
+
+  private:
+    void Step(const char* bytes) {
+        std::vector<double> mono(kStep);
+        for (int n = 0; n < kStep; ++n) {
+            int16_t lr[2];
+            std::memcpy(lr, bytes + n * 4, 4);
+            mono[n] = (lr[0] + lr[1]) / 2.0 / 32767;
+        }
+        for (const Tone* t : kTones) {
+            double re = 0, im = 0;
+            const auto& table = _basis[t];
+            for (int n = 0; n < kStep; ++n) re += mono[n] * table[n].first, im += mono[n] * table[n].second;
+            double level = 2 * std::hypot(re, im) / kStep;
+            // Group volumes are 0.7 to 1: a tone that fills half a step shows.
+            bool on = level > 0.3 * kToneLevel;
+            auto& runs = _runs[t];
+            if (on && (runs.empty() || runs.back().over))
+                runs.push_back({_steps, _steps + 1, false});
+            else if (on)
+                runs.back().end = _steps + 1;
+            else if (!runs.empty())
+                runs.back().over = true;
+        }
+        ++_steps;
+    }
+
+    fs::path _file;
+    size_t _read = 0;
+    std::vector<char> _pending;
+    long _steps = 0;
+    std::map<const Tone*, std::vector<std::pair<double, double>>> _basis;
+    std::map<const Tone*, std::vector<Stretch>> _runs;
+};
+
+// The game in its window, driven line by line over its standard input.
 class WindowGame {
   public:
-    WindowGame(Child& child) : _child(child) {}
+    explicit WindowGame(Child& child) : _child(child) {}
+
     std::vector<json> Run(const std::string& command) {
         std::string marker = "m" + std::to_string(++_n);
         _child.Send(command + "\necho " + marker + "\n");
         std::vector<json> got;
-        for (;;) {
-            auto line = _child.ReadLine(std::chrono::seconds(30));
-            if (!line) break;
+        while (auto line = _child.ReadLine(std::chrono::seconds(30))) {
             json j = json::parse(*line, nullptr, false);
             if (!j.is_object()) continue;
             if (j.value("ev", "") == "echo" && j.value("text", "") == marker) break;
@@ -81,6 +195,33 @@ class WindowGame {
         }
         return got;
     }
+    // Runs `command` a frame apart until `found` picks a line of its answer.
+    std::optional<json> Poll(const std::string& command, const std::function<bool(const json&)>& found) {
+        auto deadline = Clock::now() + std::chrono::seconds(30);
+        while (Clock::now() < deadline) {
+            for (auto& l : Run(command))
+                if (found(l)) return l;
+            Run("frames 1");
+        }
+        return std::nullopt;
+    }
+    // Lets the game run on its own until `done`; keeps reading its output.
+    bool WaitFor(const std::function<bool()>& done) {
+        auto deadline = Clock::now() + std::chrono::seconds(30);
+        while (!done()) {
+            if (Clock::now() > deadline) return false;
+            if (auto line = _child.ReadLine(std::chrono::milliseconds(10))) {
+                json j = json::parse(*line, nullptr, false);
+                if (j.is_object()) all.push_back(j);
+            }
+        }
+        return true;
+    }
+    int Sounds(const std::string& prefix) const {
+        int n = 0;
+        for (auto& l : all) n += l.value("ev", "") == "sound" && l.value("group", "").rfind(prefix, 0) == 0;
+        return n;
+    }
     std::vector<json> all;
 
   private:
@@ -88,19 +229,10 @@ class WindowGame {
     int _n = 0;
 };
 
-std::optional<json> SoundEvent(const std::vector<json>& lines, const std::string& prefix, int nth = 0) {
-    for (auto& l : lines)
-        if (l.value("ev", "") == "sound" && l.value("group", "").rfind(prefix, 0) == 0 && nth-- == 0)
-            return l;
-    return std::nullopt;
-}
-
-const Segment* SegmentNear(const std::vector<Segment>& segments, double t) {
-    const Segment* best = nullptr;
-    for (auto& s : segments)
-        if (std::abs(s.start - t) < 0.5 && (!best || std::abs(s.start - t) < std::abs(best->start - t)))
-            best = &s;
-    return best;
+int SoundsIn(const std::vector<json>& lines, const std::string& prefix) {
+    int n = 0;
+    for (auto& l : lines) n += l.value("ev", "") == "sound" && l.value("group", "").rfind(prefix, 0) == 0;
+    return n;
 }
 
 }  // namespace
@@ -108,74 +240,75 @@ const Segment* SegmentNear(const std::vector<Segment>& segments, double t) {
 TEST(DiskAudioE2E, IntroPraiseAndWinVoicesReachTheSoundOutput) {
     if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is needed";
     TempDir data("disk_audio");
-    // Music off, so that only the game's sounds are heard.
-    ASSERT_EQ(RunGame("setprefs music int 0\n", data.Path().string()).exitCode, 0);
+    TempDir assets("disk_audio_assets");
+    MakeToneAssets(assets.Path());
     VirtualDisplay display;
     ASSERT_FALSE(display.Name().empty());
     auto raw = data.Path() / "out.raw";
     Child child({POLYANKA_BINARY, "--automation", "-", "--size", "1280x800", "--seed", "2", "--data-dir",
-                 data.Path().string()},
+                 data.Path().string(), "--assets", assets.Path().string()},
                 {"DISPLAY=" + display.Name(), kNoLeakCheckInWindows, "SDL_AUDIODRIVER=disk",
                  "SDL_DISKAUDIOFILE=" + raw.string()});
     ASSERT_TRUE(child.Running());
     WindowGame game(child);
-    game.Run("wait 1");
+    Recording recording(raw);
+    auto heard = [&](const Tone& t, int times) {
+        return game.WaitFor([&] {
+            recording.Update();
+            return recording.Ended(t) >= times;
+        });
+    };
+
+    ASSERT_TRUE(game.Poll("find Menu/LevelButtons/PlaceRoom", [](const json& l) {
+        return l.value("ev", "") == "object" && l.value("collider", false);
+    })) << "the menu never showed its button";
     game.Run("tap Menu/LevelButtons/PlaceRoom");
-    game.Run("wait 4.5");
+    // The praise is not said over the intro: let the intro end first.
+    ASSERT_TRUE(heard(kIntro, 1)) << "the intro never ended in the recording";
+
     for (int placed = 0; placed < 12; ++placed) {
-        std::optional<json> thing;
-        for (auto& o : game.Run("find PlaceRoom/Things/*"))
-            if (o.value("ev", "") == "object" && o.value("collider", false) &&
-                o["scale"][0].get<double>() > 0.05)
-                thing = o;
-        ASSERT_TRUE(thing) << "after " << placed;
+        auto thing = game.Poll("find PlaceRoom/Things/*", [](const json& o) {
+            return o.value("ev", "") == "object" && o.value("collider", false) &&
+                   o["scale"][0].get<double>() > 0.05;
+        });
+        ASSERT_TRUE(thing) << "no thing to place after " << placed;
         std::string path = (*thing)["path"].get<std::string>();
         auto place = game.Run("find PlaceRoom/Places/" + path.substr(path.rfind('/') + 1));
         ASSERT_TRUE(!place.empty() && place[0].value("ev", "") == "object") << path;
         auto from = (*thing)["screen"], to = place[0]["screen"];
-        // Picked up, held a moment, let go on its place: the pick-up click and
-        // the drop's sounds are heard apart.
         game.Run("press " + from[0].dump() + " " + from[1].dump());
         game.Run("move " + to[0].dump() + " " + to[1].dump());
-        game.Run("wait 0.8");
-        game.Run("release " + to[0].dump() + " " + to[1].dump());
-        game.Run("wait 1.4");
+        auto dropped = game.Run("release " + to[0].dump() + " " + to[1].dump());
+        ASSERT_EQ(SoundsIn(dropped, "CollectItem03"), 1) << path << " was not placed";
+        // Each praise is heard to its end before the next drop can bring another.
+        if (SoundsIn(dropped, "CorrectMove") > 0) {
+            ASSERT_TRUE(heard(kPraise, game.Sounds("CorrectMove")))
+                << "a praise never ended in the recording";
+        }
     }
-    game.Run("wait 4");
+    // The win window opens two seconds after the last drop, with its voice.
+    ASSERT_TRUE(heard(kWin, 1)) << "the win voice never ended in the recording";
     child.Send("quit\n");
     ASSERT_EQ(child.Wait(std::chrono::seconds(20)), 0);
+    recording.Update();
 
-    // Words of one line may pause a little; a gap of half a second ends a sound.
-    auto segments = SoundSegments(raw, 0.45);
-    ASSERT_FALSE(segments.empty()) << "the recording is silent";
-    auto click = SoundEvent(game.all, "BubbleHit9");
-    auto intro = SoundEvent(game.all, "PlaceRoom");
-    auto praise = SoundEvent(game.all, "CorrectMove");
-    auto plainDrop = SoundEvent(game.all, "CollectItem03", 1);
-    auto win = SoundEvent(game.all, "WinWindow");
-    ASSERT_TRUE(click && intro && praise && plainDrop && win)
-        << "click " << bool(click) << " intro " << bool(intro) << " praise " << bool(praise) << " drop "
-        << bool(plainDrop) << " win " << bool(win);
-    // The recording starts a little before the first frame: line the click up.
-    const Segment* first = SegmentNear(segments, segments.front().start);
-    double offset = first->start - (*click)["t"].get<double>();
-
-    const Segment* introSound = SegmentNear(segments, (*intro)["t"].get<double>() + offset);
-    ASSERT_NE(introSound, nullptr);
-    bool introFits = false;
-    for (double len : ClipLengths("PlaceRoom")) introFits |= std::abs(introSound->Length() - len) < 0.3;
-    EXPECT_TRUE(introFits) << "intro sounded " << introSound->Length() << " s";
-
-    // A drop with praise sounds louder than one without: the voice is there.
-    const Segment* praiseSound = SegmentNear(segments, (*praise)["t"].get<double>() + offset);
-    const Segment* plainSound = SegmentNear(segments, (*plainDrop)["t"].get<double>() + offset);
-    ASSERT_TRUE(praiseSound && plainSound);
-    double praiseLen = ClipLengths((*praise)["group"].get<std::string>()).front();
-    EXPECT_GT(praiseSound->Length(), praiseLen - 0.15);
-    EXPECT_GT(praiseSound->energy, 1.2 * plainSound->energy);
-
-    const Segment* winSound = SegmentNear(segments, (*win)["t"].get<double>() + offset);
-    ASSERT_NE(winSound, nullptr);
-    double winLen = ClipLengths((*win)["group"].get<std::string>()).front();
-    EXPECT_NEAR(winSound->Length(), winLen, 0.3);
+    ASSERT_EQ(game.Sounds("PlaceRoom"), 1);
+    ASSERT_EQ(game.Sounds("WinWindow"), 1);
+    int praises = game.Sounds("CorrectMove");
+    ASSERT_GE(praises, 1);
+    // Heard as often as the game played them, each as long as its clip.
+    const std::pair<const Tone*, int> whole[] = {{&kIntro, 1}, {&kPraise, praises}, {&kWin, 1}};
+    for (auto [tone, times] : whole) {
+        auto& runs = recording.Stretches(*tone);
+        EXPECT_EQ(static_cast<int>(runs.size()), times) << tone->file;
+        for (auto& r : runs)
+            EXPECT_NEAR(r.Seconds(), tone->seconds, 0.025) << tone->file << " at step " << r.start;
+    }
+    EXPECT_FALSE(recording.Stretches(kDrop).empty()) << "no drop was heard";
+    EXPECT_FALSE(recording.Stretches(kClick).empty()) << "no click was heard";
+    // In the order the game played them.
+    ASSERT_FALSE(recording.Stretches(kIntro).empty() || recording.Stretches(kPraise).empty() ||
+                 recording.Stretches(kWin).empty());
+    EXPECT_LT(recording.Stretches(kIntro).front().start, recording.Stretches(kPraise).front().start);
+    EXPECT_LT(recording.Stretches(kPraise).back().start, recording.Stretches(kWin).front().start);
 }

@@ -1,14 +1,20 @@
 #include "engine/platform/sdl/sdl_audio_device.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
+#include "engine/audio/clip_info.h"
 #include "engine/core/log_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,16 +39,15 @@ void WriteTone(const std::filesystem::path& file, double seconds) {
         u16(static_cast<uint16_t>(static_cast<int16_t>(12000 * std::sin(i * 0.0627))));
 }
 
-void Sleep(double s) {
-    std::this_thread::sleep_for(std::chrono::duration<double>(s));
-}
-
-// The disk driver writes what the mixer plays to a file, in real time.
+// The disk driver writes what the mixer plays to a file, paced like a sound
+// card. The tests wait on what the output holds, never for a fixed time.
 class DiskAudio : public ::testing::Test {
   protected:
+    static constexpr uintmax_t kBytesPerSecond = SdlAudioDevice::kRate * 2 * 2;  // 16-bit stereo
+
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", (dir.Path() / "out.raw").c_str(), 1);
+        setenv("SDL_DISKAUDIOFILE", Out().c_str(), 1);
         WriteTone(dir.Path() / "short.wav", 0.3);
         WriteTone(dir.Path() / "long.wav", 5);
         device = std::make_unique<SdlAudioDevice>();
@@ -55,6 +60,41 @@ class DiskAudio : public ::testing::Test {
         unsetenv("SDL_DISKAUDIOFILE");
     }
     std::filesystem::path Clip(const char* name) const { return dir.Path() / name; }
+    std::filesystem::path Out() const { return dir.Path() / "out.raw"; }
+
+    // Bytes the driver has put in the file so far: how far the output has got.
+    uintmax_t Written() const {
+        std::error_code ec;
+        uintmax_t n = std::filesystem::file_size(Out(), ec);
+        return ec ? 0 : n;
+    }
+    // The limit only bounds a failure; the wait ends as soon as `done` holds.
+    static bool WaitUntil(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    // Every sample of the output (both channels); close the device first.
+    std::vector<int16_t> Output() const {
+        std::ifstream raw(Out(), std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
+        std::vector<int16_t> pcm(bytes.size() / 2);
+        std::memcpy(pcm.data(), bytes.data(), pcm.size() * 2);
+        return pcm;
+    }
+    // Seconds from the first to the last sample louder than `level`.
+    static double LoudSpan(const std::vector<int16_t>& pcm, int level) {
+        size_t first = pcm.size(), last = 0;
+        for (size_t i = 0; i < pcm.size(); ++i) {
+            if (std::abs(pcm[i]) <= level) continue;
+            first = std::min(first, i);
+            last = i;
+        }
+        return first > last ? 0 : static_cast<double>(last - first) / 2 / SdlAudioDevice::kRate;
+    }
 
     testsupport::TempDir dir{"sdl_audio"};
     std::unique_ptr<SdlAudioDevice> device;
@@ -65,30 +105,60 @@ TEST_F(DiskAudio, VoicesPlayForTheClipsLengthAndReallyReachTheOutput) {
     int voice = device->Play(Clip("short.wav"), 1, false);
     ASSERT_GT(voice, 0);
     EXPECT_TRUE(device->IsPlaying(voice));
-    Sleep(0.7);
-    EXPECT_FALSE(device->IsPlaying(voice)) << "over after its 0.3 s";
+    ASSERT_TRUE(WaitUntil([&] { return !device->IsPlaying(voice); })) << "never over";
     device.reset();  // closes the output file
-    std::ifstream raw(dir.Path() / "out.raw", std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
-    ASSERT_GT(bytes.size(), 1000u);
-    size_t loud = 0;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        int16_t s =
-            static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
-        if (std::abs(s) > 2000) ++loud;
-    }
-    EXPECT_GT(loud, 1000u) << "the tone is in the output";
+    auto pcm = Output();
+    ASSERT_GT(pcm.size(), 1000u);
+    // The whole tone went out, in the output's own time: 0.3 s of it.
+    EXPECT_NEAR(LoudSpan(pcm, 2000), 0.3, 0.01);
+}
+
+TEST_F(DiskAudio, AGameClipReachesTheOutputWholeAndOnce) {
+    auto clip = std::filesystem::path(POLYANKA_ASSETS_DIR) / "audio" / "voices" / "CorrectMove2_1.ogg";
+    auto length = engine::ReadClipLength(clip);
+    ASSERT_TRUE(length.has_value());
+    EXPECT_NEAR(device->ClipLength(clip), *length, 0.01);
+    // The samples the output must hold: the clip decoded as the device decodes it.
+    Mix_Chunk* decoded = Mix_LoadWAV(clip.c_str());
+    ASSERT_NE(decoded, nullptr) << Mix_GetError();
+    std::vector<int16_t> want(decoded->alen / 2);
+    std::memcpy(want.data(), decoded->abuf, want.size() * 2);
+    Mix_FreeChunk(decoded);
+
+    int voice = device->Play(clip, 1, false);
+    ASSERT_GT(voice, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !device->IsPlaying(voice); })) << "never over";
+    device.reset();
+    auto pcm = Output();
+    auto sounding = [](const std::vector<int16_t>& v) {
+        return static_cast<size_t>(std::find_if(v.begin(), v.end(), [](int16_t x) { return x != 0; }) -
+                                   v.begin());
+    };
+    size_t wantFrom = sounding(want), gotFrom = sounding(pcm);
+    ASSERT_LT(wantFrom, want.size()) << "the clip is silent";
+    ASSERT_LT(gotFrom, pcm.size()) << "the output is silent";
+    ASSERT_GE(gotFrom, wantFrom);
+    size_t at = gotFrom - wantFrom;  // where the clip starts in the output
+    ASSERT_LE(at + want.size(), pcm.size()) << "the clip was cut off";
+    EXPECT_TRUE(std::equal(want.begin(), want.end(), pcm.begin() + static_cast<std::ptrdiff_t>(at)))
+        << "the output differs from the clip";
+    EXPECT_TRUE(std::all_of(pcm.begin() + static_cast<std::ptrdiff_t>(at + want.size()), pcm.end(),
+                            [](int16_t x) { return x == 0; }))
+        << "more than the clip once";
 }
 
 TEST_F(DiskAudio, StopLoopAndIdsThatOutliveTheirChannel) {
     int looped = device->Play(Clip("short.wav"), 0.5f, true);
+    uintmax_t startedAt = Written();
     int stopped = device->Play(Clip("long.wav"), 1, false);
     ASSERT_GT(looped, 0);
     ASSERT_GT(stopped, 0);
     EXPECT_NE(looped, stopped);
     device->Stop(stopped);
     EXPECT_FALSE(device->IsPlaying(stopped));
-    Sleep(0.5);
+    // Half a second has gone out since the loop started (the file lags what is
+    // mixed by a buffer or two): a 0.3 s clip that did not loop would be over.
+    ASSERT_TRUE(WaitUntil([&] { return Written() >= startedAt + kBytesPerSecond / 2; }));
     EXPECT_TRUE(device->IsPlaying(looped)) << "a loop goes on past its clip's end";
     // The stopped voice's channel is free again; a new play may take it, and the
     // old id must not come to life with it, nor stop it.

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "analytics/client/data_platform_analytics_provider.h"
+#include "analytics/client/file_event_cache.h"
 #include "analytics/game/installation_id.h"
 #include "engine/core/deployment_settings.h"
 #include "engine/core/game_object.h"
@@ -13,6 +14,7 @@
 #include "tests/analytics/core_test_support.h"
 #include "tests/analytics/local_http_server.h"
 
+using Lumeno::DataPlatform::Example::DataPlatformAnalyticsProvider;
 using namespace analytics_test;
 namespace fs = std::filesystem;
 
@@ -42,13 +44,23 @@ class AnalitycControllerTest : public ::testing::Test {
         runtime->SendFocus(true);
         return runtime;
     }
-    // Game seconds pass in steps of 0.1 s while real time lets the sends land.
+    // Game seconds pass in steps of 0.1 s, as fast as the frames run; what the
+    // controller sends meanwhile lands in Settle or WaitForEvents.
     void Play(engine::Runtime& runtime, float seconds) {
         int steps = static_cast<int>(seconds * 10 + 0.5f);
-        for (int i = 0; i < steps; ++i) {
-            runtime.Tick(0.1f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        for (int i = 0; i < steps; ++i) runtime.Tick(0.1f);
+    }
+    // Waits, without game time passing, until every event handed to the client
+    // so far has reached the service: nothing unsent, nothing in flight. Then
+    // what the service has not got was never sent.
+    bool Settle(engine::Runtime& runtime) {
+        return TickUntil(runtime, [] {
+            auto* analytics = DataPlatformAnalyticsProvider::Instance().Analytics();
+            if (!analytics) return true;
+            auto* core = analytics->Impl();
+            auto& cache = static_cast<Lumeno::DataPlatform::Core::FileEventCache&>(*core->EventCache());
+            return cache.IsLoaded() && cache.UnsentEvents().empty() && core->LockedCount() == 0;
+        });
     }
     std::vector<nlohmann::ordered_json> Events() const {
         std::vector<nlohmann::ordered_json> all;
@@ -77,9 +89,10 @@ TEST_F(AnalitycControllerTest, FirstLaunchSendsStartupEventsAndLaterLaunchesSayF
         auto runtime = Launch();
         ASSERT_NE(AnalitycController::Instance(), nullptr);
         Play(*runtime, 0.9f);
+        ASSERT_TRUE(Settle(*runtime));
         EXPECT_TRUE(Named("inicialisacion").empty());
         Play(*runtime, 0.2f);
-        ASSERT_TRUE(WaitForEvents(*runtime, 1));
+        ASSERT_TRUE(Settle(*runtime));
         auto init = Named("inicialisacion");
         ASSERT_EQ(init.size(), 1u);
         // The client's own first-launch property wins over the event's.
@@ -87,17 +100,17 @@ TEST_F(AnalitycControllerTest, FirstLaunchSendsStartupEventsAndLaterLaunchesSayF
         EXPECT_EQ(log.Count("Duplicate user property: first_launch in event: inicialisacion"), 1);
         EXPECT_EQ(init[0]["user_id"], runtime->Settings().GetString(InstallationId::Key));
         Play(*runtime, 2.8f);
+        ASSERT_TRUE(Settle(*runtime));
         EXPECT_TRUE(Named("user_in_mw").empty());
         Play(*runtime, 0.3f);
-        ASSERT_TRUE(WaitForEvents(*runtime, 2));
+        ASSERT_TRUE(Settle(*runtime));
         EXPECT_EQ(Named("user_in_mw").size(), 1u);
         runtime->Quit();
     }
     auto runtime = Launch();
     Play(*runtime, 1.2f);
-    // Count what this start must bring, not all requests: the first run's
-    // "session_end" may arrive twice.
-    ASSERT_TRUE(TickUntil(*runtime, [&] { return Named("inicialisacion").size() >= 2; }));
+    // This start's events and what the first run left unsent are all in.
+    ASSERT_TRUE(Settle(*runtime));
     auto init = Named("inicialisacion");
     ASSERT_EQ(init.size(), 2u);
     EXPECT_EQ(init[1]["first_launch"], "False");
