@@ -22,6 +22,13 @@ void DataPlatformAnalyticsProvider::Initialize() {
         engine::Log::Error(error);
         return;
     }
+    // As shipped no collection service is named: that is a choice, not a fault,
+    // so it is said once and nothing else is logged for it.
+    if (settings->ApiKey().empty() && settings->BaseUri().empty()) {
+        engine::Log::Info("Analytics is off: no collection service is configured");
+        _reportedUnusable = true;
+        return;
+    }
     auto analytics = std::make_unique<DataPlatformAnalytics>();
     try {
         analytics->Initialize(settings->ApiKey(), settings->BaseUri());

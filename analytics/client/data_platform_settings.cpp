@@ -24,10 +24,10 @@ void DataPlatformSettings::ApplyDeploymentOverrides() {
         baseUri = engine::DeploymentSettings::Get(BaseUriOverride);
 }
 
-// As shipped the asset names no collection service (empty key and address), so
-// the client's first use fails on the address check ("Incrorrect host, API_KEY
-// dosen't exist", logged as an error) and the game simply goes on without
-// analytics; a deployment gives the real values through its settings file.
+// As shipped the asset names no collection service (empty key and address): the
+// game goes on without analytics and says so once; a deployment gives the real
+// values through its settings file. A half-configured service (a key without an
+// address, or the reverse) still fails the client's address check as an error.
 std::optional<DataPlatformSettings> DataPlatformSettings::Load(std::string* error) {
     auto text = engine::Resources::LoadText(AssetName);
     if (!text) {

@@ -115,16 +115,43 @@ TEST_F(FacadeTest, FocusGainsStartSessionsAndClosingTheAppRemovesDeliveredFiles)
     EXPECT_TRUE(FilesIn(data.Path() / "EventsCache").empty());
 }
 
-TEST_F(FacadeTest, NoConfiguredServiceLogsTheHostErrorAndCallsAreDropped) {
-    WriteAsset(R"({"apiKeyDev": "", "apiKeyProd": "", "baseUri": ""})");
-    engine::LogCapture log;
-    auto runtime = MakeRuntime();
-    auto& provider = DataPlatformAnalyticsProvider::Instance();
-    EXPECT_FALSE(provider.IsInitialized());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Incrorrect host, API_KEY dosen't exist"), 1);
-    EXPECT_FALSE(provider.SetUserId("u"));
-    EXPECT_FALSE(provider.SendEventCustom("x", {{"a", 1}}));
-    EXPECT_FALSE(fs::exists(data.Path() / "EventsCache"));
+// The shipped settings name no service: analytics is off, said once as
+// information, and nothing is sent or cached; a half-configured service is
+// still an error.
+TEST_F(FacadeTest, NoConfiguredServiceSaysAnalyticsIsOffOnceAndCallsAreDropped) {
+    struct Case {
+        const char* settings;
+        bool off;
+    };
+    const Case cases[] = {
+        {R"({"apiKeyDev": "", "apiKeyProd": "", "baseUri": ""})", true},
+        {R"({"apiKeyDev": "", "apiKeyProd": "KEY", "baseUri": ""})", false},
+    };
+    for (const Case& c : cases) {
+        WriteAsset(c.settings);
+        engine::LogCapture log;
+        auto runtime = MakeRuntime();
+        auto& provider = DataPlatformAnalyticsProvider::Instance();
+        EXPECT_FALSE(provider.IsInitialized());
+        EXPECT_FALSE(provider.SetUserId("u"));
+        EXPECT_FALSE(provider.SendEventCustom("x", {{"a", 1}}));
+        EXPECT_FALSE(provider.SendEventCustom("y"));
+        EXPECT_FALSE(fs::exists(data.Path() / "EventsCache"));
+        int errors = 0, warnings = 0;
+        for (const auto& line : log.Lines()) {
+            errors += line.level == engine::LogLevel::Error;
+            warnings += line.level == engine::LogLevel::Warning;
+        }
+        if (c.off) {
+            EXPECT_EQ(
+                log.Count(engine::LogLevel::Info, "Analytics is off: no collection service is configured"),
+                1);
+            EXPECT_EQ(errors, 0) << c.settings;
+            EXPECT_EQ(warnings, 0) << c.settings;
+        } else {
+            EXPECT_EQ(log.Count(engine::LogLevel::Error, "Incrorrect host, API_KEY dosen't exist"), 1);
+        }
+    }
 }
 
 TEST_F(FacadeTest, MissingOrBrokenAssetIsAnErrorNotACrash) {

@@ -213,7 +213,8 @@ TEST_F(AnalitycControllerTest, WithoutAServiceTheCallsGoOnQuietly) {
         analytics->LevelEnd("Food", "free", "win");
         analytics->ShowWindows("setting", "main_menu");
     });
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Incrorrect host, API_KEY dosen't exist"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "Analytics is off: no collection service is configured"), 1);
+    for (const auto& line : log.Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     EXPECT_EQ(server.RequestCount(), 0u);
     // The start-up routine ended early: the first-launch record is untouched.
     EXPECT_FALSE(runtime->Settings().HasKey("SaveFullGame"));
