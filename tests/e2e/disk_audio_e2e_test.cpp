@@ -17,6 +17,7 @@
 #include <map>
 
 #include "tests/support/temp_dir.h"
+#include "tests/support/wav_writer.h"
 #include "tests/support/window_support.h"
 
 using nlohmann::json;
@@ -60,23 +61,14 @@ const Tone& ToneOf(const std::string& group) {
 // A mono 16-bit WAVE at the output's rate, with 2 ms fades so that its edges
 // do not splash into other pitches; hertz 0 is silence.
 void WriteTone(const fs::path& file, int hertz, double seconds) {
-    uint32_t n = static_cast<uint32_t>(seconds * kRate);
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + n * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16), u16(1), u16(1), u32(kRate), u32(kRate * 2), u16(2), u16(16);
-    out.write("data", 4);
-    u32(n * 2);
+    const uint32_t n = static_cast<uint32_t>(seconds * kRate);
     const double fade = 0.002 * kRate;
-    for (uint32_t i = 0; i < n; ++i) {
+    testsupport::WriteWav(file, kRate, n, [&](uint32_t i) {
         double edge = std::min({1.0, i / fade, (n - 1 - i) / fade});
         double gain = 0.5 - 0.5 * std::cos(M_PI * edge);
         double v = kToneLevel * 32767 * gain * std::sin(2 * M_PI * hertz * i / kRate);
-        u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(v))));
-    }
+        return static_cast<int16_t>(std::lround(v));
+    });
 }
 
 // The game's assets with every folder but the sounds linked in, and a sound

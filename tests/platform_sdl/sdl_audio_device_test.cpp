@@ -17,6 +17,7 @@
 #include "engine/audio/clip_info.h"
 #include "engine/core/log_capture.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wav_writer.h"
 
 using engine::SdlAudioDevice;
 
@@ -25,18 +26,8 @@ namespace {
 // A mono 16-bit tone at 22.05 kHz (the mixer converts it).
 void WriteTone(const std::filesystem::path& file, double seconds) {
     const int rate = 22050;
-    uint32_t n = static_cast<uint32_t>(seconds * rate);
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + n * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-    out.write("data", 4);
-    u32(n * 2);
-    for (uint32_t i = 0; i < n; ++i)
-        u16(static_cast<uint16_t>(static_cast<int16_t>(12000 * std::sin(i * 0.0627))));
+    testsupport::WriteWav(file, rate, static_cast<uint32_t>(seconds * rate),
+                          [](uint32_t i) { return static_cast<int16_t>(12000 * std::sin(i * 0.0627)); });
 }
 
 // The disk driver writes what the mixer plays to a file, paced like a sound
