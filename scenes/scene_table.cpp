@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "games/placeroom/place_room_scene.h"
+#include "games/sorting/sorting_scene.h"
 #include "scenes/bare_game_scene.h"
 #include "scenes/menu_scene.h"
 
@@ -16,7 +17,7 @@ const std::vector<SceneRow>& SceneTable() {
         {0, EGameMode::Menu, BuildMenuScene},        {1, EGameMode::Colors, BuildBareGameScene},
         {2, EGameMode::Forms, BuildBareGameScene},   {3, EGameMode::PlaceRoom, BuildPlaceRoomScene},
         {4, EGameMode::Food, BuildBareGameScene},    {5, EGameMode::Search, BuildBareGameScene},
-        {6, EGameMode::Cooking, BuildBareGameScene}, {7, EGameMode::Sorting, BuildBareGameScene},
+        {6, EGameMode::Cooking, BuildBareGameScene}, {7, EGameMode::Sorting, BuildSortingScene},
         {8, EGameMode::Sizes, BuildBareGameScene},   {9, EGameMode::Memory, BuildBareGameScene},
     };
     return kTable;
