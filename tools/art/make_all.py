@@ -13,6 +13,7 @@ import layouts  # noqa: E402
 import menu_art  # noqa: E402
 import menu_buttons  # noqa: E402
 import room_art  # noqa: E402
+import sizes_art  # noqa: E402
 import sorting_art  # noqa: E402
 import ui_art  # noqa: E402
 import win_art  # noqa: E402
@@ -49,6 +50,9 @@ def main():
     sorting_pictures, sorting_layout = sorting_art.build()
     written += [write_picture(p) for p in sorting_pictures]
     written.append(write_text("sorting/layout.json", layouts.to_json(sorting_layout)))
+    sizes_pictures, sizes_layout = sizes_art.build()
+    written += [write_picture(p) for p in sizes_pictures]
+    written.append(write_text("sizes/layout.json", layouts.to_json(sizes_layout)))
     print(f"{len(written)} files written under {PICTURES}")
 
 
