@@ -29,15 +29,28 @@ void TargetColorController::OnDisable() {
     OnPick.Remove(this);
 }
 
+namespace {
+
+// Only the foods colour a target: a character that jumps in beside the fridge
+// has a collider too, and must neither turn it red nor wash out the colour of
+// a food still hovering over it.
+bool IsFood(const engine::Collider2D& other) {
+    const engine::GameObject* o = other.GetGameObject();
+    return o->CompareTag(ToString(Tags::fridge)) || o->CompareTag(ToString(Tags::cupboard));
+}
+
+}  // namespace
+
 void TargetColorController::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!IsFood(other)) return;
     if (other.GetGameObject()->CompareTag(ToString(Tag)))
         ShowCorrect();
     else
         ShowIncorrect();
 }
 
-void TargetColorController::OnTriggerExit2D(engine::Collider2D&) {
-    TintAll(engine::Color{});
+void TargetColorController::OnTriggerExit2D(engine::Collider2D& other) {
+    if (IsFood(other)) TintAll(engine::Color{});
 }
 
 void TargetColorController::TintAll(engine::Color color) {

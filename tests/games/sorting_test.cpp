@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
+#include "engine/input/box_collider2d.h"
 #include "engine/input/pointer_router.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -298,4 +299,26 @@ TEST_F(SortingTest, TheWinScoreOfRightDropsOpensTheWinWindowTwoSecondsLater) {
     Wait(0.2f);
     EXPECT_TRUE(window->ActiveSelf());
     EXPECT_FALSE(game->_models.empty()) << "foods are left over, none was needed";
+}
+
+// Something else with a collider (a side character jumping in beside the
+// fridge) neither colours a target nor washes out the colour a food gave it.
+TEST_F(SortingTest, OnlyFoodsColourTheTargets) {
+    OpenWithFirstFood(Tags::fridge);
+    GameObject* visitor = GameObject::Create("Visitor");
+    visitor->GetTransform().SetPosition({0, 8, 0});  // off the screen
+    visitor->AddComponent<engine::BoxCollider2D>()->Size = {1, 2};
+    Frames(1);
+    visitor->GetTransform().SetPosition(CentreOf(0));
+    Frames(1);
+    EXPECT_EQ(TintOf(0), engine::Color{});
+    Pick();
+    MoveTo(CentreOf(0));
+    EXPECT_EQ(TintOf(0), Target(0)->_correctColor);
+    visitor->GetTransform().SetPosition({0, 8, 0});
+    Frames(1);
+    EXPECT_EQ(TintOf(0), Target(0)->_correctColor) << "the food is still over the fridge";
+    Release(CentreOf(0));
+    Frames(1);
+    EXPECT_EQ(TintOf(0), engine::Color{});
 }
