@@ -254,8 +254,13 @@ TEST_F(SizesTest, TwentyRightDropsOverFourSetsWinTheGame) {
     }
     EXPECT_EQ(game->currentScore, 20);
     EXPECT_TRUE(game->_parentses.empty());
+    // With the whole row placed the countdown finds nothing to point at.
+    int targets = 0, owner;
+    TutorSignals::OnChangeTarget.Add(&owner, [&](GameObject*) { ++targets; });
+    Wait(6.5f);
+    TutorSignals::OnChangeTarget.Remove(&owner);
+    EXPECT_EQ(targets, 0);
     EXPECT_EQ(audio.Count("CollectItem03"), 20);
-    Wait(2.05f);
     EXPECT_TRUE(window->ActiveSelf());
     EXPECT_EQ(rt.FindObject("Sizes/Toys/Dolls/Doll5") != nullptr, true) << "placed objects stay in the scene";
 }
