@@ -12,11 +12,12 @@ from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, darke
 W, H = 1920, 1080
 FLOOR = 760
 
-FRIDGE = (470, 505, 340, 660)      # centre x, centre y, width, height (kitchen pixels, y down)
-CUPBOARD = (1450, 535, 360, 600)
+FRIDGE = (530, 505, 340, 660)      # centre x, centre y, width, height (kitchen pixels, y down)
+CUPBOARD = (1400, 535, 360, 600)
 TABLE_TOP = 800                    # the table's top edge
-START_PLACES = [(880, TABLE_TOP - 92), (1040, TABLE_TOP - 92)]
-WAITING = (880, 1300)              # below the bottom edge, out of sight
+TABLE_LEFT, TABLE_RIGHT = 730, 1190
+START_PLACES = [(885, TABLE_TOP - 92), (1040, TABLE_TOP - 92)]
+WAITING = (885, 1300)              # below the bottom edge, out of sight
 FOOD_BOX = 150
 WIN_SCORE = 8
 
@@ -73,20 +74,25 @@ def window(pic):
 
 
 def table(pic):
-    top = TABLE_TOP
-    pic.add(ellipse(960, 1010, 300, 30, darken("#E4AD72", 0.25), None, opacity=0.45))
-    for x in (730, 1170):
+    top, left, right = TABLE_TOP, TABLE_LEFT, TABLE_RIGHT
+    mid = (left + right) / 2
+    pic.add(ellipse(mid, 1010, (right - left) / 2 + 20, 30, darken("#E4AD72", 0.25), None, opacity=0.45))
+    for x in (left + 40, right - 66):
         pic.add(rect(x, top + 20, 26, 200, 8, WOOD_DARK))
-    pic.add(rect(680, top, 560, 40, 14, WOOD))
+    pic.add(rect(left, top, right - left, 40, 14, WOOD))
     # a checked cloth over the top
-    pic.add(path(f"M690 {top - 14} H1230 Q1244 {top - 14} 1242 {top} L1232 {top + 70} Q1130 {top + 92} 960 "
-                 f"{top + 84} Q790 {top + 92} 688 {top + 70} L678 {top} Q676 {top - 14} 690 {top - 14} Z",
-                 CORAL_LIGHT))
-    for i in range(8):
-        x = 726 + i * 62
+    hem = (f"M{left + 8} {top + 70} Q{left + 110} {top + 92} {mid} {top + 84} Q{right - 110} {top + 92} "
+           f"{right - 8} {top + 70}")
+    pic.add(path(f"M{left + 10} {top - 14} H{right - 10} Q{right + 4} {top - 14} {right + 2} {top} L{right - 8} "
+                 f"{top + 70} Q{right - 110} {top + 92} {mid} {top + 84} Q{left + 110} {top + 92} {left + 8} "
+                 f"{top + 70} L{left - 2} {top} Q{left - 4} {top - 14} {left + 10} {top - 14} Z", CORAL_LIGHT))
+    squares = int((right - left - 60) // 62)
+    first = mid - squares * 31
+    for i in range(squares):
+        x = first + i * 62
         pic.add(rect(x, top - 8, 30, 30, 4, WHITE, None, opacity=0.7))
         pic.add(rect(x + 30, top + 30, 30, 30, 4, WHITE, None, opacity=0.7))
-    pic.add(line(f"M688 {top + 70} Q790 {top + 92} 960 {top + 84} Q1130 {top + 92} 1232 {top + 70}", 5))
+    pic.add(line(hem, 5))
 
 
 # ------------------------------------------------------------------- fridge
