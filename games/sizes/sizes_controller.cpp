@@ -34,8 +34,13 @@ void SizesController::LayOut() {
     const bool mirrored = CurrentSizeType == ESizeType::RightToLeft;
     // In the right-to-left layout only sets that have a holder are placed.
     const size_t sets = mirrored ? std::min(_parentses.size(), _parentPlaces.size()) : _parentses.size();
+    // A holder turned by half a turn mirrors the order of its places; each
+    // object is turned back inside it so that it stays upright. Both are set
+    // either way, so that the drawn layout alone decides how the rows stand.
+    const float turn = mirrored ? 180.0f : 0.0f;
     for (size_t i = 0; i < sets; ++i) {
-        if (mirrored && _parentPlaces[i]) _parentPlaces[i]->GetTransform().SetLocalEulerZ(180);
+        if (i < _parentPlaces.size() && _parentPlaces[i])
+            _parentPlaces[i]->GetTransform().SetLocalEulerZ(turn);
         const auto& models = _parentses[i]->Models;
         for (size_t j = 0; j < models.size(); ++j) {
             SizesModel* m = models[j];
@@ -50,8 +55,7 @@ void SizesController::LayOut() {
             o->SetParent(place, true);
             o->GetTransform().SetLocalPosition({0, 0, kOnPlaceZ});
             o->GetTransform().SetLocalScale(engine::Vec3::One());
-            // Turned back inside the turned holder, so it stays upright.
-            if (mirrored) o->GetTransform().SetLocalEulerZ(180);
+            o->GetTransform().SetLocalEulerZ(turn);
         }
     }
 }
