@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 #include "games/placeroom/place_room_scene.h"
+#include "games/sizes/sizes_scene.h"
+#include "games/sorting/sorting_scene.h"
 #include "scenes/bare_game_scene.h"
 #include "scenes/menu_scene.h"
 
@@ -22,8 +24,8 @@ const std::vector<SceneRow>& SceneTable() {
         {4, EGameMode::Food, BuildBareGameScene},
         {5, EGameMode::Search, BuildBareGameScene},
         {6, EGameMode::Cooking, BuildBareGameScene},
-        {7, EGameMode::Sorting, BuildBareGameScene},
-        {8, EGameMode::Sizes, BuildBareGameScene},
+        {7, EGameMode::Sorting, BuildSortingScene},
+        {8, EGameMode::Sizes, BuildSizesScene},
         {9, EGameMode::Memory, BuildBareGameScene},
     };
     // clang-format on

@@ -13,6 +13,8 @@ import layouts  # noqa: E402
 import menu_art  # noqa: E402
 import menu_buttons  # noqa: E402
 import room_art  # noqa: E402
+import sizes_art  # noqa: E402
+import sorting_art  # noqa: E402
 import ui_art  # noqa: E402
 import win_art  # noqa: E402
 
@@ -45,6 +47,12 @@ def main():
     written = [write_picture(p) for p in pictures]
     written.append(write_text("menu/layout.json", layouts.to_json(layouts.menu_layout(buttons))))
     written.append(write_text("placeroom/layout.json", layouts.to_json(layouts.room_layout(room))))
+    sorting_pictures, sorting_layout = sorting_art.build()
+    written += [write_picture(p) for p in sorting_pictures]
+    written.append(write_text("sorting/layout.json", layouts.to_json(sorting_layout)))
+    sizes_pictures, sizes_layout = sizes_art.build()
+    written += [write_picture(p) for p in sizes_pictures]
+    written.append(write_text("sizes/layout.json", layouts.to_json(sizes_layout)))
     print(f"{len(written)} files written under {PICTURES}")
 
 

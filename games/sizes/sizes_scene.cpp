@@ -1,0 +1,131 @@
+#include "games/sizes/sizes_scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/input/box_collider2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/sizes/sizes_controller.h"
+#include "scenes/kit/game_scene_kit.h"
+#include "scenes/kit/layout_file.h"
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+// The playroom is drawn for 1920x1080 design pixels; the world has 100 of them per unit.
+constexpr float kPixelsPerUnit = 100;
+constexpr float kPadZ = 1;
+constexpr float kPlacedZ = -1;
+constexpr float kIdleSecondsBeforeHint = 6;
+constexpr int kSetSize = SizesController::kSetSize;
+constexpr const char* kLayout = "pictures/sizes/layout.json";
+
+Vec2 ToWorld(Vec2 px) {
+    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
+}
+
+// A holder of one set: five places in a row, each with a soft mark that grows
+// with the size of what belongs there. The marks are round, so they read the
+// same in a turned holder.
+GameObject* MakeHolder(GameObject* shelf, const scenes::LayoutNode& layout, int index,
+                       std::vector<engine::Ref<GameObject>>& places) {
+    GameObject* holder = GameObject::Create("Holder" + std::to_string(index + 1), shelf);
+    Vec2 at = ToWorld(layout.Child("holders").Vec2At(static_cast<size_t>(index), {0, 0}));
+    holder->GetTransform().SetPosition({at.x, at.y, 0});
+    const scenes::LayoutNode offsets = layout.Child("placeOffsets");
+    const std::string pad = layout.Text("pad", "");
+    const scenes::LayoutNode padSizes = layout.Child("padSizes");
+    for (int j = 0; j < kSetSize; ++j) {
+        GameObject* place = GameObject::Create("Place" + std::to_string(j + 1), holder);
+        Vec2 off = ToWorld(offsets.Vec2At(static_cast<size_t>(j), {140.0f * (j - 2), 0}));
+        place->GetTransform().SetLocalPosition({off.x, off.y, 0});
+        GameObject* mark = GameObject::Create("Mark", place);
+        mark->GetTransform().SetLocalPosition({0, 0, kPadZ});
+        auto* sprite = mark->AddComponent<engine::SpriteRenderer>();
+        sprite->Sprite = pad;
+        sprite->Size = ToWorld(padSizes.Vec2At(static_cast<size_t>(j), {120, 30}));
+        places.push_back(place);
+    }
+    return holder;
+}
+
+// One object of a set: its pivot at its foot, the picture and the collider
+// above it; invisible and untouchable until its set is shown.
+SizesModel* MakeObject(SizesController* controller, SizesParent* set, const scenes::LayoutNode& entry, int j,
+                       const std::vector<engine::Ref<GameObject>>& places) {
+    const std::string name = entry.Text("item", "Toy") + std::to_string(j + 1);
+    GameObject* o = GameObject::Create(name, set->GetGameObject());
+    const Vec2 size = ToWorld(entry.Child("sizes").Vec2At(static_cast<size_t>(j), {100, 100}));
+    GameObject* picture = GameObject::Create("Picture", o);
+    picture->GetTransform().SetLocalPosition({0, size.y / 2, 0});
+    auto* sprite = picture->AddComponent<engine::SpriteRenderer>();
+    sprite->Sprite = entry.Text("sprite", "");
+    sprite->Size = size;
+    sprite->Tint.a = 0;
+    auto* model = o->AddComponent<SizesModel>();
+    model->controller = controller;
+    model->DefaultParent = set->GetGameObject();
+    model->CurrentSprite = sprite;
+    model->Places = places;
+    model->Data.CustomZPosition = kPlacedZ;
+    auto* box = o->AddComponent<engine::BoxCollider2D>();
+    box->Size = size;
+    box->Offset = {0, size.y / 2};
+    box->SetEnabled(false);
+    model->Collider = box;
+    return model;
+}
+
+}  // namespace
+
+void BuildSizesScene(engine::Scene&) {
+    scenes::LayoutNode layout = scenes::LayoutFile::Load(kLayout);
+    scenes::GameSceneSetup setup;
+    setup.RootName = "Sizes";
+    setup.Picture = layout.Text("room", "pictures/sizes/playroom.svg");
+    setup.PictureName = "Playroom";
+    setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
+    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    GameObject* root = scene.Root;
+    auto* controller = scene.AddController<SizesController>();
+    controller->Mode = EGameMode::Sizes;
+    controller->SoundNameForStart = ESoundName::Size;
+    controller->_bounds = ToWorld(layout.Vec2("dropTolerance", {60, 80}));
+    controller->CustomScaleParticle = {1, 1};
+    controller->_zPositionMultipleForParticle = -5;
+    controller->_particleForModel = scenes::MakeDropEffect(root);
+
+    GameObject* floor = GameObject::Create("StartPlaces", root);
+    const scenes::LayoutNode starts = layout.Child("startPlaces");
+    for (size_t i = 0; i < starts.Size(); ++i) {
+        Vec2 at = ToWorld(starts.Vec2At(i, {0, -400}));
+        GameObject* start = GameObject::Create("Start" + std::to_string(i + 1), floor);
+        start->GetTransform().SetPosition({at.x, at.y, 0});
+        controller->_startPositions.push_back(start);
+    }
+
+    GameObject* shelf = GameObject::Create("Shelf", root);
+    GameObject* toys = GameObject::Create("Toys", root);
+    int index = 0;
+    for (const scenes::LayoutNode& entry : layout.List("sets")) {
+        std::vector<engine::Ref<GameObject>> places;
+        controller->_parentPlaces.push_back(MakeHolder(shelf, layout, index, places));
+        GameObject* setObject =
+            GameObject::Create(entry.Text("name", "Set" + std::to_string(index + 1)), toys);
+        auto* set = setObject->AddComponent<SizesParent>();
+        for (int j = 0; j < kSetSize; ++j)
+            set->Models.push_back(MakeObject(controller, set, entry, j, places));
+        controller->_parentses.push_back(set);
+        ++index;
+    }
+    // Five right drops a set; the scene holds enough sets for its win score.
+    const int most = kSetSize * index;
+    controller->WinScoreFromGame = std::min(most, static_cast<int>(layout.Number("winScore", most)));
+
+    // The side characters join here once the cast's scene call is in:
+    // scenes::AddCharacters(scene, roster).
+}
