@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "games/colors/colors_scene.h"
+#include "games/cooking/cooking_scene.h"
 #include "games/forms/forms_scene.h"
 #include "games/placeroom/place_room_scene.h"
 #include "scenes/bare_game_scene.h"
@@ -15,11 +16,11 @@ namespace scenes {
 const std::vector<SceneRow>& SceneTable() {
     // Kinds of game not built yet get the bare scene with the way back.
     static const std::vector<SceneRow> kTable = {
-        {0, EGameMode::Menu, BuildMenuScene},        {1, EGameMode::Colors, BuildColorsScene},
-        {2, EGameMode::Forms, BuildFormsScene},      {3, EGameMode::PlaceRoom, BuildPlaceRoomScene},
-        {4, EGameMode::Food, BuildBareGameScene},    {5, EGameMode::Search, BuildBareGameScene},
-        {6, EGameMode::Cooking, BuildBareGameScene}, {7, EGameMode::Sorting, BuildBareGameScene},
-        {8, EGameMode::Sizes, BuildBareGameScene},   {9, EGameMode::Memory, BuildBareGameScene},
+        {0, EGameMode::Menu, BuildMenuScene},       {1, EGameMode::Colors, BuildColorsScene},
+        {2, EGameMode::Forms, BuildFormsScene},     {3, EGameMode::PlaceRoom, BuildPlaceRoomScene},
+        {4, EGameMode::Food, BuildBareGameScene},   {5, EGameMode::Search, BuildBareGameScene},
+        {6, EGameMode::Cooking, BuildCookingScene}, {7, EGameMode::Sorting, BuildBareGameScene},
+        {8, EGameMode::Sizes, BuildBareGameScene},  {9, EGameMode::Memory, BuildBareGameScene},
     };
     return kTable;
 }
