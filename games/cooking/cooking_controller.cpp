@@ -10,7 +10,7 @@ void CookingController::GoIn(CookingModel* model) {
             animator->Play(Crack);
         }
     } else {
-        PlaySound(model->CustomSetSoundForObject);
+        PlayOwnSound(model);
         // Without streams the ingredient is only carried along its path.
         const std::vector<engine::ParticleSystem*>* streams =
             model->ParticleSystems.empty() ? nullptr : &model->ParticleSystems;
@@ -31,8 +31,14 @@ void CookingController::AdditionalLogic(CookingModel* model, bool isTruePos) {
         CountWrongMove();
         PlaySound(ESoundName::Fail);
     }
-    // So a poured ingredient is heard twice, as it tips and as it lands; NONE
-    // passes here and the audio facade ignores it.
+    // So a poured ingredient is heard twice, as it tips and as it lands.
+    PlayOwnSound(model);
+}
+
+void CookingController::PlayOwnSound(CookingModel* model) {
+    // Color stands for "no sound of its own" wherever the sound is asked for:
+    // played, it would be the Colors game's intro voice. NONE passes here and
+    // the audio facade ignores it.
     if (model->CustomSetSoundForObject != ESoundName::Color) PlaySound(model->CustomSetSoundForObject);
 }
 

@@ -17,4 +17,5 @@ class CookingController : public MovementModelController<CookingController, Cook
 
   private:
     void GoIn(CookingModel* model);
+    static void PlayOwnSound(CookingModel* model);
 };
