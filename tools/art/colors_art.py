@@ -6,8 +6,8 @@ centre of the 1920x1080 picture, y up, as the game places things.
 """
 
 from scenery import cloud, tree, bush, flower, grass_tuft, sun, butterfly
-from svgkit import (Picture, circle, ellipse, rect, path, line, group, highlight, darken, num, OUTLINE, LINE,
-                    THIN, WHITE, CREAM, MEADOW, MEADOW_DARK, LILAC, PINK, CORAL, SUN)
+from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, darken, num, OUTLINE,
+                    THIN, WHITE, CREAM, MEADOW, LILAC, PINK, CORAL, SUN)
 
 W, H = 1920, 1080
 RED, RED_LIGHT = "#E8484A", "#FF8A80"

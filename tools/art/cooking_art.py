@@ -9,8 +9,8 @@ from the centre of the 1920x1080 picture, y up, as the game places things.
 
 import json
 
-from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, darken, num, OUTLINE, LINE, THIN,
-                    WHITE, CREAM, SKY, SKY_LIGHT, SUN, SUN_LIGHT, CORAL, MEADOW, WOOD, WOOD_LIGHT, WOOD_DARK,
+from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, darken, num, OUTLINE, THIN,
+                    WHITE, CREAM, SKY, SUN, SUN_LIGHT, CORAL, MEADOW, WOOD, WOOD_LIGHT, WOOD_DARK,
                     LILAC_LIGHT)
 
 W, H = 1920, 1080

@@ -9,8 +9,8 @@ centre of the 1920x1080 picture, y up, as the game places things.
 import math
 
 from scenery import cloud, bush, flower, sun
-from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, darken, num, star_points,
-                    round_star_d, circle_d, ellipse_d, rect_d, OUTLINE, LINE, WHITE, CREAM, WOOD, WOOD_LIGHT,
+from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, darken, num,
+                    round_star_d, circle_d, rect_d, OUTLINE, LINE, WHITE, CREAM, WOOD, WOOD_LIGHT,
                     WOOD_DARK, MEADOW, PINK, LILAC, CORAL, SUN)
 
 W, H = 1920, 1080
