@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -11,8 +12,10 @@ template <class T, class T1>
 class Randomizer {
   public:
     // Moves the objects of `from` between the slot positions of `to` at random.
-    // Each step places both objects at slot positions, not where they stand,
-    // so two objects can end on one slot.
+    // Each step swaps the slots two objects are given, so every object ends on
+    // a slot of its own: placing them where each step found them instead can
+    // stack two objects on one slot and leave another empty, which a child
+    // sees as a missing object.
     template <class T2, class Slot>
     static void Shuffle(const std::vector<T2*>& from, const std::vector<Slot>& to) {
         const int n = static_cast<int>(to.size());
@@ -20,6 +23,8 @@ class Randomizer {
             engine::Log::Error("[Randomizer.Shuffle] fewer objects than slots");
             return;
         }
+        std::vector<int> slotOf(n);
+        for (int i = 0; i < n; ++i) slotOf[i] = i;
         for (int i = 0; i < n; ++i) {
             int j = engine::Random::Range(0, n);
             if (!from[i]) continue;
@@ -27,10 +32,10 @@ class Randomizer {
                 engine::Log::Error("[Randomizer.Shuffle] missing object or slot");
                 return;
             }
-            engine::Vec3 p = to[j]->GetTransform().Position();
-            from[j]->GetTransform().SetPosition(to[i]->GetTransform().Position());
-            from[i]->GetTransform().SetPosition(p);
+            std::swap(slotOf[i], slotOf[j]);
         }
+        for (int k = 0; k < n; ++k)
+            if (from[k]) from[k]->GetTransform().SetPosition(to[slotOf[k]]->GetTransform().Position());
     }
 
     // modelCount independent draws in [0, variantCount).

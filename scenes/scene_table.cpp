@@ -4,6 +4,9 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "games/colors/colors_scene.h"
+#include "games/cooking/cooking_scene.h"
+#include "games/forms/forms_scene.h"
 #include "games/placeroom/place_room_scene.h"
 #include "games/sizes/sizes_scene.h"
 #include "games/sorting/sorting_scene.h"
@@ -18,12 +21,12 @@ const std::vector<SceneRow>& SceneTable() {
     // clang-format off
     static const std::vector<SceneRow> kTable = {
         {0, EGameMode::Menu, BuildMenuScene},
-        {1, EGameMode::Colors, BuildBareGameScene},
-        {2, EGameMode::Forms, BuildBareGameScene},
+        {1, EGameMode::Colors, BuildColorsScene},
+        {2, EGameMode::Forms, BuildFormsScene},
         {3, EGameMode::PlaceRoom, BuildPlaceRoomScene},
         {4, EGameMode::Food, BuildBareGameScene},
         {5, EGameMode::Search, BuildBareGameScene},
-        {6, EGameMode::Cooking, BuildBareGameScene},
+        {6, EGameMode::Cooking, BuildCookingScene},
         {7, EGameMode::Sorting, BuildSortingScene},
         {8, EGameMode::Sizes, BuildSizesScene},
         {9, EGameMode::Memory, BuildBareGameScene},

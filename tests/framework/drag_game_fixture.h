@@ -51,8 +51,8 @@ class DragGameTest : public ::testing::Test {
         rt.SetBuildList({{"game", [this, winScore](engine::Scene&) { MakeScene(winScore); }}});
         rt.LoadSceneNow(0);
         Frame(40);  // the first set has grown to full size
-        // The start shuffle may stack two slots' objects on one slot (as the
-        // game allows); the tests want every object reachable on its own slot.
+        // The start shuffle trades the slots' places; the tests want each
+        // slot's objects back on the start slot of their number.
         Unstack();
     }
 

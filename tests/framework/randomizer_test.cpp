@@ -51,13 +51,20 @@ TEST(RandomizerTest, ShuffleOnlyEverPlacesObjectsOnSlots) {
         objects.push_back(engine::GameObject::Create("O" + std::to_string(i))->AddComponent<Marker>());
         objects.back()->GetTransform().SetPosition({-99, -99, 0});
     }
-    for (int round = 0; round < 20; ++round) {
+    std::set<std::vector<float>> orders;
+    for (int round = 0; round < 60; ++round) {
         R::Shuffle(objects, slots);
+        std::vector<float> xs;
         for (auto* o : objects) {
             float x = o->GetTransform().Position().x;
             EXPECT_TRUE(x == 0 || x == 10 || x == 20) << x;
+            xs.push_back(x);
         }
+        // Never two objects on one slot (a child would miss the one underneath).
+        EXPECT_EQ(std::set<float>(xs.begin(), xs.end()).size(), 3u) << "round " << round;
+        orders.insert(xs);
     }
+    EXPECT_EQ(orders.size(), 6u);  // every order of the three comes up
     // One slot: the one object stays on it.
     std::vector<Marker*> one = {objects[0]};
     std::vector<engine::GameObject*> oneSlot = {slots[2]};

@@ -9,6 +9,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import colors_art  # noqa: E402
+import cooking_art  # noqa: E402
+import forms_art  # noqa: E402
 import layouts  # noqa: E402
 import menu_art  # noqa: E402
 import menu_buttons  # noqa: E402
@@ -47,12 +50,14 @@ def main():
     written = [write_picture(p) for p in pictures]
     written.append(write_text("menu/layout.json", layouts.to_json(layouts.menu_layout(buttons))))
     written.append(write_text("placeroom/layout.json", layouts.to_json(layouts.room_layout(room))))
-    sorting_pictures, sorting_layout = sorting_art.build()
-    written += [write_picture(p) for p in sorting_pictures]
-    written.append(write_text("sorting/layout.json", layouts.to_json(sorting_layout)))
-    sizes_pictures, sizes_layout = sizes_art.build()
-    written += [write_picture(p) for p in sizes_pictures]
-    written.append(write_text("sizes/layout.json", layouts.to_json(sizes_layout)))
+    # the games that keep their pictures and layout in one module each
+    for game, build in (("colors", colors_art.build), ("forms", forms_art.build),
+                        ("cooking", cooking_art.build), ("sorting", sorting_art.build),
+                        ("sizes", sizes_art.build)):
+        game_pictures, layout, *files = build()
+        written += [write_picture(p) for p in game_pictures]
+        written += [write_text(name, text) for extra in files for name, text in extra.items()]
+        written.append(write_text(f"{game}/layout.json", layouts.to_json(layout)))
     print(f"{len(written)} files written under {PICTURES}")
 
 

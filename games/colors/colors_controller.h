@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/movement_model_controller.h"
+#include "games/colors/colors_model.h"
+#include "games/colors/colors_parent.h"
+
+// The Colors game: each thing goes into the basket of its colour. A right drop
+// answers with a second, softer sound a moment after the usual one, and once
+// the game is won the characters stop reacting to taps.
+class ColorsController : public MovementModelController<ColorsController, ColorsModel> {
+  public:
+    // The box sound follows a right drop after this long; leaving the scene
+    // before then drops it with the other tweens.
+    static constexpr float kSmallBoxDelay = 0.3f;
+
+    void Win() override;
+    void AdditionalLogic(ColorsModel* model, bool isTruePos) override;
+    engine::Vec3 GetStartPosition(ColorsModel* model) override;
+};

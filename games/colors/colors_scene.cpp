@@ -1,0 +1,131 @@
+#include "games/colors/colors_scene.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/input/box_collider2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/colors/colors_controller.h"
+#include "scenes/kit/game_scene_kit.h"
+#include "scenes/kit/layout_file.h"
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+// The meadow is drawn for 1920x1080 design pixels; the world has 100 of them per unit.
+constexpr float kPixelsPerUnit = 100;
+// Depths: a thing in a basket sits behind the basket's front rim, so it looks
+// inside; the rim is in front of it and behind whatever is being dragged.
+constexpr float kBasketFrontZ = 0.5f;
+constexpr float kInBasketZ = 1;
+// How far from a basket's middle a thing may be let go and still count: about
+// the basket's opening.
+constexpr Vec2 kDropTolerance{1.3f, 1.1f};
+constexpr float kIdleSecondsBeforeHint = 6;
+constexpr int kSets = 3;
+
+Vec2 ToWorld(Vec2 px) {
+    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
+}
+
+GameObject* MakeSprite(GameObject* parent, const std::string& name, const std::string& picture, Vec2 size,
+                       Vec3 at) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->GetTransform().SetPosition(at);
+    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+    sprite->Sprite = picture;
+    sprite->Size = size;
+    return o;
+}
+
+// A basket: the drop target, with its front rim drawn over what lands in it.
+GameObject* MakeBasket(GameObject* baskets, const scenes::LayoutNode& entry, int index) {
+    const std::string name = entry.Text("name", "Basket" + std::to_string(index));
+    Vec2 at = ToWorld(entry.Vec2("target", {0, 0}));
+    GameObject* basket = GameObject::Create(name, baskets);
+    basket->GetTransform().SetPosition({at.x, at.y, 0});
+    Vec2 frontAt = at + ToWorld(entry.Vec2("frontOffset", {0, 0}));
+    MakeSprite(basket, "Front", entry.Text("front", ""), ToWorld(entry.Vec2("frontSize", {300, 120})),
+               {frontAt.x, frontAt.y, kBasketFrontZ});
+    return basket;
+}
+
+// A thing waiting (shrunk to nothing) on its colour's spot until its set comes.
+ColorsModel* MakeThing(ColorsController* controller, ColorsController::Parent* parent,
+                       const scenes::LayoutNode& entry, int index) {
+    GameObject* parentObject = parent->GetGameObject();
+    Vec3 spot = parentObject->GetTransform().Position();
+    Vec2 size = ToWorld(entry.Vec2("size", {160, 160}));
+    GameObject* o = MakeSprite(parentObject, entry.Text("name", "Thing" + std::to_string(index)),
+                               entry.Text("sprite", ""), size, {spot.x, spot.y, 0});
+    o->GetTransform().SetLocalScale({0, 0, 0});
+    auto* model = o->AddComponent<ColorsModel>();
+    model->controller = controller;
+    model->DefaultParent = parentObject;
+    model->Data.ParentNumber = static_cast<int>(entry.Number("basket", 0));
+    // Later things land a hair in front of earlier ones in the same basket.
+    model->Data.CustomZPosition = kInBasketZ - 0.01f * static_cast<float>(index);
+    auto* box = o->AddComponent<engine::BoxCollider2D>();
+    box->Size = size;
+    model->Collider = box;
+    return model;
+}
+
+}  // namespace
+
+void BuildColorsScene(engine::Scene&) {
+    scenes::LayoutNode layout = scenes::LayoutFile::Load("pictures/colors/layout.json");
+    scenes::GameSceneSetup setup;
+    setup.RootName = "Colors";
+    setup.Picture = layout.Text("picture", "pictures/colors/meadow.svg");
+    setup.PictureName = "Meadow";
+    setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
+    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    GameObject* root = scene.Root;
+    auto* controller = scene.AddController<ColorsController>();
+    controller->Mode = EGameMode::Colors;
+    controller->SoundNameForStart = ESoundName::Color;
+    controller->_bounds = kDropTolerance;
+    controller->_scaleFromObject = {1, 1};
+    controller->CustomScaleParticle = {1, 1};
+    controller->_zPositionMultipleForParticle = -5;
+    controller->_particleForModel = scenes::MakeDropEffect(root);
+
+    GameObject* baskets = GameObject::Create("Baskets", root);
+    int index = 0;
+    for (const scenes::LayoutNode& entry : layout.List("baskets"))
+        controller->_targetPositions.push_back(MakeBasket(baskets, entry, index++));
+
+    // One spot on the rug per colour; the colours trade spots with every new set.
+    GameObject* spots = GameObject::Create("Spots", root);
+    GameObject* things = GameObject::Create("Things", root);
+    scenes::LayoutNode spotList = layout.Child("spots");
+    for (size_t k = 0; k < spotList.Size(); ++k) {
+        Vec2 at = ToWorld(spotList.Vec2At(k, {0, 0}));
+        GameObject* spot = GameObject::Create("Spot" + std::to_string(k), spots);
+        spot->GetTransform().SetPosition({at.x, at.y, 0});
+        controller->_startPositions.push_back(spot);
+        const std::string colour =
+            k < controller->_targetPositions.size() ? controller->_targetPositions[k]->Name() : "Colour";
+        GameObject* group = GameObject::Create(colour, things);
+        group->GetTransform().SetPosition({at.x, at.y, 0});
+        controller->parents.push_back(group->AddComponent<ColorsParent>());
+    }
+
+    index = 0;
+    for (const scenes::LayoutNode& entry : layout.List("things")) {
+        int basket = static_cast<int>(entry.Number("basket", 0));
+        if (basket < 0 || basket >= static_cast<int>(controller->parents.size())) {
+            engine::Log::Error("[Colors] " + entry.Where() + " names no basket of the meadow");
+            continue;
+        }
+        auto* parent = controller->parents[basket];
+        parent->Models.push_back(MakeThing(controller, parent, entry, index++));
+    }
+    controller->WinScoreFromGame = kSets * static_cast<int>(controller->parents.size());
+
+    // The side characters join this scene here once the roster is in the scene kit.
+}

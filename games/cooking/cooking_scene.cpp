@@ -1,0 +1,211 @@
+#include "games/cooking/cooking_scene.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/input/box_collider2d.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/skeleton/skeleton_animation.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/cooking/cooking_controller.h"
+#include "scenes/kit/game_scene_kit.h"
+#include "scenes/kit/layout_file.h"
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+// The kitchen is drawn for 1920x1080 design pixels; the world has 100 of them per unit.
+constexpr float kPixelsPerUnit = 100;
+// Depths: what lands in the bowl sits behind the bowl's front, so it looks inside.
+constexpr float kBowlFrontZ = 0.5f;
+constexpr float kInBowlZ = 1;
+// The three landing places lie within the bowl's middle; an ingredient let go
+// anywhere over the bowl's opening counts.
+constexpr Vec2 kDropTolerance{2.0f, 1.4f};
+constexpr float kIdleSecondsBeforeHint = 6;
+constexpr int kSets = 3;
+
+Vec2 ToWorld(Vec2 px) {
+    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
+}
+
+GameObject* MakeSprite(GameObject* parent, const std::string& name, const std::string& picture, Vec2 size,
+                       Vec3 at) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->GetTransform().SetPosition(at);
+    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+    sprite->Sprite = picture;
+    sprite->Size = size;
+    return o;
+}
+
+ESoundName OwnSound(const scenes::LayoutNode& entry) {
+    const std::string name = entry.Text("sound", "Color");
+    if (name == "NONE") return ESoundName::NONE;
+    if (auto sound = SoundFromName(name)) return *sound;
+    engine::Log::Error("[Cooking] " + entry.Where() + " names no sound group " + name);
+    return ESoundName::Color;
+}
+
+// The egg is a small skeleton: whole at rest, its "Crack" splits the shell
+// and drops the yolk.
+void MakeEgg(CookingModel* model, const scenes::LayoutNode& entry) {
+    GameObject* shell = GameObject::Create("Shell", model->GetGameObject());
+    shell->GetTransform().SetLocalScale({1 / kPixelsPerUnit, 1 / kPixelsPerUnit, 1});
+    auto* figure = shell->AddComponent<engine::SkeletonAnimation>();
+    figure->SkeletonPath = entry.Text("skeleton", "pictures/cooking/egg.json");
+    figure->StartAnimation.clear();
+    auto* crack = shell->AddComponent<CrackAnimator>();
+    crack->Figure = figure;
+    crack->SetEnabled(false);
+    model->NeedPour = true;
+    model->isEgg = true;
+    model->Animator = {crack};
+}
+
+// A pourable ingredient: its picture is a piece that tips over, with a stream
+// at the spout where the tipped piece pours.
+void MakePourable(CookingModel* model, const scenes::LayoutNode& entry, const std::string& streamPicture,
+                  Vec2 size) {
+    GameObject* o = model->GetGameObject();
+    GameObject* piece = MakeSprite(o, "Piece", entry.Text("sprite", ""), size, o->GetTransform().Position());
+    model->allSprites = {piece->GetComponent<engine::SpriteRenderer>()};
+    scenes::LayoutNode path = entry.Child("path");
+    for (size_t i = 0; i < path.Size(); ++i) {
+        Vec2 p = ToWorld(path.Vec2At(i, {0, 0}));
+        model->path.push_back({p.x, p.y, kInBowlZ});
+    }
+    scenes::LayoutNode streamEntry = entry.Child("stream");
+    if (streamEntry.Has("at")) {
+        GameObject* streamObject = GameObject::Create("Stream", o);
+        Vec2 at = ToWorld(streamEntry.Vec2("at", {0, 0}));
+        streamObject->GetTransform().SetLocalPosition({at.x, at.y, 0});
+        auto* stream = streamObject->AddComponent<engine::ParticleSystem>();
+        stream->Sprite = streamPicture;
+        stream->PlayOnAwake = false;
+        stream->Emitting = false;
+        stream->Loop = true;
+        stream->BurstCount = 0;
+        stream->RatePerSecond = 45;
+        stream->MaxParticles = 60;
+        stream->EmitRadius = 0.06f;
+        stream->Direction = -90;
+        stream->Spread = 16;
+        stream->SpeedMin = 0.5f;
+        stream->SpeedMax = 1;
+        stream->Gravity = {0, -9};
+        stream->LifetimeMin = 0.45f;
+        stream->LifetimeMax = 0.6f;
+        stream->StartSize = 0.2f;
+        stream->EndSize = 0.14f;
+        scenes::LayoutNode colour = streamEntry.Child("colour");
+        engine::Color c{colour.Number("r", 1), colour.Number("g", 1), colour.Number("b", 1), 1};
+        stream->StartColor = c;
+        stream->EndColor = {c.r, c.g, c.b, 0.5f};
+        model->ParticleSystems = {stream};
+    }
+    model->NeedPour = true;
+}
+
+CookingModel* MakeIngredient(CookingController* controller, CookingController::Parent* parent,
+                             const scenes::LayoutNode& entry, int index, const std::string& streamPicture) {
+    GameObject* parentObject = parent->GetGameObject();
+    Vec3 spot = parentObject->GetTransform().Position();
+    Vec2 size = ToWorld(entry.Vec2("size", {120, 120}));
+    GameObject* o =
+        GameObject::Create(entry.Text("name", "Ingredient" + std::to_string(index)), parentObject);
+    o->GetTransform().SetPosition({spot.x, spot.y, 0});
+    auto* model = o->AddComponent<CookingModel>();
+    model->controller = controller;
+    model->DefaultParent = parentObject;
+    model->Data.ParentNumber = static_cast<int>(entry.Number("spot", 0));
+    // Later ingredients land a hair in front of earlier ones.
+    model->Data.CustomZPosition = kInBowlZ - 0.01f * static_cast<float>(index);
+    model->CustomSetSoundForObject = OwnSound(entry);
+    const std::string kind = entry.Text("kind", "hop");
+    if (kind == "egg") {
+        MakeEgg(model, entry);
+    } else if (kind == "pour") {
+        MakePourable(model, entry, streamPicture, size);
+    } else {
+        auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+        sprite->Sprite = entry.Text("sprite", "");
+        sprite->Size = size;
+    }
+    auto* box = o->AddComponent<engine::BoxCollider2D>();
+    box->Size = size;
+    model->Collider = box;
+    // Waits shrunk to nothing until its set comes.
+    o->GetTransform().SetLocalScale({0, 0, 0});
+    return model;
+}
+
+}  // namespace
+
+void BuildCookingScene(engine::Scene&) {
+    scenes::LayoutNode layout = scenes::LayoutFile::Load("pictures/cooking/layout.json");
+    scenes::GameSceneSetup setup;
+    setup.RootName = "Cooking";
+    setup.Picture = layout.Text("picture", "pictures/cooking/kitchen.svg");
+    setup.PictureName = "Kitchen";
+    setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
+    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    GameObject* root = scene.Root;
+    auto* controller = scene.AddController<CookingController>();
+    controller->Mode = EGameMode::Cooking;
+    controller->SoundNameForStart = ESoundName::Cooking;
+    controller->_bounds = kDropTolerance;
+    controller->_scaleFromObject = {1, 1};
+    controller->CustomScaleParticle = {1, 1};
+    controller->_zPositionMultipleForParticle = -5;
+    controller->_particleForModel = scenes::MakeDropEffect(root);
+
+    // The bowl: its front is drawn over what lands in it; the landing places are its children.
+    scenes::LayoutNode bowlEntry = layout.Child("bowl");
+    Vec2 bowlAt = ToWorld(bowlEntry.Vec2("at", {0, 0}));
+    GameObject* bowl = GameObject::Create("Bowl", root);
+    bowl->GetTransform().SetPosition({bowlAt.x, bowlAt.y, 0});
+    Vec2 frontAt = ToWorld(bowlEntry.Vec2("frontAt", {0, -100}));
+    MakeSprite(bowl, "Front", bowlEntry.Text("front", ""), ToWorld(bowlEntry.Vec2("frontSize", {570, 300})),
+               {frontAt.x, frontAt.y, kBowlFrontZ});
+    scenes::LayoutNode targets = layout.Child("targets");
+    for (size_t k = 0; k < targets.Size(); ++k) {
+        Vec2 at = ToWorld(targets.Vec2At(k, bowlAt * kPixelsPerUnit));
+        GameObject* slot = GameObject::Create("Slot" + std::to_string(k), bowl);
+        slot->GetTransform().SetPosition({at.x, at.y, 0});
+        controller->_targetPositions.push_back(slot);
+    }
+
+    GameObject* spots = GameObject::Create("Spots", root);
+    GameObject* ingredients = GameObject::Create("Ingredients", root);
+    scenes::LayoutNode spotList = layout.Child("spots");
+    for (size_t k = 0; k < spotList.Size(); ++k) {
+        Vec2 at = ToWorld(spotList.Vec2At(k, {0, 0}));
+        GameObject* spot = GameObject::Create("Spot" + std::to_string(k), spots);
+        spot->GetTransform().SetPosition({at.x, at.y, 0});
+        controller->_startPositions.push_back(spot);
+        GameObject* queue = GameObject::Create("Queue" + std::to_string(k), ingredients);
+        queue->GetTransform().SetPosition({at.x, at.y, 0});
+        controller->parents.push_back(queue->AddComponent<CookingParent>());
+    }
+
+    const std::string streamPicture = layout.Text("stream", "pictures/cooking/drop.svg");
+    int index = 0;
+    for (const scenes::LayoutNode& entry : layout.List("ingredients")) {
+        int spot = static_cast<int>(entry.Number("spot", 0));
+        if (spot < 0 || spot >= static_cast<int>(controller->parents.size()) ||
+            spot >= static_cast<int>(controller->_targetPositions.size())) {
+            engine::Log::Error("[Cooking] " + entry.Where() + " names no spot of the table");
+            continue;
+        }
+        auto* parent = controller->parents[spot];
+        parent->Models.push_back(MakeIngredient(controller, parent, entry, index++, streamPicture));
+    }
+    controller->WinScoreFromGame = kSets * static_cast<int>(controller->parents.size());
+
+    // The cooking characters stand behind the table here once the roster is in
+    // the scene kit; their reactions to taps come with them.
+}

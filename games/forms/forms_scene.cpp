@@ -1,0 +1,107 @@
+#include "games/forms/forms_scene.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/input/box_collider2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/forms/forms_controller.h"
+#include "scenes/kit/game_scene_kit.h"
+#include "scenes/kit/layout_file.h"
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+// The board is drawn for 1920x1080 design pixels; the world has 100 of them per unit.
+constexpr float kPixelsPerUnit = 100;
+constexpr float kInHoleZ = 1;
+// The holes stand 2.1 units apart: a shape let go within 0.8 of its hole's
+// middle is meant for it.
+constexpr Vec2 kDropTolerance{0.8f, 0.8f};
+constexpr float kIdleSecondsBeforeHint = 6;
+
+Vec2 ToWorld(Vec2 px) {
+    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
+}
+
+// A shape waiting (shrunk to nothing) on its spot until its set comes.
+FormsModel* MakeShape(FormsController* controller, FormsController::Parent* parent,
+                      const scenes::LayoutNode& entry, int hole) {
+    GameObject* parentObject = parent->GetGameObject();
+    engine::Vec3 spot = parentObject->GetTransform().Position();
+    Vec2 size = ToWorld(entry.Vec2("size", {150, 150}));
+    GameObject* o = GameObject::Create(entry.Text("name", "Shape" + std::to_string(hole)), parentObject);
+    o->GetTransform().SetPosition({spot.x, spot.y, 0});
+    o->GetTransform().SetLocalScale({0, 0, 0});
+    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+    sprite->Sprite = entry.Text("sprite", "");
+    sprite->Size = size;
+    auto* model = o->AddComponent<FormsModel>();
+    model->controller = controller;
+    model->DefaultParent = parentObject;
+    model->Data.ParentNumber = hole;
+    model->Data.CustomZPosition = kInHoleZ;
+    auto* box = o->AddComponent<engine::BoxCollider2D>();
+    box->Size = size;
+    model->Collider = box;
+    return model;
+}
+
+}  // namespace
+
+void BuildFormsScene(engine::Scene&) {
+    scenes::LayoutNode layout = scenes::LayoutFile::Load("pictures/forms/layout.json");
+    scenes::GameSceneSetup setup;
+    setup.RootName = "Forms";
+    setup.Picture = layout.Text("picture", "pictures/forms/playroom.svg");
+    setup.PictureName = "Playroom";
+    setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
+    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    GameObject* root = scene.Root;
+    auto* controller = scene.AddController<FormsController>();
+    controller->Mode = EGameMode::Forms;
+    controller->SoundNameForStart = ESoundName::Forms;
+    controller->_bounds = kDropTolerance;
+    controller->_scaleFromObject = {1, 1};
+    controller->CustomScaleParticle = {1, 1};
+    controller->_zPositionMultipleForParticle = -5;
+    controller->_particleForModel = scenes::MakeDropEffect(root);
+
+    GameObject* spots = GameObject::Create("Spots", root);
+    GameObject* shapes = GameObject::Create("Shapes", root);
+    scenes::LayoutNode spotList = layout.Child("spots");
+    for (size_t k = 0; k < spotList.Size(); ++k) {
+        Vec2 at = ToWorld(spotList.Vec2At(k, {0, 0}));
+        GameObject* spot = GameObject::Create("Spot" + std::to_string(k), spots);
+        spot->GetTransform().SetPosition({at.x, at.y, 0});
+        controller->_startPositions.push_back(spot);
+        GameObject* queue = GameObject::Create("Queue" + std::to_string(k), shapes);
+        queue->GetTransform().SetPosition({at.x, at.y, 0});
+        controller->parents.push_back(queue->AddComponent<FormsParent>());
+    }
+
+    // Every shape has a hole of its own on the board.
+    GameObject* board = GameObject::Create("Board", root);
+    int placed = 0;
+    for (const scenes::LayoutNode& entry : layout.List("shapes")) {
+        int spot = static_cast<int>(entry.Number("spot", 0));
+        if (spot < 0 || spot >= static_cast<int>(controller->parents.size())) {
+            engine::Log::Error("[Forms] " + entry.Where() + " names no spot of the rug");
+            continue;
+        }
+        const int hole = static_cast<int>(controller->_targetPositions.size());
+        Vec2 at = ToWorld(entry.Vec2("hole", {0, 0}));
+        GameObject* holeObject = GameObject::Create(entry.Text("name", "Hole" + std::to_string(hole)), board);
+        holeObject->GetTransform().SetPosition({at.x, at.y, 0});
+        controller->_targetPositions.push_back(holeObject);
+        auto* parent = controller->parents[spot];
+        parent->Models.push_back(MakeShape(controller, parent, entry, hole));
+        ++placed;
+    }
+    // The board is full at the win.
+    controller->WinScoreFromGame = placed;
+
+    // The side characters join this scene here once the roster is in the scene kit.
+}

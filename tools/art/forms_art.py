@@ -1,0 +1,166 @@
+"""The Forms game: a wooden shape board with nine holes and nine bright shapes
+that fit them. The holes are part of the board picture; each shape is a
+picture of its own.
+
+build() returns (pictures, layout); layout positions are offsets from the
+centre of the 1920x1080 picture, y up, as the game places things.
+"""
+
+import math
+
+from scenery import cloud, bush, flower, sun
+from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, darken, num,
+                    round_star_d, circle_d, rect_d, OUTLINE, LINE, WHITE, CREAM, WOOD, WOOD_LIGHT,
+                    WOOD_DARK, MEADOW, PINK, LILAC, CORAL, SUN)
+
+W, H = 1920, 1080
+PIECE = 150           # each shape is drawn in a 150 px box
+R = 62                # its reach from the middle
+BOARD = (560, 70, 800, 640)   # x, y, width, height
+HOLES_X = (740, 960, 1180)
+HOLES_Y = (185, 395, 605)
+SPOTS = [(600, 905), (960, 915), (1320, 905)]
+
+# (name, kind, colour, which spot's queue it waits in)
+SHAPES = [("Circle", "circle", "#E8484A", 0), ("Square", "square", "#3F8FE8", 1),
+          ("Triangle", "triangle", "#FFCE2E", 2), ("Star", "star", "#FFA23F", 0),
+          ("Heart", "heart", "#FF6FA5", 1), ("Moon", "moon", "#9B7BE0", 2),
+          ("Diamond", "diamond", "#58B84A", 0), ("Hexagon", "hexagon", "#2EC4C4", 1),
+          ("Flower", "flower", "#F06AC8", 2)]
+# where each shape's hole is on the board, row by row
+BOARD_ORDER = ["Star", "Square", "Moon", "Heart", "Circle", "Diamond", "Triangle", "Hexagon", "Flower"]
+
+
+def polygon_d(points):
+    return "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points) + " Z"
+
+
+def rounded_polygon_d(points, soft=0.18):
+    """A polygon whose corners are rounded off, as a child's wooden shape is."""
+    n = len(points)
+    d = ""
+    for i in range(n):
+        p0, p1, p2 = points[i - 1], points[i], points[(i + 1) % n]
+        a = (p1[0] + (p0[0] - p1[0]) * soft, p1[1] + (p0[1] - p1[1]) * soft)
+        b = (p1[0] + (p2[0] - p1[0]) * soft, p1[1] + (p2[1] - p1[1]) * soft)
+        d += ("M" if i == 0 else "L") + f"{num(a[0])} {num(a[1])} Q{num(p1[0])} {num(p1[1])} {num(b[0])} {num(b[1])} "
+    return d + "Z"
+
+
+def regular(cx, cy, r, count, turn):
+    return [(cx + r * math.cos(math.radians(turn + i * 360 / count)),
+             cy + r * math.sin(math.radians(turn + i * 360 / count))) for i in range(count)]
+
+
+def shape_d(kind, cx, cy, r):
+    if kind == "circle":
+        return circle_d(cx, cy, r)
+    if kind == "square":
+        return rect_d(cx - r * 0.86, cy - r * 0.86, r * 1.72, r * 1.72, r * 0.22)
+    if kind == "triangle":
+        return rounded_polygon_d(regular(cx, cy + r * 0.12, r * 1.05, 3, -90), 0.16)
+    if kind == "star":
+        return round_star_d(cx, cy + r * 0.06, r * 1.02, r * 0.5, soft=0.22)
+    if kind == "heart":
+        return (f"M{num(cx)} {num(cy + r * 0.9)} C{num(cx - r * 1.3)} {num(cy + r * 0.05)} {num(cx - r * 0.95)} "
+                f"{num(cy - r * 1.05)} {num(cx)} {num(cy - r * 0.45)} C{num(cx + r * 0.95)} {num(cy - r * 1.05)} "
+                f"{num(cx + r * 1.3)} {num(cy + r * 0.05)} {num(cx)} {num(cy + r * 0.9)} Z")
+    if kind == "moon":
+        # the outer circle less a circle of 0.8 r set 0.5 r to the right; they cross at x = 0.61 r
+        top, bottom = (cx + r * 0.61, cy - r * 0.792), (cx + r * 0.61, cy + r * 0.792)
+        return (f"M{num(top[0])} {num(top[1])} A{num(r)} {num(r)} 0 1 0 {num(bottom[0])} {num(bottom[1])} "
+                f"A{num(r * 0.8)} {num(r * 0.8)} 0 1 1 {num(top[0])} {num(top[1])} Z")
+    if kind == "diamond":
+        return rounded_polygon_d([(cx, cy - r * 1.05), (cx + r * 0.8, cy), (cx, cy + r * 1.05),
+                                  (cx - r * 0.8, cy)], 0.14)
+    if kind == "hexagon":
+        return rounded_polygon_d(regular(cx, cy, r, 6, 0), 0.14)
+    if kind == "flower":
+        d = ""
+        for i in range(4):
+            a = math.radians(i * 90)
+            d += circle_d(cx + r * 0.48 * math.cos(a), cy + r * 0.48 * math.sin(a), r * 0.52) + " "
+        return d + circle_d(cx, cy, r * 0.5)
+    raise ValueError(kind)
+
+
+SHINE = {"circle": (-0.4, -0.45), "square": (-0.45, -0.45), "triangle": (-0.2, -0.1), "star": (-0.2, -0.25),
+         "heart": (-0.45, -0.4), "moon": (-0.55, -0.3), "diamond": (-0.2, -0.45), "hexagon": (-0.4, -0.45),
+         "flower": (-0.5, -0.5)}
+
+
+def piece(name, kind, colour):
+    pic = Picture(f"forms/{name.lower()}", PIECE, PIECE)
+    c = PIECE / 2
+    d = shape_d(kind, c, c, R)
+    # a thicker wooden edge below the face
+    pic.add(path(shape_d(kind, c, c + 6, R), darken(colour, 0.3), OUTLINE, LINE))
+    pic.add(path(d, colour, OUTLINE, LINE))
+    if kind == "flower":
+        pic.add(path(d, colour, None))
+        pic.add(circle(c, c, R * 0.26, SUN, OUTLINE, 4))
+    sx, sy = SHINE[kind]
+    pic.add(highlight(c + sx * R, c + sy * R, R * 0.2, R * 0.11, 0.6, -35))
+    return pic
+
+
+def board_picture():
+    pic = Picture("forms/playroom", W, H)
+    wall = pic.linear([(0, "#DDF1FB"), (1, "#C6E7F7")], 0, 0, 0, 760, user=True)
+    pic.add(rect(0, 0, W, 760, 0, wall, None))
+    for row in range(8):
+        for col in range(20):
+            x, y = col * 100 + (50 if row % 2 else 0), 40 + row * 96
+            pic.add(circle(x, y, 9, WHITE, None, opacity=0.55))
+    carpet = pic.linear([(0, "#B6E39A"), (1, "#8ED06C")], 0, 740, 0, H, user=True)
+    pic.add(rect(0, 740, W, H - 740, 0, carpet, None))
+    pic.add(rect(-10, 728, W + 20, 24, 0, CREAM, OUTLINE, 5))
+    pic.add(sun(pic, 1700, 160, 56))
+    pic.add(cloud(330, 330, 0.8), cloud(1520, 380, 0.55, 0.8), cloud(1760, 560, 0.6, 0.8))
+    pic.add(bush(150, 1060, 1.0), bush(1780, 1060, 1.05, "#62B24E", MEADOW))
+    for x, y, s, colour in ((80, 930, 0.7, PINK), (300, 1010, 0.6, LILAC), (1640, 960, 0.7, CORAL),
+                            (1860, 900, 0.6, SUN)):
+        pic.add(flower(x, y, s, colour))
+    # the board: a thick wooden tray
+    x, y, w, h = BOARD
+    face = pic.linear([(0, WOOD_LIGHT), (1, WOOD)], 0, 0, 0, 1)
+    pic.add(rect(x - 8, y + 18, w + 16, h, 40, darken(WOOD_DARK, 0.1)))
+    pic.add(rect(x, y, w, h, 36, face))
+    pic.add(rect(x + 22, y + 22, w - 44, h - 44, 26, "none", WOOD_DARK, 4, stroke_opacity=0.5))
+    for gx in (x + 60, x + 300, x + 520):
+        pic.add(line(f"M{gx} {y + 40} Q{gx + 60} {y + 60} {gx + 120} {y + 44}", 4, WOOD_DARK, stroke_opacity=0.3))
+    pic.add(highlight(x + 70, y + 40, 40, 10, 0.35, 0))
+    for name, (hx, hy) in hole_positions().items():
+        kind = next(k for n, k, _, _ in SHAPES if n == name)
+        pic.add(path(shape_d(kind, hx, hy, R + 8), "#6B4226", OUTLINE, 5))
+        pic.add(path(shape_d(kind, hx, hy, R + 8), "#6B4226", None))  # no seams inside the flower
+        pic.add(path(shape_d(kind, hx + 4, hy + 8, R + 2), "#8A5A36", None, opacity=0.7))
+    # the rug where the shapes wait
+    pic.add(ellipse(960, 915, 560, 110, "#FFE7A8", OUTLINE, 5))
+    pic.add(ellipse(960, 915, 500, 86, "none", WHITE, 6, stroke_dasharray="18 14", stroke_opacity=0.8))
+    return pic
+
+
+def hole_positions():
+    out = {}
+    for i, name in enumerate(BOARD_ORDER):
+        out[name] = (HOLES_X[i % 3], HOLES_Y[i // 3])
+    return out
+
+
+def centred(x, y):
+    return [round(x - W / 2), round(H / 2 - y)]
+
+
+def build():
+    pictures = [board_picture()]
+    holes = hole_positions()
+    shapes = []
+    for index, (name, kind, colour, spot) in enumerate(SHAPES):
+        pic = piece(name, kind, colour)
+        pictures.append(pic)
+        shapes.append({"name": name, "sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height],
+                       "hole": centred(*holes[name]), "spot": spot})
+    layout = {"picture": "pictures/forms/playroom.svg", "size": [W, H],
+              "spots": [centred(x, y) for x, y in SPOTS], "shapes": shapes}
+    return pictures, layout
