@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "games/memory/memory_scene.h"
 #include "games/placeroom/place_room_scene.h"
 #include "scenes/bare_game_scene.h"
 #include "scenes/menu_scene.h"
@@ -17,7 +18,7 @@ const std::vector<SceneRow>& SceneTable() {
         {2, EGameMode::Forms, BuildBareGameScene},   {3, EGameMode::PlaceRoom, BuildPlaceRoomScene},
         {4, EGameMode::Food, BuildBareGameScene},    {5, EGameMode::Search, BuildBareGameScene},
         {6, EGameMode::Cooking, BuildBareGameScene}, {7, EGameMode::Sorting, BuildBareGameScene},
-        {8, EGameMode::Sizes, BuildBareGameScene},   {9, EGameMode::Memory, BuildBareGameScene},
+        {8, EGameMode::Sizes, BuildBareGameScene},   {9, EGameMode::Memory, BuildMemoryScene},
     };
     return kTable;
 }

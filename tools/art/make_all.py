@@ -10,6 +10,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import layouts  # noqa: E402
+import memory_art  # noqa: E402
 import menu_art  # noqa: E402
 import menu_buttons  # noqa: E402
 import room_art  # noqa: E402
@@ -45,6 +46,7 @@ def main():
     written = [write_picture(p) for p in pictures]
     written.append(write_text("menu/layout.json", layouts.to_json(layouts.menu_layout(buttons))))
     written.append(write_text("placeroom/layout.json", layouts.to_json(layouts.room_layout(room))))
+    written += memory_art.write_all(write_text, write_picture)
     print(f"{len(written)} files written under {PICTURES}")
 
 
