@@ -14,6 +14,7 @@ import memory_art  # noqa: E402
 import menu_art  # noqa: E402
 import menu_buttons  # noqa: E402
 import room_art  # noqa: E402
+import search_art  # noqa: E402
 import ui_art  # noqa: E402
 import win_art  # noqa: E402
 
@@ -47,6 +48,7 @@ def main():
     written.append(write_text("menu/layout.json", layouts.to_json(layouts.menu_layout(buttons))))
     written.append(write_text("placeroom/layout.json", layouts.to_json(layouts.room_layout(room))))
     written += memory_art.write_all(write_text, write_picture)
+    written += search_art.write_all(write_text, write_picture)
     print(f"{len(written)} files written under {PICTURES}")
 
 
