@@ -16,7 +16,7 @@ W, H = 1920, 1080
 WIN_SCORE = 6
 TOY_SCALE = 0.72
 # where the asking character stands (bottom left, feet on the ground) and its height
-CHARACTER_ANCHOR = (210, 1010)
+CHARACTER_ANCHOR = (380, 960)
 CHARACTER_HEIGHT = 330
 
 TOYS = {
@@ -25,15 +25,25 @@ TOYS = {
     "Rocket": ("placeroom/rocket", (110, 190)), "Drum": ("placeroom/drum", (150, 130)),
     "Plant": ("placeroom/plant", (130, 180)), "Pillow": ("placeroom/pillow", (170, 100)),
 }
-# hiding spots (picture pixels, y down): three per toy, no two toys share one,
-# all clear of the character, its bubble and the back button
-SPOTS = [
-    (640, 640), (900, 600), (1180, 610), (1440, 600), (1700, 640),
-    (560, 780), (800, 760), (1060, 790), (1320, 770), (1560, 790), (1820, 800),
-    (680, 930), (940, 960), (1200, 930), (1460, 960), (1720, 940),
-    (1050, 470), (1610, 480), (760, 500), (1330, 480),
-    (560, 1010), (1330, 1030), (1840, 560), (1090, 1020),
-]
+# The part of the garden every screen shape shows (a 4:3 tablet loses the
+# sides, a long phone the top and bottom); the toys hide only in there.
+SAFE_X = (560, 1600)
+SAFE_Y = (480, 950)
+
+
+def hiding_spots():
+    """Three spots per toy on a loose grid, none shared, clear of the bubble."""
+    rng = random.Random(31)
+    spots = []
+    for y in (520, 670, 810, 940):
+        for x in (600, 760, 920, 1080, 1240, 1400, 1560):
+            if x < 780 and y < 700:
+                continue  # where the bubble shows
+            spots.append((x + rng.randint(-18, 18), y + rng.randint(-10, 4)))
+    return spots
+
+
+SPOTS = hiding_spots()
 GROUND = 560
 
 
@@ -78,7 +88,7 @@ def garden_picture():
                  "1020 930 C800 950 620 990 520 1080 Z", "#F4DDB0", OUTLINE, 4, stroke_opacity=0.4))
     garden_bed(pic, 760, 690, 300)
     garden_bed(pic, 1420, 880, 280)
-    pond(pic, 1160, 700)
+    pond(pic, 1760, 640)
     pic.add(bush(620, 860, 0.9, "#62B24E", MEADOW), bush(1780, 760, 1.0))
     pic.add(bush(1660, 1070, 1.0, "#62B24E", MEADOW), bush(900, 1080, 0.8))
     pic.add(mushroom(1010, 640, 0.8), mushroom(1880, 900, 0.7, ORANGE), mushroom(700, 1040, 0.6))
@@ -142,8 +152,9 @@ def search_layout():
 
 def write_all(write_text, write_picture):
     """Writes the garden, its front grass, the bubble and the layout; returns the files."""
-    if len(TOYS) < WIN_SCORE or len(SPOTS) < 3 * len(TOYS):
-        raise ValueError("the Search game needs a toy per point and three spots per toy")
+    inside = all(SAFE_X[0] <= x <= SAFE_X[1] and SAFE_Y[0] <= y <= SAFE_Y[1] for x, y in SPOTS)
+    if len(TOYS) < WIN_SCORE or len(SPOTS) < 3 * len(TOYS) or not inside:
+        raise ValueError("the Search game needs a toy per point and three spots per toy, all on every screen")
     return [write_picture(garden_picture()), write_picture(front_picture()), write_picture(bubble_picture()),
             write_text("search/layout.json", to_json(search_layout()))]
 
