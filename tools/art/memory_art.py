@@ -6,7 +6,6 @@ The toys themselves are the Place room's pictures (props.py), shown again here.
 
 import random
 
-
 from layouts import from_room, to_json
 from svgkit import (Picture, circle, ellipse, rect, path, line, darken, num, OUTLINE, WHITE, SUN, CORAL,
                     SKY, LILAC, MEADOW, WOOD, WOOD_LIGHT, WOOD_DARK)
@@ -152,6 +151,3 @@ def write_all(write_text, write_picture):
         raise ValueError("the Memory game needs at least as many sets as its win score")
     return [write_picture(room_picture()),
             write_text("memory/layout.json", to_json(memory_layout()))]
-
-
-
