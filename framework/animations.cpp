@@ -53,8 +53,12 @@ void ScaleThrough(GameObject* o, float from, float mid, float midDuration, float
 
 }  // namespace
 
+// A bubble asked to show or hide while it still pops up or shrinks takes only
+// the latest request: otherwise the earlier scale tween outlives the later one
+// and leaves a hidden bubble at full size.
 void Animations::ShowBubble(GameObject* bubble, const std::vector<Vec3>& localPositions, int b) {
     if (!bubble || !HasWayPoints(localPositions, b)) return;
+    Tweens::Kill(bubble);
     std::vector<Vec3> path = {localPositions[4 * b + 1], localPositions[4 * b + 2],
                               localPositions[4 * b + 3]};
     Tweens::LocalPath(bubble, path, 0.7f, engine::PathType::Linear, 10);
@@ -63,6 +67,7 @@ void Animations::ShowBubble(GameObject* bubble, const std::vector<Vec3>& localPo
 
 void Animations::HideBubble(GameObject* bubble, const std::vector<Vec3>& localPositions, int b) {
     if (!bubble || !HasWayPoints(localPositions, b)) return;
+    Tweens::Kill(bubble);
     std::vector<Vec3> path = {localPositions[4 * b + 2], localPositions[4 * b + 3], localPositions[4 * b + 1],
                               localPositions[4 * b]};
     Tweens::LocalPath(bubble, path, 0.75f, engine::PathType::Linear, 10);

@@ -7,7 +7,9 @@
 #include "games/colors/colors_scene.h"
 #include "games/cooking/cooking_scene.h"
 #include "games/forms/forms_scene.h"
+#include "games/memory/memory_scene.h"
 #include "games/placeroom/place_room_scene.h"
+#include "games/search/search_scene.h"
 #include "games/sizes/sizes_scene.h"
 #include "games/sorting/sorting_scene.h"
 #include "scenes/bare_game_scene.h"
@@ -25,11 +27,11 @@ const std::vector<SceneRow>& SceneTable() {
         {2, EGameMode::Forms, BuildFormsScene},
         {3, EGameMode::PlaceRoom, BuildPlaceRoomScene},
         {4, EGameMode::Food, BuildBareGameScene},
-        {5, EGameMode::Search, BuildBareGameScene},
+        {5, EGameMode::Search, BuildSearchScene},
         {6, EGameMode::Cooking, BuildCookingScene},
         {7, EGameMode::Sorting, BuildSortingScene},
         {8, EGameMode::Sizes, BuildSizesScene},
-        {9, EGameMode::Memory, BuildBareGameScene},
+        {9, EGameMode::Memory, BuildMemoryScene},
     };
     // clang-format on
     return kTable;

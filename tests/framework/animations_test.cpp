@@ -75,6 +75,30 @@ TEST_F(AnimationsTest, ShownThenHiddenBubbleRestsAtItsHiddenPointWithScaleZero) 
     controller->ShowBubble(3, 1);
 }
 
+TEST_F(AnimationsTest, ABubbleHiddenWhileItStillPopsUpEndsHidden) {
+    GameObject* bubble = GameObject::Create("Bubble");
+    auto* picture = GameObject::Create("Picture", bubble)->AddComponent<engine::SpriteRenderer>();
+    auto* controller = GameObject::Create("Bubbles")->AddComponent<BubbleController>();
+    controller->_bubbles = {bubble};
+    controller->_inBubblesSprite = {picture};
+    controller->_allPositionForBubbles = {{0, 0, 0}, {1, 1, 0}, {2, 3, 0}, {3, 4, 0}};
+    controller->ShowBubble(0, 1.5f);
+    Frames(12);  // 0.2 s: still growing and on its way out
+    controller->HideBubble(0, 1.5f);
+    Frames(90);
+    EXPECT_NEAR(bubble->GetTransform().LocalScale().x, 0, 1e-3);
+    EXPECT_NEAR(bubble->GetTransform().LocalPosition().y, 0, 1e-3);
+    // And shown again before the hiding has ended, it ends shown.
+    controller->ShowBubble(0, 1.5f);
+    Frames(60);
+    controller->HideBubble(0, 1.5f);
+    Frames(12);
+    controller->ShowBubble(0, 1.5f);
+    Frames(90);
+    EXPECT_NEAR(bubble->GetTransform().LocalScale().x, 1, 1e-3);
+    EXPECT_NEAR(bubble->GetTransform().LocalPosition().y, 4, 1e-3);
+}
+
 TEST_F(AnimationsTest, PouringTiltsStreamsAndFadesEachSprite) {
     GameObject* carrier = GameObject::Create("Carrier");
     auto* jug = GameObject::Create("Jug", carrier)->AddComponent<engine::SpriteRenderer>();

@@ -13,11 +13,13 @@ import colors_art  # noqa: E402
 import cooking_art  # noqa: E402
 import forms_art  # noqa: E402
 import layouts  # noqa: E402
+import memory_art  # noqa: E402
 import menu_art  # noqa: E402
 import menu_buttons  # noqa: E402
 import room_art  # noqa: E402
 import sizes_art  # noqa: E402
 import sorting_art  # noqa: E402
+import search_art  # noqa: E402
 import ui_art  # noqa: E402
 import win_art  # noqa: E402
 
@@ -58,6 +60,8 @@ def main():
         written += [write_picture(p) for p in game_pictures]
         written += [write_text(name, text) for extra in files for name, text in extra.items()]
         written.append(write_text(f"{game}/layout.json", layouts.to_json(layout)))
+    written += memory_art.write_all(write_text, write_picture)
+    written += search_art.write_all(write_text, write_picture)
     print(f"{len(written)} files written under {PICTURES}")
 
 

@@ -1,0 +1,111 @@
+#include "games/memory/memory_scene.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/input/box_collider2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/memory/memory_controller.h"
+#include "scenes/kit/game_scene_kit.h"
+#include "scenes/kit/layout_file.h"
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+// The room is drawn for 1920x1080 design pixels; the world has 100 of them per unit.
+constexpr float kPixelsPerUnit = 100;
+constexpr int kToyOrder = 10;
+constexpr int kChoiceOrder = 12;
+constexpr float kEffectZ = -5;
+constexpr int kDefaultWinScore = 5;
+constexpr Vec2 kDefaultChoiceBox{190, 190};
+
+Vec2 ToWorld(Vec2 px) {
+    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
+}
+
+engine::SpriteRenderer* AddSprite(GameObject* o, const std::string& picture, Vec2 size, int order) {
+    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+    sprite->Sprite = picture;
+    sprite->Size = size;
+    sprite->SortingOrder = order;
+    return sprite;
+}
+
+engine::BoxCollider2D* AddBox(GameObject* o, Vec2 size) {
+    auto* box = o->AddComponent<engine::BoxCollider2D>();
+    box->Size = size;
+    box->SetEnabled(false);
+    return box;
+}
+
+// The choices of one toy, on the mats, inactive until the toy vanishes.
+void MakeChoices(MemoryModel* toy, GameObject* row, const scenes::LayoutNode& entry,
+                 const scenes::LayoutNode& slots, Vec2 box) {
+    std::vector<scenes::LayoutNode> pictures = entry.List("choices");
+    for (size_t j = 0; j < pictures.size() && j < slots.Size(); ++j) {
+        GameObject* o = GameObject::Create("Choice" + std::to_string(j + 1), row);
+        Vec2 at = ToWorld(slots.Vec2At(j, {0, 0}));
+        o->GetTransform().SetPosition({at.x, at.y, 0});
+        auto* choice = o->AddComponent<SubMemoryModel>();
+        choice->Sprite = AddSprite(o, pictures[j].Text("sprite", ""), box, kChoiceOrder);
+        choice->Collider = AddBox(o, box);
+        choice->ParentModel = toy;
+        o->SetActive(false);
+        toy->SubMemoryModels.push_back(choice);
+    }
+}
+
+MemoryModel* MakeToy(MemoryController* controller, GameObject* set, GameObject* choices,
+                     const scenes::LayoutNode& entry, const scenes::LayoutNode& slots, Vec2 box) {
+    const std::string name = entry.Text("name", "Toy");
+    GameObject* o = GameObject::Create(name, set);
+    Vec2 at = ToWorld(entry.Vec2("pos", {0, 0}));
+    Vec2 size = ToWorld(entry.Vec2("size", {150, 150}));
+    o->GetTransform().SetPosition({at.x, at.y, 0});
+    auto* toy = o->AddComponent<MemoryModel>();
+    toy->controller = controller;
+    toy->StartPosition = o->GetTransform().Position();
+    engine::SpriteRenderer* sprite = AddSprite(o, entry.Text("sprite", ""), size, kToyOrder);
+    sprite->SetAlpha(0);  // faded in when its set is played
+    toy->CurrentSprite = sprite;
+    toy->Collider = AddBox(o, size);
+    toy->NumberInParent = static_cast<int>(entry.Number("right", 0));
+    GameObject* row = GameObject::Create(set->Name() + name, choices);
+    MakeChoices(toy, row, entry, slots, box);
+    return toy;
+}
+
+}  // namespace
+
+void BuildMemoryScene(engine::Scene&) {
+    scenes::LayoutNode layout = scenes::LayoutFile::Load("pictures/memory/layout.json");
+    scenes::GameSceneSetup setup;
+    setup.RootName = "Memory";
+    setup.Picture = layout.Text("room", "pictures/memory/room.svg");
+    setup.PictureName = "Room";
+    setup.IdleSecondsBeforeHint = MemoryController::kHintSeconds;
+    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    GameObject* root = scene.Root;
+    auto* controller = scene.AddController<MemoryController>();
+    controller->Mode = EGameMode::Memory;
+    controller->SoundNameForStart = ESoundName::Memory;
+    controller->WinScoreFromGame = static_cast<int>(layout.Number("winScore", kDefaultWinScore));
+    controller->_zPositionForParticle = kEffectZ;
+    controller->_particle = scenes::MakeDropEffect(root);
+
+    const scenes::LayoutNode slots = layout.Child("choiceSlots");
+    const Vec2 box = ToWorld(layout.Vec2("choiceBox", kDefaultChoiceBox));
+    GameObject* sets = GameObject::Create("Sets", root);
+    GameObject* choices = GameObject::Create("Choices", root);
+    for (const scenes::LayoutNode& setEntry : layout.List("sets")) {
+        GameObject* o = GameObject::Create(setEntry.Text("name", "Set"), sets);
+        auto* set = o->AddComponent<MemoryParents>();
+        for (const scenes::LayoutNode& entry : setEntry.List("objects"))
+            set->Models.push_back(MakeToy(controller, o, choices, entry, slots, box));
+        controller->_parentses.push_back(set);
+    }
+}

@@ -1,0 +1,141 @@
+#include "games/search/search_scene.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/input/box_collider2d.h"
+#include "engine/render/skeleton/skeleton_animation.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/search/search_controller.h"
+#include "scenes/kit/game_scene_kit.h"
+#include "scenes/kit/layout_file.h"
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+// The garden is drawn for 1920x1080 design pixels; the world has 100 of them per unit.
+constexpr float kPixelsPerUnit = 100;
+// Depths, back to front: the garden (10), the toys, the grass in front of
+// their spots, the character, its bubble.
+constexpr float kToyZ = 0;
+constexpr float kFrontZ = -0.5f;
+constexpr float kCharacterZ = -1;
+constexpr float kBubbleZ = -2;
+constexpr float kEffectZ = -5;
+constexpr float kIdleSecondsBeforeHint = 8;
+constexpr int kDefaultWinScore = 6;
+
+Vec2 ToWorld(Vec2 px) {
+    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
+}
+
+Vec3 ToWorld3(Vec2 px, float z = 0) {
+    Vec2 w = ToWorld(px);
+    return {w.x, w.y, z};
+}
+
+engine::SpriteRenderer* AddSprite(GameObject* o, const std::string& picture, Vec2 size) {
+    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+    sprite->Sprite = picture;
+    sprite->Size = size;
+    return sprite;
+}
+
+SearchModel* MakeToy(SearchController* controller, GameObject* toys, GameObject* spots,
+                     const scenes::LayoutNode& entry) {
+    const std::string name = entry.Text("name", "Toy");
+    GameObject* o = GameObject::Create(name, toys);
+    Vec2 size = ToWorld(entry.Vec2("size", {100, 100}));
+    auto* toy = o->AddComponent<SearchModel>();
+    toy->controller = controller;
+    toy->CurrentSprite = AddSprite(o, entry.Text("sprite", ""), size);
+    auto* box = o->AddComponent<engine::BoxCollider2D>();
+    box->Size = size;
+    toy->Collider = box;
+    GameObject* own = GameObject::Create(name, spots);
+    const scenes::LayoutNode list = entry.Child("spots");
+    for (size_t i = 0; i < list.Size(); ++i) {
+        GameObject* spot = GameObject::Create("Spot" + std::to_string(i + 1), own);
+        spot->GetTransform().SetPosition(ToWorld3(list.Vec2At(i, {0, 0}), kToyZ));
+        toy->PlaceVariants.push_back(spot);
+    }
+    return toy;
+}
+
+AskingCharacter* MakeCharacter(GameObject* holder, const scenes::LayoutNode& entry) {
+    GameObject* o = GameObject::Create(entry.Text("name", "Character"), holder);
+    auto* figure = o->AddComponent<engine::SkeletonAnimation>();
+    if (figure->SetSkeleton(entry.Text("skeleton", "")) && figure->Data()->Height > 0) {
+        const float s = entry.Number("height", 300) / figure->Data()->Height / kPixelsPerUnit;
+        o->GetTransform().SetLocalScale({s, s, 1});
+    }
+    figure->StartAnimation = AskingCharacter::kIdleAnimation;
+    auto* asker = o->AddComponent<AskingCharacter>();
+    asker->AnchorShift = ToWorld3(entry.Vec2("anchorShift", {0, 0}));
+    asker->BubbleShift = ToWorld3(entry.Vec2("bubbleShift", {0, 0}));
+    asker->Rotation = entry.Number("rotation", 0);
+    o->SetActive(false);
+    return asker;
+}
+
+BubbleController* MakeBubble(GameObject* root, const scenes::LayoutNode& entry) {
+    GameObject* holder = GameObject::Create("Bubbles", root);
+    holder->GetTransform().SetPosition({0, 0, kBubbleZ});
+    auto* controller = holder->AddComponent<BubbleController>();
+    for (size_t i = 0; i < entry.Child("points").Size(); ++i)
+        controller->_allPositionForBubbles.push_back(ToWorld3(entry.Child("points").Vec2At(i, {0, 0})));
+    GameObject* bubble = GameObject::Create("Bubble", holder);
+    AddSprite(bubble, entry.Text("sprite", "pictures/search/bubble.svg"),
+              ToWorld(entry.Vec2("size", {320, 270})))
+        ->SortingOrder = 20;
+    if (!controller->_allPositionForBubbles.empty())
+        bubble->GetTransform().SetLocalPosition(controller->_allPositionForBubbles[0]);
+    bubble->GetTransform().SetLocalScale({0, 0, 0});
+    GameObject* picture = GameObject::Create("Picture", bubble);
+    picture->GetTransform().SetLocalPosition(ToWorld3(entry.Vec2("pictureOffset", {0, 0}), -0.01f));
+    engine::SpriteRenderer* inside = AddSprite(picture, "", ToWorld(entry.Vec2("pictureBox", {170, 150})));
+    inside->SortingOrder = 21;
+    controller->_bubbles.push_back(bubble);
+    controller->_inBubblesSprite.push_back(inside);
+    return controller;
+}
+
+}  // namespace
+
+void BuildSearchScene(engine::Scene&) {
+    scenes::LayoutNode layout = scenes::LayoutFile::Load("pictures/search/layout.json");
+    scenes::GameSceneSetup setup;
+    setup.RootName = "Search";
+    setup.Picture = layout.Text("garden", "pictures/search/garden.svg");
+    setup.PictureName = "Garden";
+    setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
+    setup.SearchHint = true;
+    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    GameObject* root = scene.Root;
+    auto* controller = scene.AddController<SearchController>();
+    controller->Mode = EGameMode::Search;
+    controller->SoundNameForStart = ESoundName::Search;
+    controller->WinScoreFromGame = static_cast<int>(layout.Number("winScore", kDefaultWinScore));
+    controller->_zPositionForParticle = kEffectZ;
+    controller->_particle = scenes::MakeDropEffect(root);
+
+    GameObject* toys = GameObject::Create("Toys", root);
+    GameObject* spots = GameObject::Create("Spots", root);
+    for (const scenes::LayoutNode& entry : layout.List("items"))
+        controller->_models.push_back(MakeToy(controller, toys, spots, entry));
+
+    GameObject* front = GameObject::Create("FrontGrass", root);
+    front->GetTransform().SetPosition({0, 0, kFrontZ});
+    AddSprite(front, layout.Text("front", "pictures/search/garden_front.svg"), setup.PictureSize);
+
+    GameObject* anchor = GameObject::Create("CharacterAnchor", root);
+    anchor->GetTransform().SetPosition(ToWorld3(layout.Vec2("anchor", {-750, -470}), kCharacterZ));
+    controller->_parentForCharacter = anchor;
+    GameObject* holder = GameObject::Create("Characters", root);
+    for (const scenes::LayoutNode& entry : layout.List("characters"))
+        controller->_characters.push_back(MakeCharacter(holder, entry));
+    controller->_bubbleController = MakeBubble(root, layout.Child("bubble"));
+}
