@@ -136,20 +136,26 @@ void BlockTimer::UpdateTime() {
     const float fill = _restTime / _selectedTime;
     if (_timerVisual) _timerVisual->FillAmount = std::clamp(fill, 0.0f, 1.0f);
     // Past zero the clock reads 00:00, never a negative number.
-    const float shown = std::max(_restTime, 0.0f);
-    const int minutes = static_cast<int>(shown);
-    const int seconds = static_cast<int>((shown - static_cast<float>(minutes)) * 60);
+    // Whole seconds, truncated as the clock reads; the small allowance keeps a
+    // float one step short of a second (4.983333 min is 4:58.99998) from
+    // showing the second before.
+    const int total =
+        static_cast<int>(std::floor(static_cast<double>(std::max(_restTime, 0.0f)) * 60 + 1e-3));
+    const int minutes = total / 60;
+    const int seconds = total % 60;
     if (_restTimeText) _restTimeText->Value = TwoDigits(minutes) + ":" + TwoDigits(seconds);
     if (_restTime <= 0) {
         if (_actionsAfterTimer) _actionsAfterTimer->EnableBlock();
         StopTimer();
     }
-    if (_timerVisual) {
-        if (fill < kRedBelow)
-            _timerVisual->Color = _red;
-        else if (fill < kOrangeBelow)
-            _timerVisual->Color = _orange;
-    }
+    if (_timerVisual) _timerVisual->Color = IndicatorColor(fill, _timerVisual->Color, _orange, _red);
+}
+
+engine::Color BlockTimer::IndicatorColor(float fill, engine::Color current, engine::Color orange,
+                                         engine::Color red) {
+    if (fill < kRedBelow) return red;
+    if (fill < kOrangeBelow) return orange;
+    return current;
 }
 
 void BlockTimer::ClickOnStartTimer() {

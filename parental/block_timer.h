@@ -67,6 +67,11 @@ class BlockTimer : public engine::Component, public PlayBlockService {
     void ClickOnStopTimer();
     bool GameIsBlocked() const override;
 
+    // The indicator's colour for a fill amount: red below 0.2, orange below
+    // 0.33, otherwise the colour it has.
+    static engine::Color IndicatorColor(float fill, engine::Color current, engine::Color orange,
+                                        engine::Color red);
+
     // One tick of the countdown (the timer runs it every second).
     void UpdateTime();
     static double GetCurrentTimeSec();
