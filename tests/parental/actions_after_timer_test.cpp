@@ -2,6 +2,7 @@
 
 #include "engine/core/message_bus.h"
 #include "parental/action_animation.h"
+#include "parental/button_parameter.h"
 #include "parental/timer_facade.h"
 #include "tests/parental/timer_fixture.h"
 
@@ -51,10 +52,17 @@ TEST_F(BlockTest, ChoosingAnotherActionMovesTheSelection) {
     EXPECT_EQ(Actions()->SelectedActionName(), ActionName::walk);
     EXPECT_FALSE(IconsShown(ActionName::toEat));
     EXPECT_TRUE(IconsShown(ActionName::walk));
+    // A plain control bound in a scene chooses the same way.
+    auto* control = engine::GameObject::Create("Control")->AddComponent<ButtonParameter>();
+    control->_action = ActionName::clean;
+    control->OnClick();
+    EXPECT_EQ(Actions()->SelectedActionName(), ActionName::clean);
+    EXPECT_FALSE(IconsShown(ActionName::walk));
+    EXPECT_TRUE(IconsShown(ActionName::clean));
     // A choice for which there is no button ends as none.
     Actions()->SelectAction(static_cast<ActionName>(9));
     EXPECT_EQ(Actions()->SelectedActionName(), ActionName::none);
-    EXPECT_FALSE(IconsShown(ActionName::walk));
+    EXPECT_FALSE(IconsShown(ActionName::clean));
 }
 
 TEST_F(BlockTest, AStoredActionIsRestoredAtStartUp) {
