@@ -11,11 +11,14 @@ void PointerClicker::OnPointerDown(const engine::PointerEvent& e) {
         // The press point in the units of the canvas the effect goes on.
         const engine::Canvas* canvas = engine::RootCanvasOf(*_parent);
         engine::Vec3 at = canvas ? canvas->ScreenToWorld(e.screen) : engine::Vec3{e.screen.x, e.screen.y, 0};
-        engine::GameObject::Instantiate(*_particleObject, {at.x, at.y, 0}, {}, _parent.Get());
+        // The template may be kept switched off; its copies play.
+        engine::GameObject::Instantiate(*_particleObject, {at.x, at.y, 0}, {}, _parent.Get())
+            ->SetActive(true);
         return;
     }
     if (!_particle || !_cameraForParticle) return;
     engine::Vec3 world = _cameraForParticle->ScreenToWorld(e.screen);
     // A copy plays where it is put as soon as it is active.
-    engine::GameObject::Instantiate(*_particle->GetGameObject(), {world.x, world.y, kWorldZ}, {});
+    engine::GameObject::Instantiate(*_particle->GetGameObject(), {world.x, world.y, kWorldZ}, {})
+        ->SetActive(true);
 }

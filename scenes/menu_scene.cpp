@@ -100,7 +100,7 @@ void BuildMenuScene(engine::Scene&) {
         music->MusicToogler();
     });
     controller->_uiButtons = {sound, music};
-    AddMenuParentalPieces(sound);
+    AddMenuParentalPieces(sound, menu);
 }
 
 }  // namespace scenes

@@ -11,6 +11,7 @@
 #include "engine/render/canvas_anchor.h"
 #include "engine/render/image.h"
 #include "engine/render/mask.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/text.h"
 #include "parental/action_animation.h"
 #include "parental/actions_after_timer.h"
@@ -23,6 +24,7 @@
 #include "parental/timer_button_and_indicator.h"
 #include "parental/timer_facade.h"
 #include "presentation/pointer_button_kid_action.h"
+#include "presentation/pointer_clicker.h"
 #include "scenes/kit/parental_art_layout.h"
 #include "scenes/kit/ui_factory.h"
 #include "shell/ui_button.h"
@@ -307,7 +309,8 @@ void AddGameTimerPieces() {
     MakeTimerFacade();
 }
 
-ParentControlManager* AddMenuParentalPieces(UIButton* soundToggle) {
+ParentControlManager* AddMenuParentalPieces(UIButton* soundToggle, GameObject* menuCanvas) {
+    if (menuCanvas) AddMenuTapSparkles(menuCanvas);
     TimerFacade* facade = MakeTimerFacade();
     if (soundToggle) {
         engine::Ref<UIButton> toggle(soundToggle);
@@ -323,6 +326,20 @@ void FollowSoundToggle(const UIButton* soundToggle) {
         facade->EnableSound();
     else
         facade->DisableSound();
+}
+
+void AddMenuTapSparkles(GameObject* menuCanvas) {
+    // Below the menu's canvas, so that every button and toggle comes first;
+    // the sparkles themselves go on the menu's canvas, over its pictures.
+    GameObject* area = MakeCanvas("TapSparkles", -1);
+    area->AddComponent<engine::BoxCollider2D>()->Size = kFullScreen;
+    auto* clicker = area->AddComponent<PointerClicker>();
+    clicker->_isMenu = true;
+    clicker->_parent = menuCanvas;
+    auto* sparkle = MakeBurstTemplate(area, "Sparkle", 0.6f, "pictures/win/sparkle.svg");
+    sparkle->GetGameObject()->SetActive(false);
+    sparkle->BurstCount = 10;
+    clicker->_particleObject = sparkle->GetGameObject();
 }
 
 ParentControlManager* MakeParentGate() {

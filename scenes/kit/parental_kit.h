@@ -20,11 +20,15 @@ void MakeTimerPackage();
 void AddGameTimerPieces();
 
 // The menu's: the timer button switch, the timer clips following the sound
-// toggle, and the parent gate in front of the menu's links.
-ParentControlManager* AddMenuParentalPieces(UIButton* soundToggle);
+// toggle, the tap sparkles and the parent gate in front of the menu's links.
+ParentControlManager* AddMenuParentalPieces(UIButton* soundToggle, engine::GameObject* menuCanvas);
 
 // Call after the sound toggle's click: the timer clips follow the switch.
 void FollowSoundToggle(const UIButton* soundToggle);
+
+// The menu's tap sparkles: wherever nothing else takes the press, a sparkle
+// on `menuCanvas` (over its pictures).
+void AddMenuTapSparkles(engine::GameObject* menuCanvas);
 
 // A parent gate on a canvas of its own, drawn over the scene's other canvases.
 ParentControlManager* MakeParentGate();
