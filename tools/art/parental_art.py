@@ -287,7 +287,8 @@ def anim_spoon():
 def anim_steam():
     pic = Picture("timer/anim/toEat_1", 200, 180)
     for x in (60, 100, 140):
-        pic.add(line(f"M{x} 160 C{x - 26} 120 {x + 26} 90 {x} 50 S{x - 12} 20 {x} 10", 10, WHITE, stroke_opacity=0.9))
+        d = f"M{x} 160 C{x - 26} 120 {x + 26} 90 {x} 50 S{x - 12} 20 {x} 10"
+        pic.add(line(d, 14, "#C9B8A6", stroke_opacity=0.7), line(d, 8, WHITE))
     return pic
 
 
