@@ -142,3 +142,27 @@ TEST(ParentalE2E, AFiveMinuteLimitBlocksTheGameSurvivesARestartAndIsLiftedAtTheG
         EXPECT_FALSE(Shown(game, kCanvas + "Block"));
     }
 }
+
+// The menu's sound switch silences the timer's clips too, from the start of
+// the next run as well.
+TEST(ParentalE2E, TheSoundSwitchSilencesTheTimerClips) {
+    testsupport::TempDir data("e2e_parental_sound");
+    {
+        GameSession game(data.Path().string(), {"--seed", "3"});
+        ASSERT_TRUE(game.Running());
+        game.Run("wait 1");
+        game.Run("tap Menu/SoundToggle");
+        game.Run("tap " + kCanvas + "TimerButton");
+        EXPECT_EQ(Clips(game, "audio/timer/only_for_parent.ogg"), 0);
+        game.Run("tap " + kCanvas + "TimerGate/Window/CloseButton");
+        game.Run("quit");
+    }
+    GameSession game(data.Path().string(), {"--seed", "4"});
+    game.Run("wait 1");
+    game.Run("tap " + kCanvas + "TimerButton");
+    EXPECT_EQ(Clips(game, "audio/timer/only_for_parent.ogg"), 0) << "still off after a restart";
+    game.Run("tap " + kCanvas + "TimerGate/Window/CloseButton");
+    game.Run("tap Menu/SoundToggle");
+    game.Run("tap " + kCanvas + "TimerButton");
+    EXPECT_EQ(Clips(game, "audio/timer/only_for_parent.ogg"), 1);
+}
