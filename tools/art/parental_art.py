@@ -44,8 +44,8 @@ def ring():
     """White, so that the game's tint gives it its colour; drawn as a pie by the game."""
     pic = Picture("timer/ring", 130, 130)
     c = 65
-    pic.add(path(f"M{c} {c} m-60 0 a60 60 0 1 1 120 0 a60 60 0 1 1 -120 0 Z "
-                 f"M{c} {c} m-48 0 a48 48 0 1 0 96 0 a48 48 0 1 0 -96 0 Z", WHITE, None, fill_rule="evenodd"))
+    pic.add(path(f"M{c} {c} m-64 0 a64 64 0 1 1 128 0 a64 64 0 1 1 -128 0 Z "
+                 f"M{c} {c} m-45 0 a45 45 0 1 0 90 0 a45 45 0 1 0 -90 0 Z", WHITE, OUTLINE, 3, fill_rule="evenodd"))
     return pic
 
 
