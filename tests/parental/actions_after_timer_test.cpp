@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/message_bus.h"
+#include "engine/tween/tweens.h"
 #include "parental/action_animation.h"
 #include "parental/button_parameter.h"
 #include "parental/timer_facade.h"
@@ -100,6 +101,12 @@ TEST_F(BlockTest, TimeUpWithNoWindowShowsTheChosenActionAndPlaysItsClip) {
     const engine::Vec3 before = loop->Parts[1].Object->GetTransform().LocalPosition();
     Seconds(0.3f);
     EXPECT_NE(loop->Parts[1].Object->GetTransform().LocalPosition().y, before.y);
+    EXPECT_TRUE(loop->Running());
+    // Leaving a game scene kills every tween; the block outlives the scene and
+    // its animation starts again.
+    engine::Tweens::KillAll();
+    EXPECT_FALSE(loop->Running());
+    Frames(2);
     EXPECT_TRUE(loop->Running());
 }
 
