@@ -50,6 +50,8 @@ void BlockTimer::OnDestroy() {
 }
 
 void BlockTimer::OnEnable() {
+    // A duplicate that is on its way out must not answer the gate meanwhile.
+    if (_instance.Get() != this) return;
     engine::MessageBus::AddListener(ToString(TimerEventName::timerWindowOnOff), this,
                                     [this] { OnRightAnswer(); });
 }

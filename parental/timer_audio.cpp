@@ -21,6 +21,7 @@ void TimerAudio::OnDestroy() {
 }
 
 void TimerAudio::OnEnable() {
+    if (_instance.Get() != this) return;
     // A window over the block mutes the action clip until it closes. The mute
     // follows the event rather than flipping on each one: a gate opened from a
     // scene control announces only its closing, and a flip would then leave
