@@ -4,8 +4,8 @@
 #include "engine/core/game_object.h"
 #include "engine/input/button.h"
 #include "engine/render/image.h"
-#include "parental/block_timer.h"
 #include "presentation/button_animations.h"
+#include "scenes/kit/parental_kit.h"
 #include "scenes/kit/ui_factory.h"
 #include "scenes/menu_layout.h"
 #include "scenes/scene_table.h"
@@ -30,7 +30,7 @@ void MakeLongLivedObjects() {
         ->SetScenesInfo(RegistryData());
     GameObject::Create("AudioController")->AddComponent<AudioController>();
     GameObject::Create("AnalitycController")->AddComponent<AnalitycController>();
-    GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
+    MakeTimerPackage();
 }
 
 void MakeLevelButton(GameObject* parent, ButtonsController* controller, const std::string& mode,
@@ -94,12 +94,14 @@ void BuildMenuScene(engine::Scene&) {
     ButtonOf(sound->GetGameObject())->OnClick.Add(sound, [sound] {
         sound->PlayUiSound();
         sound->SoundToogler();
+        FollowSoundToggle(sound);
     });
     ButtonOf(music->GetGameObject())->OnClick.Add(music, [music] {
         music->PlayUiSound();
         music->MusicToogler();
     });
     controller->_uiButtons = {sound, music};
+    AddMenuParentalPieces(sound, menu);
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "presentation/tutor_controller.h"
 #include "presentation/win_window_controller.h"
+#include "scenes/kit/parental_kit.h"
 #include "scenes/kit/ui_factory.h"
 #include "shell/buttons_controller.h"
 #include "shell/camera_manager.h"
@@ -77,6 +78,7 @@ GameScene MakeGameScene(const GameSceneSetup& setup) {
         },
         setup.WinWindow);
     scene.Tutor = MakeTutorController(nullptr, setup.IdleSecondsBeforeHint, setup.SearchHint);
+    AddGameTimerPieces();
     return scene;
 }
 

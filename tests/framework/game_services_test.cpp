@@ -58,7 +58,7 @@ TEST(GameServices, TheBlockTimerProvidesTheBlockWhileItLives) {
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(PlayBlockService::Current(), timer);
     EXPECT_FALSE(GameServices::GameIsBlocked());
-    timer->SetGameBlocked(true);
+    timer->TimerWindowOnOff();  // the timer window opens
     EXPECT_TRUE(GameServices::GameIsBlocked());
 
     rt.LoadSceneNow(0);  // the scene comes again with its own BlockTimer

@@ -196,7 +196,7 @@ TEST_F(DragGameTest, BlockedGamesIgnoreTheObjectBeingDragged) {
     Frame();
     Vec3 held = m->GetTransform().Position();
     EXPECT_NEAR(held.y, start.y + 2, 1e-3);
-    Nivra::Timer::BlockTimer::Instance()->SetGameBlocked(true);
+    Nivra::Timer::BlockTimer::Instance()->TimerWindowOnOff();  // the timer window opens over the game
     Router().InjectMove(ScreenOf(TargetOf(m)));
     Frame();
     Router().InjectRelease(ScreenOf(TargetOf(m)));
@@ -205,7 +205,7 @@ TEST_F(DragGameTest, BlockedGamesIgnoreTheObjectBeingDragged) {
     EXPECT_EQ(controller->currentScore, 0);
     EXPECT_FALSE(m->Data.IsSet);
     // After the block it can be picked up again where it was left.
-    Nivra::Timer::BlockTimer::Instance()->SetGameBlocked(false);
+    Nivra::Timer::BlockTimer::Instance()->TimerWindowOnOff();  // and closes
     DragTo(m, TargetOf(m));
     EXPECT_EQ(controller->currentScore, 1);
 }

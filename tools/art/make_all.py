@@ -16,6 +16,7 @@ import layouts  # noqa: E402
 import memory_art  # noqa: E402
 import menu_art  # noqa: E402
 import menu_buttons  # noqa: E402
+import parental_art  # noqa: E402
 import room_art  # noqa: E402
 import sizes_art  # noqa: E402
 import sorting_art  # noqa: E402
@@ -43,6 +44,7 @@ def main():
     buttons = [build() for build in menu_buttons.BUTTONS]
     room = room_art.build_room()
     pictures = ui_art.all_pictures() + win_art.all_pictures() + menu_art.all_pictures()
+    pictures += parental_art.all_pictures()
     for button in buttons:
         pictures.append(button.Base)
         pictures.extend(part for part, _, _ in button.Parts)

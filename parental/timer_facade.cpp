@@ -1,0 +1,37 @@
+#include "parental/timer_facade.h"
+
+#include "engine/core/game_object.h"
+#include "parental/timer_audio.h"
+
+void TimerFacade::Awake() {
+    if (_instance && _instance.Get() != this) {
+        engine::GameObject::Destroy(GetGameObject());
+        return;
+    }
+    _instance = this;
+}
+
+void TimerFacade::OnDestroy() {
+    if (_instance.Get() == this) _instance.Reset();
+}
+
+void TimerFacade::Start() {
+    if (ShowButtonOnStart)
+        ShowTimerButton();
+    else
+        HideTimerButton();
+    if (SoundAllowed) {
+        if (SoundAllowed())
+            EnableSound();
+        else
+            DisableSound();
+    }
+}
+
+void TimerFacade::EnableSound() {
+    if (auto* audio = Nivra::Timer::TimerAudio::Instance()) audio->EnableSound();
+}
+
+void TimerFacade::DisableSound() {
+    if (auto* audio = Nivra::Timer::TimerAudio::Instance()) audio->DisableSound();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+class ParentControlManager;
+class UIButton;
+namespace engine {
+class GameObject;
+}
+
+// Scene objects of the parental control: the play-time limit (timer button,
+// timer window, timer gate, block screen), which lives for the whole run and is
+// drawn over whatever scene is loaded, and the general parent gate of a scene.
+namespace scenes {
+
+// The long-lived "BlockTimer" object with everything the limit shows. Built
+// once: a later scene that calls it again gets the one that exists.
+void MakeTimerPackage();
+
+// The pieces a game scene adds: the limit itself if the run has none yet
+// (a game started alone) and the switch that shows the timer button on it.
+void AddGameTimerPieces();
+
+// The menu's: the timer button switch, the timer clips following the sound
+// toggle, the tap sparkles and the parent gate in front of the menu's links.
+ParentControlManager* AddMenuParentalPieces(UIButton* soundToggle, engine::GameObject* menuCanvas);
+
+// Call after the sound toggle's click: the timer clips follow the switch.
+void FollowSoundToggle(const UIButton* soundToggle);
+
+// The menu's tap sparkles: wherever nothing else takes the press, a sparkle
+// on `menuCanvas` (over its pictures).
+void AddMenuTapSparkles(engine::GameObject* menuCanvas);
+
+// A parent gate on a canvas of its own, drawn over the scene's other canvases.
+ParentControlManager* MakeParentGate();
+
+}  // namespace scenes

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "tests/parental/timer_fixture.h"
+
+using namespace timertest;
+
+namespace {
+
+bool SameColor(engine::Color a, engine::Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+TEST_F(TimerTest, AStartedTimerStoresItsLengthItsStartMinuteAndThatItRuns) {
+    Launch(At(50));
+    StartTimer(5);
+    EXPECT_EQ(engine::Prefs::GetFloat(BlockTimer::SELECTED_TIME), 5.0f);
+    // 10:00:50 counts from 10:00, in whole minutes since 2000-01-01.
+    EXPECT_EQ(engine::Prefs::GetInt(BlockTimer::TIMER_START_TIME), (1798020000 - 946684800) / 60);
+    EXPECT_EQ(engine::Prefs::GetInt(BlockTimer::TIMER_ENABLED), 1);
+    EXPECT_TRUE(Timer()->TimeCanUpdate());
+    EXPECT_EQ(RestText(), "04:59");  // the first tick at once
+    EXPECT_TRUE(Ring()->Enabled());
+    EXPECT_FALSE(Timer()->GameIsBlocked()) << "a running timer lets the child play";
+}
+
+TEST_F(TimerTest, TwentyMinutesShow1959RightAfterTheStart) {
+    StartTimer(20);
+    EXPECT_EQ(RestText(), "19:59");
+    Seconds(1);
+    EXPECT_EQ(RestText(), "19:58");
+}
+
+TEST_F(TimerTest, FiveMinutesThenTenClosedRaisesTheBlockAtTheFirstTick) {
+    StartTimer(5, ActionName::walk);
+    Launch(At(10 * 60));
+    EXPECT_TRUE(Actions()->BlockEnabled());
+    EXPECT_TRUE(Shown("Block"));
+    EXPECT_TRUE(Timer()->GameIsBlocked());
+    EXPECT_TRUE(Shown("Block/Animations/walk")) << "the stored action shows";
+    EXPECT_TRUE(Actions()->_actionImages[static_cast<int>(ActionName::walk)]->Enabled());
+    EXPECT_EQ(Clips("walk"), 1);
+    EXPECT_EQ(RestText(), "00:00");
+}
+
+// Started 50 s into a minute, paused and resumed one second later: the time
+// left counts from the start of that minute (249 s) less the tick run at once.
+TEST_F(TimerTest, AResumeCountsFromTheStartMinute) {
+    Launch(At(50));
+    Timer()->_scrollTimerSetting->SetTime(5);
+    Timer()->_scrollTimerSetting->SetTime();
+    Timer()->TimerWindowOnOff();
+    Timer()->ClickOnStartTimer();  // one frame after 10:00:50
+    EXPECT_NEAR(Timer()->RestTime() * 60, 299, 1e-3) << "in the running app the full length counts down";
+    rt->SendPause(true);
+    engine::WallClock::Advance(1);
+    rt->SendPause(false);
+    EXPECT_NEAR(Timer()->RestTime() * 60, 248, 0.05);
+}
+
+TEST_F(TimerTest, TheLastTickShows0000AndNeverANegativeTime) {
+    StartTimer(5);
+    const std::regex clock("[0-9][0-9]:[0-5][0-9]");
+    int ticks = 1;
+    while (!Actions()->BlockEnabled() && ticks < 400) {
+        Timer()->UpdateTime();
+        ++ticks;
+        ASSERT_TRUE(std::regex_match(RestText(), clock)) << RestText() << " at tick " << ticks;
+    }
+    EXPECT_GE(ticks, 300);
+    EXPECT_LE(ticks, 301);
+    EXPECT_EQ(RestText(), "00:00");
+    EXPECT_FALSE(Timer()->TimeCanUpdate()) << "the countdown stops with the block";
+    EXPECT_FALSE(Ring()->Enabled());
+}
+
+TEST(BlockTimerColor, TheIndicatorTurnsOrangeBelowAThirdAndRedBelowAFifth) {
+    const engine::Color green{0, 1, 0, 1}, orange{1, 0.5f, 0, 1}, red{1, 0, 0, 1};
+    struct Case {
+        float fill;
+        engine::Color want;
+    };
+    for (const Case& c : {Case{1.0f, green}, Case{0.33f, green}, Case{0.3299f, orange}, Case{0.2f, orange},
+                          Case{0.1999f, red}, Case{0.0f, red}, Case{-0.01f, red}})
+        EXPECT_TRUE(SameColor(BlockTimer::IndicatorColor(c.fill, green, orange, red), c.want)) << c.fill;
+}
+
+TEST_F(TimerTest, TheRingGoesOrangeThenRedAsTheTimeRunsOutAndGreenAgainOnTheNextStart) {
+    const engine::Color start = Ring()->Color;
+    StartTimer(5);
+    for (int i = 0; i < 195; ++i) Timer()->UpdateTime();  // 104 s of 300 left
+    EXPECT_TRUE(SameColor(Ring()->Color, start));
+    for (int i = 0; i < 10; ++i) Timer()->UpdateTime();  // 94 s
+    EXPECT_TRUE(SameColor(Ring()->Color, Timer()->_orange));
+    for (int i = 0; i < 36; ++i) Timer()->UpdateTime();  // 58 s
+    EXPECT_TRUE(SameColor(Ring()->Color, Timer()->_red));
+    EXPECT_NEAR(Ring()->FillAmount, 58.0f / 300, 1e-3);
+    Timer()->ClickOnStopTimer();
+    Timer()->TimerWindowOnOff();
+    Timer()->ClickOnStartTimer();
+    EXPECT_TRUE(SameColor(Ring()->Color, start));
+}
+
+TEST_F(TimerTest, LiftingTheBlockSwitchesTheTimerOffForGood) {
+    StartTimer(5);
+    Launch(At(10 * 60));
+    ASSERT_TRUE(Actions()->BlockEnabled());
+    PassGate();
+    EXPECT_FALSE(Actions()->BlockEnabled());
+    EXPECT_FALSE(Shown("Block"));
+    EXPECT_FALSE(Timer()->TimerWindowIsActive()) << "lifting the block does not open the window";
+    EXPECT_FALSE(Timer()->GameIsBlocked());
+    EXPECT_EQ(engine::Prefs::GetInt(BlockTimer::TIMER_ENABLED, -1), 0);
+    Launch(At(20 * 60));
+    Seconds(2);
+    EXPECT_FALSE(Actions()->BlockEnabled());
+    EXPECT_FALSE(Timer()->TimerEnabled());
+}
+
+TEST_F(TimerTest, GameIsBlockedExactlyWhileTheWindowTheGateOrTheBlockIsUp) {
+    EXPECT_FALSE(Timer()->GameIsBlocked());
+    Tap("TimerButton");
+    EXPECT_TRUE(Timer()->GameIsBlocked()) << "gate open";
+    Tap("TimerGate/Window/CloseButton");
+    EXPECT_FALSE(Timer()->GameIsBlocked()) << "gate closed unanswered";
+    PassGate();
+    EXPECT_TRUE(Timer()->TimerWindowIsActive());
+    EXPECT_TRUE(Timer()->GameIsBlocked()) << "window open";
+    Tap("TimerWindow/CloseButton");
+    EXPECT_FALSE(Timer()->GameIsBlocked()) << "window closed";
+    Actions()->EnableBlock();
+    EXPECT_TRUE(Timer()->GameIsBlocked()) << "block up";
+    Actions()->DisableBlock();
+    EXPECT_FALSE(Timer()->GameIsBlocked());
+}
+
+TEST_F(TimerTest, TheWindowShowsTheSettingsWhileOffAndTheTimeLeftWhileRunning) {
+    PassGate();
+    EXPECT_TRUE(Shown("TimerWindow/SettingsPage"));
+    EXPECT_FALSE(Shown("TimerWindow/RunningPage"));
+    EXPECT_FALSE(Shown("TimerButton")) << "the button hides while the window is open";
+    Tap("TimerWindow/SettingsPage/StartButton");
+    EXPECT_FALSE(Shown("TimerWindow/SettingsPage"));
+    EXPECT_TRUE(Shown("TimerWindow/RunningPage"));
+    Tap("TimerWindow/CloseButton");
+    EXPECT_TRUE(Shown("TimerButton"));
+    PassGate();
+    EXPECT_TRUE(Shown("TimerWindow/RunningPage"));
+    Tap("TimerWindow/RunningPage/StopButton");
+    EXPECT_TRUE(Shown("TimerWindow/SettingsPage"));
+    EXPECT_FALSE(Shown("TimerWindow/RunningPage"));
+    EXPECT_FALSE(Timer()->TimerEnabled());
+    EXPECT_EQ(engine::Prefs::GetInt(BlockTimer::TIMER_ENABLED, -1), 0);
+    EXPECT_TRUE(engine::Prefs::HasKey(BlockTimer::TIMER_START_TIME)) << "a stop leaves the start stored";
+    EXPECT_TRUE(engine::Prefs::HasKey(BlockTimer::SELECTED_TIME));
+}
+
+// The picker shows a stored length clamped to the list's ends; the countdown
+// still uses what was stored.
+TEST_F(TimerTest, ThePickerClampsAStoredLengthToTheEndsOfItsList) {
+    struct Case {
+        float stored;
+        int shown;
+        float position;
+    };
+    for (const Case& c : {Case{40, 35, 0.0f}, Case{3, 5, 1.0f}, Case{12, 12, 1 - 0.03307f * 7}}) {
+        engine::Prefs::SetFloat(BlockTimer::SELECTED_TIME, c.stored);
+        engine::Prefs::Save();
+        Launch(At(0));
+        EXPECT_EQ(Timer()->SelectedTime(), c.stored);
+        Timer()->TimerWindowOnOff();
+        Frames(1);
+        auto* scroll = Timer()->_scrollTimerSetting->_scrollRect.Get();
+        Timer()->_scrollTimerSetting->_canMove = false;  // see where SetTime puts the list, before it creeps
+        Seconds(0.1f);
+        EXPECT_EQ(Timer()->_scrollTimerSetting->SelectedTime(), c.shown) << c.stored;
+        EXPECT_NEAR(scroll->VerticalNormalizedPosition(), c.position, 1e-4) << c.stored;
+        Timer()->_scrollTimerSetting->_canMove = true;
+        Seconds(0.5f);
+        EXPECT_EQ(Timer()->_scrollTimerSetting->SelectedTime(), c.shown) << c.stored << " after settling";
+    }
+}
+
+TEST_F(TimerTest, ThePickerLetGoBetweenTwoEntriesCreepsToTheLongerOne) {
+    PassGate();
+    Seconds(0.1f);
+    auto* scroll = Timer()->_scrollTimerSetting->_scrollRect.Get();
+    // Between 10 and 11 minutes, nearer to 10.
+    scroll->SetVerticalNormalizedPosition(1 - 0.03307f * 5.3f);
+    Seconds(2);
+    EXPECT_EQ(Timer()->_scrollTimerSetting->SelectedTime(), 11);
+    const float p = 1 - scroll->VerticalNormalizedPosition();
+    EXPECT_NEAR(p, 0.03307f * 6, 0.003f);
+}
+
+// Found while building it: a store whose length is damaged must not turn the
+// indicator into a division by zero, and a clock set back must not grant more
+// than the chosen time.
+TEST_F(TimerTest, ADamagedLengthOrAClockSetBackCannotStretchTheTime) {
+    engine::Prefs::SetFloat(BlockTimer::SELECTED_TIME, 0);
+    engine::Prefs::Save();
+    Launch(At(0));
+    EXPECT_EQ(Timer()->SelectedTime(), 20);
+
+    StartTimer(5);
+    Launch(At(-3600));  // an hour before the start
+    EXPECT_LE(Timer()->RestTime(), 5.0f);
+    EXPECT_GT(Timer()->RestTime(), 4.9f);
+    EXPECT_LE(Ring()->FillAmount, 1.0f);
+}
