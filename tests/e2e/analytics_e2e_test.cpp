@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "tests/analytics/local_http_server.h"
@@ -78,10 +79,11 @@ TEST(AnalyticsE2E, PlayingThroughTheMenuDeliversEveryGameEvent) {
     EXPECT_EQ(Named(events, "user_in_mw").size(), 1u);
     auto clicks = Named(events, "click_button");
     ASSERT_EQ(clicks.size(), 2u);
-    EXPECT_EQ(clicks[0]["button_id"], "PlaceRoom");
-    EXPECT_EQ(clicks[0]["from_page"], "main_menu");
-    EXPECT_EQ(clicks[1]["button_id"], "Menu");
-    EXPECT_EQ(clicks[1]["from_page"], "game_menu");
+    // Requests may land in any order: each click is found by its button.
+    std::map<std::string, std::string> pageOf;
+    for (auto& c : clicks) pageOf[c.value("button_id", "")] = c.value("from_page", "");
+    EXPECT_EQ(pageOf["PlaceRoom"], "main_menu");
+    EXPECT_EQ(pageOf["Menu"], "game_menu");
     auto starts = Named(events, "level_start");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0]["match_id"], "PlaceRoom");

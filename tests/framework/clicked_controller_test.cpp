@@ -154,10 +154,10 @@ TEST_F(TapGameTest, ATapReachesTheGameUnlessPlayIsBlockedAndTheGoalSaysWhetherIt
     ASSERT_EQ(controller->clicked.size(), 1u);
     EXPECT_EQ(controller->clicked[0], models[0]);
 
-    Nivra::Timer::BlockTimer::Instance()->SetGameBlocked(true);
+    Nivra::Timer::BlockTimer::Instance()->TimerWindowOnOff();  // the timer window opens over the game
     Tap(models[1]);
     EXPECT_EQ(controller->clicked.size(), 1u);
-    Nivra::Timer::BlockTimer::Instance()->SetGameBlocked(false);
+    Nivra::Timer::BlockTimer::Instance()->TimerWindowOnOff();  // and closes
 
     EXPECT_EQ(models[0]->Goal().kind, engine::AutomationGoal::Kind::Tap);
     EXPECT_FALSE(models[0]->Goal().tapIsRight);

@@ -187,7 +187,8 @@ TEST(PointerClickerTest, ASparkleInTheWorldInFrontOfTheGameAndOnTheMenuCanvas) {
     world->OnPointerDown({{1160, 440}, {}, 0});
     GameObject* copy = nullptr;
     for (auto& r : rt.ActiveScene()->Roots())
-        if (r->Name() == "Sparkle" && r.get() != world->_particle->GetGameObject()) copy = r.get();
+        if (r->Name().rfind("Sparkle", 0) == 0 && r.get() != world->_particle->GetGameObject())
+            copy = r.get();
     ASSERT_NE(copy, nullptr);
     EXPECT_NEAR(copy->GetTransform().Position().x, 2, 1e-4);
     EXPECT_NEAR(copy->GetTransform().Position().y, 1, 1e-4);
@@ -197,7 +198,7 @@ TEST(PointerClickerTest, ASparkleInTheWorldInFrontOfTheGameAndOnTheMenuCanvas) {
     GameObject* canvas = rt.FindObject("Menu");
     int copies = 0;
     for (auto& c : canvas->Children())
-        if (c->Name() == "Effect" && c.get() != menu->_particleObject.Get()) {
+        if (c->Name().rfind("Effect", 0) == 0 && c.get() != menu->_particleObject.Get()) {
             ++copies;
             EXPECT_NEAR(c->GetTransform().LocalPosition().x, 200, 1e-3);
             EXPECT_NEAR(c->GetTransform().LocalPosition().y, 100, 1e-3);
