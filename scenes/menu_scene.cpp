@@ -6,6 +6,7 @@
 #include "engine/render/image.h"
 #include "parental/block_timer.h"
 #include "presentation/button_animations.h"
+#include "scenes/kit/characters_kit.h"
 #include "scenes/kit/ui_factory.h"
 #include "scenes/menu_layout.h"
 #include "scenes/scene_table.h"
@@ -99,6 +100,10 @@ void BuildMenuScene(engine::Scene&) {
         music->MusicToogler();
     });
     controller->_uiButtons = {sound, music};
+
+    // Beside the cards, clear of them on every screen shape the menu fits.
+    AddMenuCharacters(menu, {{ECharacterType::Cow2, {-770, -500}, 380, false},
+                             {ECharacterType::Pig, {770, -500}, 360, true}});
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/log.h"
+#include "games/food/food_scene.h"
 #include "games/placeroom/place_room_scene.h"
 #include "scenes/bare_game_scene.h"
 #include "scenes/menu_scene.h"
@@ -15,7 +16,7 @@ const std::vector<SceneRow>& SceneTable() {
     static const std::vector<SceneRow> kTable = {
         {0, EGameMode::Menu, BuildMenuScene},        {1, EGameMode::Colors, BuildBareGameScene},
         {2, EGameMode::Forms, BuildBareGameScene},   {3, EGameMode::PlaceRoom, BuildPlaceRoomScene},
-        {4, EGameMode::Food, BuildBareGameScene},    {5, EGameMode::Search, BuildBareGameScene},
+        {4, EGameMode::Food, BuildFoodScene},        {5, EGameMode::Search, BuildBareGameScene},
         {6, EGameMode::Cooking, BuildBareGameScene}, {7, EGameMode::Sorting, BuildBareGameScene},
         {8, EGameMode::Sizes, BuildBareGameScene},   {9, EGameMode::Memory, BuildBareGameScene},
     };

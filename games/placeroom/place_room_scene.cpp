@@ -6,6 +6,7 @@
 #include "engine/input/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/placeroom/place_controller.h"
+#include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
 
@@ -110,4 +111,8 @@ void BuildPlaceRoomScene(engine::Scene&) {
         controller->_models.push_back(model);
     }
     controller->WinScoreFromGame = index;
+
+    scenes::AddCharacters(
+        scene, {.Characters = {ECharacterType::Bear, ECharacterType::Cow2, ECharacterType::Pig,
+                               ECharacterType::MomCow, ECharacterType::Lisa, ECharacterType::Dog}});
 }

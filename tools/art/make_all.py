@@ -9,6 +9,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import food_art  # noqa: E402
 import layouts  # noqa: E402
 import menu_art  # noqa: E402
 import menu_buttons  # noqa: E402
@@ -42,9 +43,11 @@ def main():
     pictures.append(room.Room)
     for item in room.Objects:
         pictures.extend([item.Sprite, item.Place])
+    pictures += food_art.all_pictures()
     written = [write_picture(p) for p in pictures]
     written.append(write_text("menu/layout.json", layouts.to_json(layouts.menu_layout(buttons))))
     written.append(write_text("placeroom/layout.json", layouts.to_json(layouts.room_layout(room))))
+    written.append(write_text("food/layout.json", layouts.to_json(food_art.layout())))
     print(f"{len(written)} files written under {PICTURES}")
 
 
