@@ -112,7 +112,9 @@ void BuildPlaceRoomScene(engine::Scene&) {
     }
     controller->WinScoreFromGame = index;
 
-    scenes::AddCharacters(
-        scene, {.Characters = {ECharacterType::Bear, ECharacterType::Cow2, ECharacterType::Pig,
-                               ECharacterType::MomCow, ECharacterType::Lisa, ECharacterType::Dog}});
+    // Visitors come up right of the tray, clear of the thing waiting on it.
+    scenes::AddCharacters(scene,
+                          {.Characters = {ECharacterType::Bear, ECharacterType::Cow2, ECharacterType::Pig,
+                                          ECharacterType::MomCow, ECharacterType::Lisa, ECharacterType::Dog},
+                           .JumpInX = {4.2f, 6.0f}});
 }
