@@ -45,7 +45,9 @@ float DurationOf(engine::SkeletonBehaviour* figure) {
 }  // namespace
 
 void CharacterController::OnEnable() {
-    if (_needSideCharacter) InitializeCharacterOnSides();
+    // The onlookers are chosen once per scene: waking again (after being
+    // switched off) must not take two more out of the roster.
+    if (_needSideCharacter && _sideChars.empty()) InitializeCharacterOnSides();
     if (_isMainMenu) {
         OnPickCharacter.Add(this, [this](Character* c) { PickOnMenuCharacter(c); });
     } else {

@@ -508,3 +508,15 @@ TEST_F(CharactersTest, ABrokenRosterGetsNoOnlookersButStillAVisitor) {
     EXPECT_EQ(manager->_chars.size(), 3u);
     EXPECT_TRUE(WaitForVisitor(15));
 }
+
+TEST_F(CharactersTest, WakingAgainKeepsTheSameOnlookers) {
+    Open(11, {.Characters = kRoomRoster});
+    std::vector<Character*> before = {manager->_sideChars[0].Get(), manager->_sideChars[1].Get()};
+    manager->GetGameObject()->SetActive(false);
+    manager->GetGameObject()->SetActive(true);
+    ASSERT_EQ(manager->_sideChars.size(), 2u);
+    EXPECT_EQ(manager->_sideChars[0].Get(), before[0]);
+    EXPECT_EQ(manager->_sideChars[1].Get(), before[1]);
+    EXPECT_EQ(manager->_chars.size(), kRoomRoster.size() - 2);
+    EXPECT_EQ(CharacterController::OnCallCharacter.ListenerCount(), 1) << "listening once, not twice";
+}
