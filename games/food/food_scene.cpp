@@ -116,7 +116,7 @@ void BuildFoodScene(engine::Scene&) {
                                ECharacterType::Lisa, ECharacterType::Cow1, ECharacterType::DadBull},
                 .SideCharacters = false,
                 .VisitorHeight = 3.2f,
-                .JumpInX = {7.7f, 8.4f}});
+                .JumpInX = {8.0f, 8.6f}});
     characters->_bounds = kGuestBounds;
     controller->_characterController = characters;
 
