@@ -5,6 +5,7 @@
 #include "engine/input/button.h"
 #include "engine/render/image.h"
 #include "presentation/button_animations.h"
+#include "scenes/kit/characters_kit.h"
 #include "scenes/kit/parental_kit.h"
 #include "scenes/kit/ui_factory.h"
 #include "scenes/menu_layout.h"
@@ -102,6 +103,10 @@ void BuildMenuScene(engine::Scene&) {
     });
     controller->_uiButtons = {sound, music};
     AddMenuParentalPieces(sound, menu);
+
+    // Beside the cards, clear of them on every screen shape the menu fits.
+    AddMenuCharacters(menu, {{ECharacterType::Cow2, {-770, -500}, 380, false},
+                             {ECharacterType::Pig, {770, -500}, 360, true}});
 }
 
 }  // namespace scenes

@@ -6,19 +6,18 @@
 #include "engine/core/log.h"
 #include "games/colors/colors_scene.h"
 #include "games/cooking/cooking_scene.h"
+#include "games/food/food_scene.h"
 #include "games/forms/forms_scene.h"
 #include "games/memory/memory_scene.h"
 #include "games/placeroom/place_room_scene.h"
 #include "games/search/search_scene.h"
 #include "games/sizes/sizes_scene.h"
 #include "games/sorting/sorting_scene.h"
-#include "scenes/bare_game_scene.h"
 #include "scenes/menu_scene.h"
 
 namespace scenes {
 
 const std::vector<SceneRow>& SceneTable() {
-    // Kinds of game not built yet get the bare scene with the way back.
     // One row a line, so that adding a scene is a one-line change.
     // clang-format off
     static const std::vector<SceneRow> kTable = {
@@ -26,7 +25,7 @@ const std::vector<SceneRow>& SceneTable() {
         {1, EGameMode::Colors, BuildColorsScene},
         {2, EGameMode::Forms, BuildFormsScene},
         {3, EGameMode::PlaceRoom, BuildPlaceRoomScene},
-        {4, EGameMode::Food, BuildBareGameScene},
+        {4, EGameMode::Food, BuildFoodScene},
         {5, EGameMode::Search, BuildSearchScene},
         {6, EGameMode::Cooking, BuildCookingScene},
         {7, EGameMode::Sorting, BuildSortingScene},

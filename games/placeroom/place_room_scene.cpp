@@ -6,6 +6,7 @@
 #include "engine/input/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/placeroom/place_controller.h"
+#include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
 
@@ -110,4 +111,10 @@ void BuildPlaceRoomScene(engine::Scene&) {
         controller->_models.push_back(model);
     }
     controller->WinScoreFromGame = index;
+
+    // Visitors come up right of the tray, clear of the thing waiting on it.
+    scenes::AddCharacters(scene,
+                          {.Characters = {ECharacterType::Bear, ECharacterType::Cow2, ECharacterType::Pig,
+                                          ECharacterType::MomCow, ECharacterType::Lisa, ECharacterType::Dog},
+                           .JumpInX = {4.2f, 6.0f}});
 }

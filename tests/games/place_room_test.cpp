@@ -13,6 +13,7 @@
 #include "games/placeroom/place_controller.h"
 #include "games/placeroom/place_room_scene.h"
 #include "parental/block_timer.h"
+#include "presentation/character_controller.h"
 #include "presentation/tutor_controller.h"
 #include "shell/audio_controller.h"
 #include "tests/support/recording_audio.h"
@@ -102,10 +103,14 @@ TEST_F(PlaceRoomTest, AboutHalfOfTheStartsShowEverySilhouette) {
 }
 
 TEST_F(PlaceRoomTest, HeldThingsShowTheirSilhouetteAndTakeTheirRoomSize) {
-    // Find a seed of the on-pick variant.
+    // Find a seed of the on-pick variant whose first thing is shrunk on the tray
+    // (which thing comes first depends on every draw of the scene, the
+    // characters' included).
     for (uint64_t seed = 1;; ++seed) {
         Open(seed);
-        if (game->_needSpritePlaceEnable) break;
+        if (game->_needSpritePlaceEnable && game->_currentModel &&
+            game->_currentModel->GetTransform().LocalScale().x < 0.99f)
+            break;
         rt.LoadSceneNow(0);
     }
     PlaceModel* m = game->_currentModel;
@@ -205,4 +210,23 @@ TEST_F(PlaceRoomTest, OnA4By3ScreenEveryPlaceCanBeReached) {
         EXPECT_TRUE(at.x >= 0 && at.x <= 1440 && at.y >= 0 && at.y <= 1080)
             << m->GetGameObject()->Name() << " has its place off the screen, at " << at.x << ", " << at.y;
     }
-}
+
+    // The room's cast: two onlookers from a roster that keeps the placement rules,
+    // and a visitor after the child has been idle.
+    TEST_F(PlaceRoomTest, OnlookersStandAtTheSidesAndAVisitorComesWhenTheChildIsIdle) {
+        Open(12);
+        auto* characters = rt.FindObject("PlaceRoom/Characters")->GetComponent<CharacterController>();
+        ASSERT_NE(characters, nullptr);
+        ASSERT_EQ(characters->_sideChars.size(), 2u);
+        std::vector<ECharacterType> roster;
+        for (auto& c : characters->_sideChars) roster.push_back(c->Data.Type);
+        for (auto& c : characters->_chars) roster.push_back(c->Data.Type);
+        EXPECT_EQ(roster.size(), 6u);
+        EXPECT_LT(characters->_sideChars[0]->GetTransform().Position().x, -7);
+        EXPECT_GT(characters->_sideChars[1]->GetTransform().Position().x, 7);
+        EXPECT_FALSE(characters->_activeCharacter);
+        Frames(15 * 60);
+        ASSERT_TRUE(characters->_activeCharacter);
+        // Up right of the tray, clear of the thing waiting there.
+        EXPECT_GT(characters->_activeCharacter->GetTransform().Position().x, 4);
+    }

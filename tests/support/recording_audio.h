@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_manager.h"
 #include "engine/platform/headless/headless_audio_device.h"
+#include "framework/e_sound_name.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wav_writer.h"
 
@@ -89,6 +90,10 @@ inline std::vector<std::string> AllGroupNames() {
     for (int i = 1; i <= 7; ++i) names.push_back("CorrectMove" + std::to_string(i));
     for (int i = 1; i <= 5; ++i) names.push_back("WrongMove" + std::to_string(i));
     for (int i = 1; i <= 7; ++i) names.push_back("WinWindow" + std::to_string(i));
+    for (int i = 1; i <= 4; ++i) names.push_back("Eat" + std::to_string(i));
+    // The characters' own voices.
+    for (int v = static_cast<int>(ESoundName::CharCat); v <= static_cast<int>(ESoundName::CharRabbit1); ++v)
+        names.push_back(ToString(static_cast<ESoundName>(v)));
     return names;
 }
 

@@ -12,6 +12,7 @@ sys.path.insert(0, HERE)
 import colors_art  # noqa: E402
 import cooking_art  # noqa: E402
 import forms_art  # noqa: E402
+import food_art  # noqa: E402
 import layouts  # noqa: E402
 import memory_art  # noqa: E402
 import menu_art  # noqa: E402
@@ -51,6 +52,7 @@ def main():
     pictures.append(room.Room)
     for item in room.Objects:
         pictures.extend([item.Sprite, item.Place])
+    pictures += food_art.all_pictures()
     written = [write_picture(p) for p in pictures]
     written.append(write_text("menu/layout.json", layouts.to_json(layouts.menu_layout(buttons))))
     written.append(write_text("placeroom/layout.json", layouts.to_json(layouts.room_layout(room))))
@@ -64,6 +66,7 @@ def main():
         written.append(write_text(f"{game}/layout.json", layouts.to_json(layout)))
     written += memory_art.write_all(write_text, write_picture)
     written += search_art.write_all(write_text, write_picture)
+    written.append(write_text("food/layout.json", layouts.to_json(food_art.layout())))
     print(f"{len(written)} files written under {PICTURES}")
 
 

@@ -1,0 +1,167 @@
+#include "games/food/food_scene.h"
+
+#include "engine/core/game_object.h"
+#include "engine/input/box_collider2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/food/foods_controller.h"
+#include "scenes/kit/characters_kit.h"
+#include "scenes/kit/game_scene_kit.h"
+#include "scenes/kit/layout_file.h"
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kPixelsPerUnit = 100;
+// A food counts as given when let go this close to the guest's middle.
+constexpr Vec2 kDropTolerance{1.3f, 1.7f};
+// Which guest a wrong drop landed on: around its feet, up to its head.
+constexpr Vec2 kGuestBounds{1.5f, 3.2f};
+constexpr float kIdleSecondsBeforeHint = 6;
+constexpr float kGuestZ = 1;
+constexpr float kGivenZ = -1;
+constexpr float kBubbleZ = -2;
+constexpr int kBubbleOrder = 20;
+// Where on the guest a food goes: a little below the middle of its height.
+constexpr float kMouthAt = 0.45f;
+constexpr float kHeadAt = 0.85f;
+
+Vec2 ToWorld(Vec2 px) {
+    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
+}
+
+engine::SpriteRenderer* MakeSprite(GameObject* o, const std::string& picture, Vec2 size, int order = 0) {
+    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+    sprite->Sprite = picture;
+    sprite->Size = size;
+    sprite->SortingOrder = order;
+    return sprite;
+}
+
+struct Guest {
+    Character* character = nullptr;
+    Vec2 feet;
+    float height = 3;
+};
+
+// A guest's bubble rests hidden at its head and flies up to its place.
+void MakeBubble(BubbleController* bubbles, const scenes::LayoutNode& layout, const scenes::LayoutNode& entry,
+                const Guest& guest) {
+    Vec2 at = ToWorld(entry.Vec2("bubble", {0, 330}));
+    Vec3 head{guest.feet.x, guest.feet.y + guest.height * kHeadAt, kBubbleZ};
+    GameObject* o =
+        GameObject::Create(guest.character->GetGameObject()->Name() + "Bubble", bubbles->GetGameObject());
+    o->GetTransform().SetLocalPosition(head);
+    o->GetTransform().SetLocalScale({0, 0, 0});
+    MakeSprite(o, layout.Text("bubble", "pictures/food/bubble.svg"),
+               ToWorld(layout.Vec2("bubbleSize", {240, 230})), kBubbleOrder);
+    GameObject* inside = GameObject::Create("Food", o);
+    inside->GetTransform().SetLocalPosition({0, 0.12f, 0});
+    auto* picture =
+        MakeSprite(inside, "", ToWorld(layout.Vec2("bubbleFoodSize", {150, 150})), kBubbleOrder + 1);
+    bubbles->_bubbles.push_back(o);
+    bubbles->_inBubblesSprite.push_back(picture);
+    bubbles->_allPositionForBubbles.insert(
+        bubbles->_allPositionForBubbles.end(),
+        {head, Vec3{head.x - 0.25f, head.y + 0.6f, kBubbleZ}, Vec3{at.x + 0.2f, at.y - 0.25f, kBubbleZ},
+         Vec3{at.x, at.y, kBubbleZ}});
+}
+
+FoodsModel* MakeFood(FoodsController* controller, FoodsParent* container, const scenes::LayoutNode& entry,
+                     const Guest& guest, int guestIndex, int index) {
+    Vec2 size = ToWorld(entry.Vec2("size", {160, 160}));
+    GameObject* o =
+        GameObject::Create(entry.Text("name", "Food" + std::to_string(index)), container->GetGameObject());
+    o->GetTransform().SetLocalScale({0, 0, 0});
+    auto* sprite = MakeSprite(o, entry.Text("sprite", ""), size);
+    auto* food = o->AddComponent<FoodsModel>();
+    food->controller = controller;
+    food->CurrentSprite = sprite;
+    food->Character = guest.character->Animation;
+    food->DefaultParent = container->GetGameObject();
+    food->Data.ParentNumber = guestIndex;
+    food->Data.CustomZPosition = kGivenZ;
+    auto* box = o->AddComponent<engine::BoxCollider2D>();
+    box->Size = size;
+    food->Collider = box;
+    return food;
+}
+
+}  // namespace
+
+void BuildFoodScene(engine::Scene&) {
+    scenes::LayoutNode layout = scenes::LayoutFile::Load("pictures/food/layout.json");
+    scenes::GameSceneSetup setup;
+    setup.RootName = "Food";
+    setup.Picture = layout.Text("picture", "pictures/food/glade.svg");
+    setup.PictureName = "Glade";
+    setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
+    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    GameObject* root = scene.Root;
+    auto* controller = scene.AddController<FoodsController>();
+    controller->Mode = EGameMode::Food;
+    controller->SoundNameForStart = ESoundName::Food;
+    controller->_bounds = kDropTolerance;
+    controller->_scaleFromObject = {1, 1};
+    controller->CustomScaleParticle = {1, 1};
+    controller->_particleForModel = scenes::MakeDropEffect(root);
+
+    // A visitor now and then, from the cast not at the picnic; no onlookers,
+    // the guests fill the glade. Jumpers come up at the right edge, peekers
+    // at the left.
+    CharacterController* characters = scenes::AddCharacters(
+        scene, {.Characters = {ECharacterType::Cow2, ECharacterType::MomCow, ECharacterType::Pig,
+                               ECharacterType::Lisa, ECharacterType::Cow1, ECharacterType::DadBull},
+                .SideCharacters = false,
+                .VisitorHeight = 3.2f,
+                .JumpInX = {8.0f, 8.6f}});
+    characters->_bounds = kGuestBounds;
+    controller->_characterController = characters;
+
+    auto* bubbles = GameObject::Create("Bubbles", root)->AddComponent<BubbleController>();
+    controller->_bubbleController = bubbles;
+    GameObject* guests = GameObject::Create("Guests", root);
+    GameObject* places = GameObject::Create("Places", root);
+    GameObject* foods = GameObject::Create("Foods", root);
+
+    scenes::LayoutNode slots = layout.Child("startSlots");
+    int guestIndex = 0, foodIndex = 0, perGuest = -1;
+    for (const scenes::LayoutNode& entry : layout.List("guests")) {
+        const std::string typeName = entry.Text("type", "Bear");
+        ECharacterType type = CharacterTypeFromName(typeName).value_or(ECharacterType::Bear);
+        Guest guest;
+        guest.feet = ToWorld(entry.Vec2("feet", {0, -150}));
+        guest.height = entry.Number("height", 330) / kPixelsPerUnit;
+        guest.character = scenes::MakeCharacter(guests, characters, type, guest.height, typeName, false);
+        guest.character->GetTransform().SetPosition({guest.feet.x, guest.feet.y, kGuestZ});
+        characters->_foodCharacters.push_back(guest.character);
+        MakeBubble(bubbles, layout, entry, guest);
+
+        GameObject* place = GameObject::Create(typeName, places);
+        place->GetTransform().SetPosition({guest.feet.x, guest.feet.y + guest.height * kMouthAt, kGivenZ});
+        controller->_targetPositions.push_back(place);
+        Vec2 slot = ToWorld(slots.Vec2At(static_cast<size_t>(guestIndex), {0, -405}));
+        GameObject* start = GameObject::Create("Start" + std::to_string(guestIndex), root);
+        start->GetTransform().SetPosition({slot.x, slot.y, 0});
+        controller->_startPositions.push_back(start);
+
+        GameObject* containerObject = GameObject::Create(typeName + "Foods", foods);
+        containerObject->GetTransform().SetPosition({slot.x, slot.y, 0});
+        auto* container = containerObject->AddComponent<FoodsParent>();
+        std::vector<scenes::LayoutNode> list = entry.List("foods");
+        for (const scenes::LayoutNode& f : list)
+            container->Models.push_back(MakeFood(controller, container, f, guest, guestIndex, foodIndex++));
+        // Every guest asks once per set, so the lists must be equally long.
+        if (perGuest >= 0 && perGuest != static_cast<int>(list.size()))
+            engine::Log::Error("[Food] " + entry.Where() +
+                               " lists another number of foods than the first guest");
+        if (perGuest < 0 || static_cast<int>(list.size()) < perGuest)
+            perGuest = static_cast<int>(list.size());
+        controller->parents.push_back(container);
+        ++guestIndex;
+    }
+    // Every food of the glade is eaten once.
+    controller->WinScoreFromGame = guestIndex * std::max(perGuest, 0);
+}

@@ -1,0 +1,158 @@
+#include "scenes/kit/characters_kit.h"
+
+#include <array>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/input/box_collider2d.h"
+#include "engine/input/button.h"
+#include "engine/render/skeleton/skeleton_animation.h"
+#include "engine/render/skeleton/skeleton_graphic.h"
+#include "presentation/character.h"
+#include "presentation/character_controller.h"
+#include "scenes/kit/game_scene_kit.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using E = ESoundName;
+
+namespace {
+
+struct CastEntry {
+    const char* folder;
+    std::vector<ESoundName> voices;
+};
+
+// Indexed by ECharacterType.
+const std::array<CastEntry, kCharacterTypeCount>& Cast() {
+    static const std::array<CastEntry, kCharacterTypeCount> kCast = {{
+        {"bear", {E::CharBear1, E::CharBear2}},
+        {"cow2", {E::CharCow2_1, E::CharCow2_2, E::CharCow2_3, E::CharCow2_4}},
+        {"mom_cow", {E::CharMom1, E::CharMom2}},
+        {"dog", {E::CharDog1}},
+        {"rabbit", {E::CharRabbit1}},
+        {"cat", {E::CharCat}},
+        {"cow1", {E::CharCow1_1, E::CharCow1_2, E::CharCow1_3, E::CharCow1_4, E::CharCow1_5}},
+        {"dad_bull", {E::CharBull1, E::CharBull2}},
+        {"lisa", {E::CharLisa1}},
+        {"pig", {E::CharPig1, E::CharPig2, E::CharPig3}},
+    }};
+    return kCast;
+}
+
+const CastEntry& EntryOf(ECharacterType type) {
+    return Cast()[static_cast<size_t>(type)];
+}
+
+// Skeleton units: the cast is about 150 tall with its feet on the origin; the
+// tap area is its body and head.
+constexpr engine::Vec2 kBodySize{120, 150};
+constexpr engine::Vec2 kBodyCentre{0, 72};
+constexpr float kCastHeight = 150;
+
+template <class Figure>
+Figure* AddFigure(GameObject* o, ECharacterType type) {
+    auto* figure = o->AddComponent<Figure>();
+    figure->SetSkeleton(SkeletonOf(type));
+    figure->StartAnimation = "Idle";
+    figure->StartLoop = true;
+    return figure;
+}
+
+float HeightOf(const engine::SkeletonBehaviour* figure) {
+    const engine::SkeletonData* data = figure->Data();
+    return data && data->Height > 0 ? data->Height : kCastHeight;
+}
+
+void AddBody(GameObject* o) {
+    auto* box = o->AddComponent<engine::BoxCollider2D>();
+    box->Size = kBodySize;
+    box->Offset = kBodyCentre;
+}
+
+}  // namespace
+
+std::string SkeletonOf(ECharacterType type) {
+    const std::string folder = EntryOf(type).folder;
+    return "characters/" + folder + "/" + folder + ".json";
+}
+
+Character* MakeCharacter(GameObject* parent, CharacterController* controller, ECharacterType type,
+                         float height, const std::string& name, bool tappable) {
+    GameObject* o = GameObject::Create(name, parent);
+    auto* figure = AddFigure<engine::SkeletonAnimation>(o, type);
+    const float s = height / HeightOf(figure);
+    o->GetTransform().SetLocalScale({s, s, s});
+    if (tappable) AddBody(o);
+    auto* c = o->AddComponent<Character>();
+    c->_controller = controller;
+    c->Animation = figure;
+    c->Data.Type = type;
+    c->Data.SoundNames = EntryOf(type).voices;
+    c->Data.CustomScale = s;
+    return c;
+}
+
+CharacterController* AddCharacters(GameScene& scene, const CharacterRoster& roster) {
+    GameObject* root = GameObject::Create("Characters", scene.Root);
+    auto* controller = root->AddComponent<CharacterController>();
+    controller->CustomRangeForPositions = roster.JumpInX;
+    controller->_needSideCharacter = roster.SideCharacters;
+    if (std::string fault = CharacterController::RosterFault(roster.Characters, roster.SideCharacters);
+        !fault.empty()) {
+        engine::Log::Error("[Characters] " + scene.Root->Name() + ": " + fault + "; no side characters");
+        controller->_needSideCharacter = false;
+    }
+    GameObject* left = GameObject::Create("LeftSide", root);
+    left->GetTransform().SetPosition(roster.LeftSidePoint);
+    GameObject* right = GameObject::Create("RightSide", root);
+    right->GetTransform().SetPosition(roster.RightSidePoint);
+    controller->_forSideCharacterPoints = {left, right};
+
+    for (ECharacterType type : roster.Characters) {
+        Character* c = MakeCharacter(root, controller, type, roster.VisitorHeight, ToString(type));
+        const float sideScale = c->Data.CustomScale * roster.SideHeight / roster.VisitorHeight;
+        c->Data.NeedScale = true;
+        c->Data.CustomYPosition = roster.JumpInY;
+        c->Data.CustomPositionForSideJumppCharacters = roster.PeekPosition;
+        c->Animation->SortingOrder = roster.SortingOrder;
+        // The manager says what each one plays as it shows.
+        c->Animation->StartAnimation.clear();
+        // The visitor shows at its visiting size; at a side the manager gives
+        // it its side size, and NeedScale keeps that each time it wakes.
+        if (controller->_needSideCharacter) {
+            c->Data.CustomScale = sideScale;
+            c->Data.NeedScale = false;
+        }
+        c->GetGameObject()->SetActive(false);
+        controller->_chars.push_back(c);
+    }
+    return controller;
+}
+
+CharacterController* AddMenuCharacters(GameObject* canvas, const std::vector<MenuCharacter>& cast) {
+    GameObject* root = GameObject::Create("Characters", canvas);
+    auto* controller = root->AddComponent<CharacterController>();
+    controller->_isMainMenu = true;
+    for (const MenuCharacter& m : cast) {
+        GameObject* o = GameObject::Create(ToString(m.Type), root);
+        o->GetTransform().SetLocalPosition({m.Position.x, m.Position.y, 0});
+        auto* figure = AddFigure<engine::SkeletonGraphic>(o, m.Type);
+        const float s = m.Height / HeightOf(figure);
+        o->GetTransform().SetLocalScale({s, s, 1});
+        AddBody(o);
+        auto* c = o->AddComponent<Character>();
+        c->_controller = controller;
+        c->UiAnimation = figure;
+        c->Data.Type = m.Type;
+        c->Data.SoundNames = EntryOf(m.Type).voices;
+        c->Data.NeedLongerTime = m.NeedLongerTime;
+        c->Data.CustomScale = s;
+        auto* button = o->AddComponent<engine::Button>();
+        button->OnClick.Add(c, [c] { c->PickInMenu(); });
+    }
+    return controller;
+}
+
+}  // namespace scenes
