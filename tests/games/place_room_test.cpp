@@ -210,23 +210,24 @@ TEST_F(PlaceRoomTest, OnA4By3ScreenEveryPlaceCanBeReached) {
         EXPECT_TRUE(at.x >= 0 && at.x <= 1440 && at.y >= 0 && at.y <= 1080)
             << m->GetGameObject()->Name() << " has its place off the screen, at " << at.x << ", " << at.y;
     }
+}
 
-    // The room's cast: two onlookers from a roster that keeps the placement rules,
-    // and a visitor after the child has been idle.
-    TEST_F(PlaceRoomTest, OnlookersStandAtTheSidesAndAVisitorComesWhenTheChildIsIdle) {
-        Open(12);
-        auto* characters = rt.FindObject("PlaceRoom/Characters")->GetComponent<CharacterController>();
-        ASSERT_NE(characters, nullptr);
-        ASSERT_EQ(characters->_sideChars.size(), 2u);
-        std::vector<ECharacterType> roster;
-        for (auto& c : characters->_sideChars) roster.push_back(c->Data.Type);
-        for (auto& c : characters->_chars) roster.push_back(c->Data.Type);
-        EXPECT_EQ(roster.size(), 6u);
-        EXPECT_LT(characters->_sideChars[0]->GetTransform().Position().x, -7);
-        EXPECT_GT(characters->_sideChars[1]->GetTransform().Position().x, 7);
-        EXPECT_FALSE(characters->_activeCharacter);
-        Frames(15 * 60);
-        ASSERT_TRUE(characters->_activeCharacter);
-        // Up right of the tray, clear of the thing waiting there.
-        EXPECT_GT(characters->_activeCharacter->GetTransform().Position().x, 4);
-    }
+// The room's cast: two onlookers from a roster that keeps the placement rules,
+// and a visitor after the child has been idle.
+TEST_F(PlaceRoomTest, OnlookersStandAtTheSidesAndAVisitorComesWhenTheChildIsIdle) {
+    Open(12);
+    auto* characters = rt.FindObject("PlaceRoom/Characters")->GetComponent<CharacterController>();
+    ASSERT_NE(characters, nullptr);
+    ASSERT_EQ(characters->_sideChars.size(), 2u);
+    std::vector<ECharacterType> roster;
+    for (auto& c : characters->_sideChars) roster.push_back(c->Data.Type);
+    for (auto& c : characters->_chars) roster.push_back(c->Data.Type);
+    EXPECT_EQ(roster.size(), 6u);
+    EXPECT_LT(characters->_sideChars[0]->GetTransform().Position().x, -7);
+    EXPECT_GT(characters->_sideChars[1]->GetTransform().Position().x, 7);
+    EXPECT_FALSE(characters->_activeCharacter);
+    Frames(15 * 60);
+    ASSERT_TRUE(characters->_activeCharacter);
+    // Up right of the tray, clear of the thing waiting there.
+    EXPECT_GT(characters->_activeCharacter->GetTransform().Position().x, 4);
+}

@@ -373,7 +373,7 @@ TEST_F(CharactersTest, EveryTapIsIgnoredWhileTheGamesAreBlocked) {
     const std::vector<Tap> taps = {
         {"onlooker", side, "Happy"}, {"visitor", v, "Ugol_2"}, {"cook", cook, "Happy"}};
     const size_t sounds = audio.started.size();
-    block->SetGameBlocked(true);
+    block->TimerWindowOnOff();  // the timer window opens: the games are blocked
     for (const Tap& t : taps) {
         const std::string before = Playing(t.who);
         t.who->OnPointerDown({});
@@ -385,7 +385,7 @@ TEST_F(CharactersTest, EveryTapIsIgnoredWhileTheGamesAreBlocked) {
     Frames(1);
     EXPECT_EQ(audio.started.size(), sounds) << "no tap made a sound";
 
-    block->SetGameBlocked(false);
+    block->TimerWindowOnOff();  // and closes
     for (const Tap& t : taps) {
         t.who->OnPointerDown({});
         EXPECT_EQ(Playing(t.who), t.reaction) << t.what;
@@ -424,7 +424,7 @@ TEST_F(CharactersTest, MenuCharactersLaughOnceOrTwiceAndIgnoreTapsMeanwhile) {
         EXPECT_EQ(audio.CountPrefix("Char"), before + 1) << "one voice per tap, even when laughing twice";
     }
 
-    block->SetGameBlocked(true);
+    block->TimerWindowOnOff();  // the timer window opens: the games are blocked
     cow->PickInMenu();
     EXPECT_EQ(Playing(cow), "Idle");
 }
