@@ -8,6 +8,7 @@
 #include "presentation/button_animations.h"
 #include "scenes/kit/ui_factory.h"
 #include "scenes/menu_layout.h"
+#include "scenes/menu_panels.h"
 #include "scenes/scene_table.h"
 #include "shell/audio_controller.h"
 #include "shell/buttons_controller.h"
@@ -80,6 +81,7 @@ void BuildMenuScene(engine::Scene&) {
     MenuLayout layout = LoadMenuLayout();
     GameObject* menu = MakeCanvas("Menu");
     MakeImage(menu, "Background", "pictures/menu/background.svg", {1920 * 1.34f, 1080 * 1.34f}, {0, 0});
+    const MenuIntroVideo video = MakeIntroVideo(menu);
     GameObject* title = MakeImage(menu, "Title", "pictures/menu/title_banner.svg", {900, 180}, layout.title);
     // Dark brown like the art's outlines, so that it reads on the light yellow ribbon.
     MakeLabel(title, "Label", "Полянка", 96, {860, 150}, {0, 6}, {0.29f, 0.16f, 0.13f, 1});
@@ -100,6 +102,7 @@ void BuildMenuScene(engine::Scene&) {
         music->MusicToogler();
     });
     controller->_uiButtons = {sound, music};
+    MakeMenuSurroundings(menu, buttons, video);
 }
 
 }  // namespace scenes

@@ -12,6 +12,7 @@ sys.path.insert(0, HERE)
 import layouts  # noqa: E402
 import menu_art  # noqa: E402
 import menu_buttons  # noqa: E402
+import menu_panels_art  # noqa: E402
 import room_art  # noqa: E402
 import ui_art  # noqa: E402
 import win_art  # noqa: E402
@@ -36,6 +37,7 @@ def main():
     buttons = [build() for build in menu_buttons.BUTTONS]
     room = room_art.build_room()
     pictures = ui_art.all_pictures() + win_art.all_pictures() + menu_art.all_pictures()
+    pictures += menu_panels_art.all_pictures()
     for button in buttons:
         pictures.append(button.Base)
         pictures.extend(part for part, _, _ in button.Parts)
