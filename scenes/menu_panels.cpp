@@ -110,10 +110,10 @@ void MakeRatePrompt(GameObject* menu) {
     GameObject* root = GameObject::Create("Root", prompt);
     MakeShade(root, 0.55f);
     GameObject* window = GameObject::Create("Window", root);
-    GameObject* body = MakePanelBody(window, {900, 660}, "Вам нравится игра?");
-    MakeLabel(body, "Hint", "Оцените её, пожалуйста", 38, {760, 60}, {0, 150}, kInk);
+    GameObject* body = MakePanelBody(window, {900, 720}, "Вам нравится игра?");
+    MakeLabel(body, "Hint", "Оцените её, пожалуйста", 38, {760, 60}, {0, 180}, kInk);
     RatingRowSetup row;
-    row.Position = {0, 20};
+    row.Position = {0, 50};
     row.RateSize = {320, 100};
     row.RateOffsetY = -140;
     row.RateSprite = "pictures/ui/pill_green.svg";
@@ -127,13 +127,13 @@ void MakeRatePrompt(GameObject* menu) {
         rate->RateButtonPressed();
     });
     GameObject* complain =
-        MakeButton(body, "ComplainButton", "pictures/ui/pill_blue.svg", {420, 80}, {0, -255});
+        MakeButton(body, "ComplainButton", "pictures/ui/pill_blue.svg", {520, 84}, {0, -245});
     complain->GetComponent<engine::Image>()->PreserveAspect = false;
-    MakeLabel(complain, "Label", "Сообщить о проблеме", 32, {390, 60}, {0, 3}, kInk);
+    MakeLabel(complain, "Label", "Сообщить о проблеме", 32, {490, 60}, {0, 3}, kInk);
     ButtonOf(complain)->OnClick.Add(rate, [rate] { rate->ComplainButtonPressed(); });
     // Beside the window, not in it: after a complaint the window goes and
     // this stays, the way back to the menu.
-    GameObject* close = MakeButton(root, "CloseButton", "pictures/ui/close.svg", kRoundButton, {410, 290});
+    GameObject* close = MakeButton(root, "CloseButton", "pictures/ui/close.svg", kRoundButton, {410, 320});
     ButtonOf(close)->OnClick.Add(rate, [rate] { rate->ClosePanel(); });
 
     rate->_root = root;
