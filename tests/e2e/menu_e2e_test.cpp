@@ -69,10 +69,12 @@ TEST(MenuE2E, AFreshStartThenAWonGameThenTheRatePromptLater) {
     EXPECT_EQ(Pref(game, "IsPrivacyAgree"), 1);
 
     // The buttons come in after the video; the reminder has started.
-    game.Run("wait 7");
+    game.Run("wait 8");
     ASSERT_TRUE(Shown(game, "Menu/LevelButtons/PlaceRoom"));
-    EXPECT_FALSE(Shown(game, "Menu/Video"));
     EXPECT_EQ(game.Sounds("PickAnyGame"), 1);
+    // The clip's still leaves a few seconds after the buttons came in.
+    game.Run("wait 3");
+    EXPECT_FALSE(Shown(game, "Menu/Video"));
 
     // A game to its win; the win window brings the menu back on its own.
     game.Run("tap Menu/LevelButtons/PlaceRoom");

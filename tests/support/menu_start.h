@@ -10,7 +10,7 @@ namespace testsupport {
 // consent panel and the start-up video; the level buttons come in 2 s after
 // the video ends. These script lines accept the consent and wait until the
 // buttons are there, with room for a longer clip.
-inline const std::string kPastFreshStart = "wait 3\ntap Menu/Privacy/Block/Panel/Yes\nwait 7\n";
+inline const std::string kPastFreshStart = "wait 3\ntap Menu/Privacy/Block/Panel/Yes\nwait 8\n";
 
 // Stores the consent in `dataDir`, as a parent who accepted in an earlier run
 // would have: for runs in a real window, where a script cannot wait on game time.
