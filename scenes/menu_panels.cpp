@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/deployment_settings.h"
 #include "engine/core/game_object.h"
 #include "engine/input/box_collider2d.h"
 #include "engine/input/button.h"
@@ -104,6 +105,20 @@ void MakeInfoPanel(GameObject* menu) {
     });
 }
 
+// Only where the deployment has a promotional link: a pulsing button that asks
+// the parent gate before it opens the link.
+void MakePromoButton(GameObject* menu) {
+    if (engine::DeploymentSettings::Get("promo_link").empty()) return;
+    GameObject* o = MakeButton(menu, "PromoButton", "pictures/ui/promo.svg", kRoundButton, {740, 460});
+    PinToTopRight(o);
+    auto* promo = o->AddComponent<UIButton>();
+    promo->_bNeedAnimate = true;
+    ButtonOf(o)->OnClick.Add(promo, [promo] {
+        promo->PlayUiSound();
+        promo->PickLink();
+    });
+}
+
 void MakeRatePrompt(GameObject* menu) {
     GameObject* prompt = GameObject::Create("RatePrompt", menu);
     auto* rate = prompt->AddComponent<RatePanel>();
@@ -172,7 +187,9 @@ void MakePrivacyPanel(GameObject* menu) {
 MenuIntroVideo MakeIntroVideo(GameObject* menu) {
     MenuIntroVideo intro;
     // Headless runs do not decode the clip: they show the glade it starts on.
-    intro.Video = MakeImage(menu, "Video", "pictures/menu/background.svg", kCoverSize, {0, 0});
+    // The clip is the 1920x1080 design view of the glade; beyond it, on wider
+    // screens, the menu's own glade goes on seamlessly.
+    intro.Video = MakeImage(menu, "Video", "pictures/menu/background.svg", {1920, 1080}, {0, 0});
     intro.Video->GetComponent<engine::Image>()->PreserveAspect = false;
     intro.Player = intro.Video->AddComponent<engine::VideoPlayer>();
     intro.Player->Clip = "video/intro.webm";
@@ -187,6 +204,7 @@ MenuIntroVideo MakeIntroVideo(GameObject* menu) {
 }
 
 void MakeMenuSurroundings(GameObject* menu, GameObject* levelButtons, const MenuIntroVideo& video) {
+    MakePromoButton(menu);
     MakeInfoPanel(menu);
     MakeRatePrompt(menu);
     MakePrivacyPanel(menu);

@@ -107,6 +107,21 @@ TEST_F(MenuStart, TheInformationPanelsLinksWaitForTheParentGate) {
     EXPECT_FALSE(Shown("Menu/InfoPanel"));
 }
 
+TEST_F(MenuStart, ThePromotionalButtonIsThereOnlyWithALinkAndWaitsForTheGate) {
+    FakeParentGate gate;
+    StartApp();
+    PastTheStart();
+    Tap("Menu/PromoButton");
+    EXPECT_EQ(gate.asked, 1);
+    EXPECT_TRUE(opened.empty());
+    gate.AnswerRight();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://promo.example.org/app"});
+
+    engine::DeploymentSettings::Set("promo_link", "");
+    StartApp();
+    EXPECT_EQ(Find("Menu/PromoButton"), nullptr) << "no link, no button";
+}
+
 TEST_F(MenuStart, WithoutAGateALinkNeverOpens) {
     engine::LogCapture log;
     StartApp();

@@ -3,7 +3,7 @@
 import math
 
 import icon_art
-from svgkit import (Picture, circle, ellipse, rect, path, group, highlight, OUTLINE, LINE, THIN, WHITE, SUN,
+from svgkit import (Picture, circle, ellipse, rect, path, group, highlight, round_star_d, OUTLINE, LINE, THIN, WHITE, SUN,
                     SUN_LIGHT, MEADOW, MEADOW_DARK, MEADOW_LIGHT, SKY, SKY_LIGHT, CORAL, LILAC, PINK, num)
 from scenery import cloud, flower, grass_tuft, butterfly
 from ui_art import round_button
@@ -53,6 +53,14 @@ def settings_button():
     return pic
 
 
+def promo_button():
+    """The button of the publisher's other games: a bright star on a coral face."""
+    pic, c, r = round_button("ui/promo", 110, "#FFC2D2", PINK, "#D9708E")
+    pic.add(path(round_star_d(c, c + 2, r * 0.62, r * 0.3, soft=0.3), SUN, OUTLINE, THIN))
+    pic.add(highlight(c - r * 0.18, c - r * 0.2, r * 0.12, r * 0.07, 0.8, -30))
+    return pic
+
+
 def close_button():
     pic, c, r = round_button("ui/close", 110, "#FFB8AA", CORAL, "#D9574A")
     d = (f"M{num(c - 0.42 * r)} {num(c - 0.42 * r)} L{num(c + 0.42 * r)} {num(c + 0.42 * r)} "
@@ -75,5 +83,5 @@ def pill(name, light, base, dark, width=680, height=110):
 
 
 def all_pictures():
-    return [splash(), settings_button(), close_button(), pill("ui/pill_blue", SKY_LIGHT, SKY, "#4E9CC8"),
+    return [splash(), settings_button(), promo_button(), close_button(), pill("ui/pill_blue", SKY_LIGHT, SKY, "#4E9CC8"),
             pill("ui/pill_green", MEADOW_LIGHT, MEADOW, MEADOW_DARK)]
