@@ -10,9 +10,11 @@
 #include "engine/render/canvas_anchor.h"
 #include "engine/render/image.h"
 #include "engine/render/video_player.h"
+#include "engine/tween/tweens.h"
 #include "presentation/stars_controller.h"
 #include "scenes/kit/presentation_prefabs.h"
 #include "scenes/kit/ui_factory.h"
+#include "shell/game_scene_controller.h"
 #include "shell/lock_privacy.h"
 #include "shell/only_menu_marker.h"
 #include "shell/promo_controller.h"
@@ -182,14 +184,29 @@ void MakePrivacyPanel(GameObject* menu) {
     lock->Block = block;
 }
 
+// On the first visit of a run the title ribbon drops in from above as the
+// splash fades, over the cast coming in on the video.
+void DropTitleOnFirstVisit(GameObject* menu) {
+    constexpr float kDropAt = 2.3f;
+    constexpr float kDropSeconds = 0.8f;
+    GameObject* title = menu->FindChild("Title");
+    // The run's registry is made with this very scene on the first visit.
+    const GameSceneController* registry = GameSceneController::Instance();
+    if (!title || (registry && registry->ChekStart)) return;
+    const engine::Vec3 place = title->GetTransform().LocalPosition();
+    title->GetTransform().SetLocalPosition({place.x, place.y + 330, place.z});
+    engine::Tweens::NewSequence()->AppendInterval(kDropAt)->Append(
+        engine::Tweens::LocalMove(title, place, kDropSeconds)->SetEase(engine::Ease::OutBack));
+}
+
 }  // namespace
 
 MenuIntroVideo MakeIntroVideo(GameObject* menu) {
     MenuIntroVideo intro;
-    // Headless runs do not decode the clip: they show the glade it starts on.
     // The clip is the 1920x1080 design view of the glade; beyond it, on wider
-    // screens, the menu's own glade goes on seamlessly.
-    intro.Video = MakeImage(menu, "Video", "pictures/menu/background.svg", {1920, 1080}, {0, 0});
+    // screens, the menu's own glade goes on seamlessly. Its own picture is
+    // clear: headless runs decode nothing and show the glade below instead.
+    intro.Video = MakeImage(menu, "Video", "pictures/menu/video_screen.svg", {1920, 1080}, {0, 0});
     intro.Video->GetComponent<engine::Image>()->PreserveAspect = false;
     intro.Player = intro.Video->AddComponent<engine::VideoPlayer>();
     intro.Player->Clip = "video/intro.webm";
@@ -204,6 +221,7 @@ MenuIntroVideo MakeIntroVideo(GameObject* menu) {
 }
 
 void MakeMenuSurroundings(GameObject* menu, GameObject* levelButtons, const MenuIntroVideo& video) {
+    DropTitleOnFirstVisit(menu);
     MakePromoButton(menu);
     MakeInfoPanel(menu);
     MakeRatePrompt(menu);

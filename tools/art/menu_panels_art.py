@@ -41,6 +41,14 @@ def splash():
     return pic
 
 
+def video_screen():
+    """What the start-up video's screen shows while no picture is decoded (headless runs): nothing, so the
+    menu's own glade below shows through, as the clip's first and last pictures do."""
+    pic = Picture("menu/video_screen", 16, 9)
+    pic.add(rect(0, 0, 16, 9, 0, WHITE, None, fill_opacity=0))
+    return pic
+
+
 def settings_button():
     pic, c, r = round_button("ui/settings", 110, "#FFE6A8", "#FFC65A", "#D9962A")
     teeth = ""
@@ -83,5 +91,5 @@ def pill(name, light, base, dark, width=680, height=110):
 
 
 def all_pictures():
-    return [splash(), settings_button(), promo_button(), close_button(), pill("ui/pill_blue", SKY_LIGHT, SKY, "#4E9CC8"),
+    return [splash(), video_screen(), settings_button(), promo_button(), close_button(), pill("ui/pill_blue", SKY_LIGHT, SKY, "#4E9CC8"),
             pill("ui/pill_green", MEADOW_LIGHT, MEADOW, MEADOW_DARK)]
