@@ -26,6 +26,7 @@ const char* UsageText() {
            "  --fps N                frames per second of headless time (default 60)\n"
            "  --clock ISO8601        wall clock at start, headless only (e.g. 2024-05-31T08:05:09Z)\n"
            "  --cast-sheet FILE.png  render every character in every animation into one picture\n"
+           "  --intro-frames DIR     render the start-up film as DIR/frame_0000.png ... at --fps and --size\n"
            "  --render-picture FILE SIZE OUT.png\n"
            "                         rasterise a picture at SIZE x SIZE pixels into a PNG\n"
            "  --frame-stats FILE     window only: at exit write frame times (median and 99th\n"
@@ -74,6 +75,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             if ((v = need(i, "--clock"))) cl.clock = v;
         } else if (a == "--cast-sheet") {
             if ((v = need(i, "--cast-sheet"))) cl.castSheet = v;
+        } else if (a == "--intro-frames") {
+            if ((v = need(i, "--intro-frames"))) cl.introFrames = v;
         } else if (a == "--render-picture") {
             const char* size = nullptr;
             const char* out = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/platform/sdl/picture_loader.h"
 #include "engine/render/screen.h"
 #include "engine/render/skeleton/cast_sheet.h"
+#include "scenes/intro_film.h"
 
 namespace {
 
@@ -32,6 +33,33 @@ int RenderCastSheet(const app::CommandLine& cl, const std::filesystem::path& ass
     if (!offscreen.Render(runtime, error) || !offscreen.SavePng(cl.castSheet, error)) {
         std::fprintf(stderr, "polyanka: %s\n", error.c_str());
         return 1;
+    }
+    return 0;
+}
+
+// Plays the start-up film at the chosen frame rate and writes every frame,
+// drawn by the game's own renderer, for tools/video/make_intro.sh to encode.
+int RenderIntroFrames(const app::CommandLine& cl, const std::filesystem::path& assets) {
+    engine::RuntimeOptions options;
+    options.app.assetsPath = assets;
+    engine::Runtime runtime(options);
+    engine::Screen::SetSize(cl.width, cl.height);
+    runtime.SetBuildList({{"IntroFilm", scenes::IntroFilm::Build}});
+    runtime.LoadSceneNow(0);
+    std::error_code ec;
+    std::filesystem::create_directories(cl.introFrames, ec);
+    engine::OffscreenRenderer offscreen;
+    const int frames = static_cast<int>(scenes::IntroFilm::kSeconds * cl.fps + 0.5f);
+    std::string error;
+    for (int i = 0; i < frames; ++i) {
+        runtime.Tick(i == 0 ? 0 : 1.0f / static_cast<float>(cl.fps));
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%04d.png", i);
+        const std::string file = (std::filesystem::path(cl.introFrames) / name).string();
+        if (!offscreen.Render(runtime, error) || !offscreen.SavePng(file, error)) {
+            std::fprintf(stderr, "polyanka: %s\n", error.c_str());
+            return 1;
+        }
     }
     return 0;
 }
@@ -68,6 +96,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         return RenderCastSheet(cl, assets.Folder);
+    }
+    if (!cl.introFrames.empty()) {
+        const app::AssetLocation assets =
+            app::FindAssets(cl.assetsDir, app::ProgramPath(argv[0]), POLYANKA_DEFAULT_ASSETS);
+        if (assets.Folder.empty()) {
+            std::fprintf(stderr, "polyanka: %s\n", app::NoAssetsMessage(assets).c_str());
+            return 1;
+        }
+        return RenderIntroFrames(cl, assets.Folder);
     }
     std::ifstream scriptFile;
     if (!cl.automation.empty() && cl.automation != "-") {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "engine/core/log.h"
 #include "framework/e_game_mode.h"
 #include "framework/e_sound_name.h"
 
@@ -51,6 +53,13 @@ class LevelAnalyticsService : public Service<LevelAnalyticsService> {
     virtual void LogClickButton(const std::string& buttonId, const std::string& fromPage) = 0;
 };
 
+class ParentGateService : public Service<ParentGateService> {
+  public:
+    // Asks a grown-up first (a sum to solve); `action` runs only after a right
+    // answer, never after a wrong one or a closed gate.
+    virtual void InvokeAfterProtect(std::function<void()> action) = 0;
+};
+
 // The calls as the games write them; each is a no-op without a provider.
 namespace GameServices {
 
@@ -65,6 +74,17 @@ inline bool GameIsBlocked() {
 
 inline LevelAnalyticsService* Analytics() {
     return LevelAnalyticsService::Current();
+}
+
+// Unlike the other calls, nothing runs without a gate: what waits behind it is
+// meant for a grown-up (an outside link), and a child must never reach it
+// just because the gate is missing from the scene.
+inline void InvokeAfterProtect(std::function<void()> action) {
+    if (ParentGateService* gate = ParentGateService::Current()) {
+        gate->InvokeAfterProtect(std::move(action));
+        return;
+    }
+    engine::Log::Warning("[ParentGate] no parent gate in this scene; the action is not run");
 }
 
 }  // namespace GameServices

@@ -8,12 +8,17 @@
 #include "engine/render/text.h"
 
 void ParentControlManager::Awake() {
-    // The first gate stays in use; a later one is left alone.
-    if (!_instance) _instance = this;
+    // The first gate stays in use; a later one is left alone. The menu and
+    // its links reach it as the parent-gate service.
+    if (_instance) return;
+    _instance = this;
+    Provide();
 }
 
 void ParentControlManager::OnDestroy() {
-    if (_instance.Get() == this) _instance.Reset();
+    if (_instance.Get() != this) return;
+    _instance.Reset();
+    Withdraw();
 }
 
 bool ParentControlManager::IsOpen() const {

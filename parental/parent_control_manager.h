@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "framework/game_services.h"
 
 namespace engine {
 class GameObject;
@@ -16,7 +17,7 @@ class ButtonAnswer;
 // The parent gate in front of everything meant for adults (every link out of
 // the game): a small sum with four answers; only the right one runs the
 // caller's action. A wrong answer closes the gate and does nothing else.
-class ParentControlManager : public engine::Component {
+class ParentControlManager : public engine::Component, public ParentGateService {
   public:
     static constexpr int kAnswerButtons = 4;
 
@@ -31,7 +32,7 @@ class ParentControlManager : public engine::Component {
     std::function<void(int)> OnPick;
 
     // The one entry point: `methodAction` runs only after the right answer.
-    void InvokeAfterProtect(std::function<void()> methodAction);
+    void InvokeAfterProtect(std::function<void()> methodAction) override;
     void Pick(int value);
 
     int AnswerValue() const { return _answerValue; }

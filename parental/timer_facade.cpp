@@ -1,6 +1,7 @@
 #include "parental/timer_facade.h"
 
 #include "engine/core/game_object.h"
+#include "framework/timer_audio_signals.h"
 #include "parental/timer_audio.h"
 
 void TimerFacade::Awake() {
@@ -9,6 +10,20 @@ void TimerFacade::Awake() {
         return;
     }
     _instance = this;
+}
+
+// A click on the screen's sound switch: the timer clips follow it.
+void TimerFacade::OnEnable() {
+    TimerAudioSignals::OnSoundEnabled.Add(this, [this](bool on) {
+        if (on)
+            EnableSound();
+        else
+            DisableSound();
+    });
+}
+
+void TimerFacade::OnDisable() {
+    TimerAudioSignals::OnSoundEnabled.Remove(this);
 }
 
 void TimerFacade::OnDestroy() {

@@ -30,6 +30,8 @@ class TimerFacade : public engine::Component {
     void DisableSound();
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
 

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "framework/star_rating.h"
 
 class StarPlace;
 namespace engine {
@@ -14,7 +15,7 @@ class GameObject;
 // A row of star slots with which the child (or a parent) gives a rating: a tap
 // on slot n fills slots 1..n and empties the rest. The rating control looks
 // grey until a star is chosen, green after.
-class StarsController : public engine::Component {
+class StarsController : public StarRating {
   public:
     // Raised by the slots with their number.
     engine::Event<int> OnStarClick;
@@ -25,7 +26,7 @@ class StarsController : public engine::Component {
     void SetRates(engine::GameObject* greenRate, engine::GameObject* greyRate);
 
     // The chosen number of stars (0 until one is chosen); kept when the row closes.
-    int CurrentStarNum() const { return _currentStarNum; }
+    int CurrentStarNum() const override { return _currentStarNum; }
 
     void StarClick(int num);
 

@@ -9,6 +9,7 @@
 #include "scenes/kit/parental_kit.h"
 #include "scenes/kit/ui_factory.h"
 #include "scenes/menu_layout.h"
+#include "scenes/menu_panels.h"
 #include "scenes/scene_table.h"
 #include "shell/audio_controller.h"
 #include "shell/buttons_controller.h"
@@ -81,6 +82,7 @@ void BuildMenuScene(engine::Scene&) {
     MenuLayout layout = LoadMenuLayout();
     GameObject* menu = MakeCanvas("Menu");
     MakeImage(menu, "Background", "pictures/menu/background.svg", {1920 * 1.34f, 1080 * 1.34f}, {0, 0});
+    const MenuIntroVideo video = MakeIntroVideo(menu);
     GameObject* title = MakeImage(menu, "Title", "pictures/menu/title_banner.svg", {900, 180}, layout.title);
     // Dark brown like the art's outlines, so that it reads on the light yellow ribbon.
     MakeLabel(title, "Label", "Полянка", 96, {860, 150}, {0, 6}, {0.29f, 0.16f, 0.13f, 1});
@@ -95,18 +97,19 @@ void BuildMenuScene(engine::Scene&) {
     ButtonOf(sound->GetGameObject())->OnClick.Add(sound, [sound] {
         sound->PlayUiSound();
         sound->SoundToogler();
-        FollowSoundToggle(sound);
     });
     ButtonOf(music->GetGameObject())->OnClick.Add(music, [music] {
         music->PlayUiSound();
         music->MusicToogler();
     });
     controller->_uiButtons = {sound, music};
-    AddMenuParentalPieces(sound, menu);
-
-    // Beside the cards, clear of them on every screen shape the menu fits.
+    // Beside the cards, clear of them on every screen shape the menu fits; made
+    // before the consent and information panels so that those cover them.
     AddMenuCharacters(menu, {{ECharacterType::Cow2, {-770, -500}, 380, false},
                              {ECharacterType::Pig, {770, -500}, 360, true}});
+    MakeMenuSurroundings(menu, buttons, video);
+    // The timer button and the parent gate draw over everything else.
+    AddMenuParentalPieces(sound, menu);
 }
 
 }  // namespace scenes

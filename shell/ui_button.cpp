@@ -5,6 +5,8 @@
 #include "engine/render/image.h"
 #include "engine/tween/tweens.h"
 #include "framework/game_services.h"
+#include "framework/timer_audio_signals.h"
+#include "shell/menu_links.h"
 
 namespace {
 const char* const kSoundKey = "sound";
@@ -47,11 +49,18 @@ void UIButton::MusicToogler() {
 void UIButton::SoundToogler() {
     _isEnable = !_isEnable;
     engine::Prefs::SetInt(kSoundKey, _isEnable ? 1 : 0);
+    // The play-time limit's voices follow the switch, but only its clicks:
+    // setting the switch up from the store leaves their flag alone.
+    TimerAudioSignals::OnSoundEnabled.Raise(_isEnable);
     SoundOnOff();
 }
 
 void UIButton::PlayUiSound() {
     GameServices::PlaySound(ESoundName::BubbleHit9);
+}
+
+void UIButton::PickLink() {
+    GameServices::InvokeAfterProtect([] { MenuLinks::Open(MenuLinks::PromoLink()); });
 }
 
 void UIButton::SettingAnalitic() {

@@ -12,8 +12,8 @@ class Image;
 }
 
 // A menu button: the sound and music switches (state kept in the settings
-// store), the click-sound button and the settings button; each use binds a
-// different handler to the button's click.
+// store), the click-sound button, the promotional-link button and the
+// settings button; each use binds a different handler to the button's click.
 class UIButton : public engine::Component {
   public:
     engine::Ref<engine::Image> CurrentImage;
@@ -27,6 +27,8 @@ class UIButton : public engine::Component {
     void SoundOnOff();
     void MusicOnOff();
     void PlayUiSound();
+    // The promotional link, behind the parent gate.
+    void PickLink();
     void SettingAnalitic();
 
     bool IsEnabled() const { return _isEnable; }

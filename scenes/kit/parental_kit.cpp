@@ -319,15 +319,6 @@ ParentControlManager* AddMenuParentalPieces(UIButton* soundToggle, GameObject* m
     return MakeParentGate();
 }
 
-void FollowSoundToggle(const UIButton* soundToggle) {
-    TimerFacade* facade = TimerFacade::Instance();
-    if (!facade || !soundToggle) return;
-    if (soundToggle->IsEnabled())
-        facade->EnableSound();
-    else
-        facade->DisableSound();
-}
-
 void AddMenuTapSparkles(GameObject* menuCanvas) {
     // Below the menu's canvas, so that every button and toggle comes first;
     // the sparkles themselves go on the menu's canvas, over its pictures.

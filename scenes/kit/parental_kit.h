@@ -23,9 +23,6 @@ void AddGameTimerPieces();
 // toggle, the tap sparkles and the parent gate in front of the menu's links.
 ParentControlManager* AddMenuParentalPieces(UIButton* soundToggle, engine::GameObject* menuCanvas);
 
-// Call after the sound toggle's click: the timer clips follow the switch.
-void FollowSoundToggle(const UIButton* soundToggle);
-
 // The menu's tap sparkles: wherever nothing else takes the press, a sparkle
 // on `menuCanvas` (over its pictures).
 void AddMenuTapSparkles(engine::GameObject* menuCanvas);

@@ -8,6 +8,7 @@
 #include "tests/analytics/local_http_server.h"
 #include "tests/support/game_process.h"
 #include "tests/support/game_session.h"
+#include "tests/support/menu_start.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -58,7 +59,7 @@ TEST(AnalyticsE2E, PlayingThroughTheMenuDeliversEveryGameEvent) {
     {
         testsupport::GameSession game(data.Path().string(), {"--config", config});
         ASSERT_TRUE(game.Running());
-        game.Run("wait 4.5");
+        game.Run(testsupport::kPastFreshStart);
         game.Run("tap Menu/LevelButtons/PlaceRoom");
         game.Run("wait 1");
         game.Run("tap Game/BackButton");

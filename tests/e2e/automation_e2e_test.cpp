@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/game_process.h"
+#include "tests/support/menu_start.h"
 #include "tests/support/temp_dir.h"
 
+using testsupport::kPastFreshStart;
 using testsupport::RunGame;
 
 TEST(AutomationE2E, TheProtocolExampleLaunchesTheFirstMemoryScene) {
     testsupport::TempDir data("e2e_example");
-    auto run = RunGame("# walk the registry for one mode\ntap Menu/LevelButtons/Memory\nwait 1\n",
-                       data.Path().string(), "--seed 1");
+    auto run =
+        RunGame(kPastFreshStart + "# walk the registry for one mode\ntap Menu/LevelButtons/Memory\nwait 1\n",
+                data.Path().string(), "--seed 1");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.badLines.empty()) << run.badLines.front();
     EXPECT_TRUE(run.HasSound("BubbleHit9"));
@@ -65,10 +68,10 @@ TEST(AutomationE2E, QueriesSettingsAndErrorsKeepTheScriptGoing) {
 
 TEST(AutomationE2E, BackButtonReturnsToTheMenuAndTheNextLaunchContinuesTheWalk) {
     testsupport::TempDir data("e2e_back");
-    auto run = RunGame(
-        "tap Menu/LevelButtons/PlaceRoom\nwait 0.5\n"
-        "tap Game/BackButton\nwait 0.5\n",
-        data.Path().string());
+    auto run = RunGame(kPastFreshStart +
+                           "tap Menu/LevelButtons/PlaceRoom\nwait 0.5\n"
+                           "tap Game/BackButton\nwait 0.5\n",
+                       data.Path().string());
     auto scenes = run.Events("scene");
     ASSERT_EQ(scenes.size(), 3u);
     EXPECT_EQ(scenes[1]["scene"], 3);

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 
+#include "tests/support/menu_start.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wav_writer.h"
 #include "tests/support/window_support.h"
@@ -237,6 +238,7 @@ TEST(DiskAudioE2E, IntroPraiseAndWinVoicesReachTheSoundOutput) {
     VirtualDisplay display;
     ASSERT_FALSE(display.Name().empty());
     auto raw = data.Path() / "out.raw";
+    ASSERT_TRUE(testsupport::AgreeToPrivacy(data.Path().string()));
     Child child({POLYANKA_BINARY, "--automation", "-", "--size", "1280x800", "--seed", "2", "--data-dir",
                  data.Path().string(), "--assets", assets.Path().string()},
                 {"DISPLAY=" + display.Name(), kNoLeakCheckInWindows, "SDL_AUDIODRIVER=disk",
@@ -251,8 +253,9 @@ TEST(DiskAudioE2E, IntroPraiseAndWinVoicesReachTheSoundOutput) {
         });
     };
 
+    // The buttons come in after the start-up video.
     ASSERT_TRUE(game.Poll("find Menu/LevelButtons/PlaceRoom", [](const json& l) {
-        return l.value("ev", "") == "object" && l.value("collider", false);
+        return l.value("ev", "") == "object" && l.value("activeInHierarchy", false);
     })) << "the menu never showed its button";
     game.Run("tap Menu/LevelButtons/PlaceRoom");
     // The praise is not said over the intro: let the intro end first.

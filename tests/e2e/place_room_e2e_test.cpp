@@ -5,6 +5,7 @@
 
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
+#include "tests/support/menu_start.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -39,6 +40,7 @@ std::string NameOf(const std::string& path) {
 
 // From the menu into the room, and past the intro voice.
 void OpenRoom(GameSession& game) {
+    game.Run(testsupport::kPastFreshStart);
     game.Run("tap Menu/LevelButtons/PlaceRoom");
     game.Run("wait 4");
     ASSERT_EQ(game.Count([](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == 3; }),

@@ -3,6 +3,7 @@
 // output. Needs Xvfb and xdotool (installed by scripts/common.sh).
 #include <gtest/gtest.h>
 
+#include "tests/support/menu_start.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_support.h"
 
@@ -15,6 +16,7 @@ TEST(WindowE2E, ARealClickOnTheMemoryButtonOpensItsScene) {
     VirtualDisplay display;
     ASSERT_FALSE(display.Name().empty()) << "no virtual display could be started";
     testsupport::TempDir data("window_e2e");
+    ASSERT_TRUE(AgreeToPrivacy(data.Path().string()));
     std::string displayEnv = "DISPLAY=" + display.Name();
     std::vector<std::string> env{displayEnv, kNoLeakCheckInWindows, "SDL_AUDIODRIVER=disk",
                                  "SDL_DISKAUDIOFILE=" + (data.Path() / "audio.raw").string()};
@@ -27,9 +29,15 @@ TEST(WindowE2E, ARealClickOnTheMemoryButtonOpensItsScene) {
     };
     ASSERT_TRUE(WaitFor(game, isEv("scene"), std::chrono::seconds(20))) << "the menu never loaded";
 
-    game.Send("find Menu/LevelButtons/Memory\n");
-    auto button = WaitFor(game, isEv("object"), std::chrono::seconds(10));
-    ASSERT_TRUE(button);
+    // The buttons come in after the start-up video, in real time here.
+    std::optional<nlohmann::json> button;
+    for (auto until = Clock::now() + std::chrono::seconds(30); Clock::now() < until;) {
+        game.Send("find Menu/LevelButtons/Memory\n");
+        button = WaitFor(game, isEv("object"), std::chrono::seconds(10));
+        if (!button || button->value("activeInHierarchy", false)) break;
+        game.Send("frames 10\n");
+    }
+    ASSERT_TRUE(button && button->value("activeInHierarchy", false)) << "the menu never showed its button";
     int x = static_cast<int>((*button)["screen"][0].get<double>());
     int y = static_cast<int>((*button)["screen"][1].get<double>());
 

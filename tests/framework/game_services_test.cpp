@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log_capture.h"
 #include "engine/core/runtime.h"
 #include "parental/block_timer.h"
 
@@ -71,4 +73,29 @@ TEST(GameServices, TheBlockTimerProvidesTheBlockWhileItLives) {
     rt.Tick(1 / 60.f);
     EXPECT_EQ(PlayBlockService::Current(), nullptr);
     EXPECT_FALSE(GameServices::GameIsBlocked());
+}
+
+// What waits behind the parent gate is for a grown-up: without a gate it must
+// not run, unlike the other calls that simply do nothing.
+TEST(GameServices, WithoutAParentGateTheProtectedActionNeverRuns) {
+    class Gate : public ParentGateService {
+      public:
+        Gate() { Provide(); }
+        void InvokeAfterProtect(std::function<void()> action) override { held = std::move(action); }
+        std::function<void()> held;
+    };
+    engine::LogCapture log;
+    bool ran = false;
+    GameServices::InvokeAfterProtect([&ran] { ran = true; });
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(log.CountContaining("no parent gate"), 1);
+    {
+        Gate gate;
+        GameServices::InvokeAfterProtect([&ran] { ran = true; });
+        EXPECT_FALSE(ran) << "the gate decides when";
+        ASSERT_TRUE(gate.held);
+        gate.held();
+        EXPECT_TRUE(ran);
+    }
+    EXPECT_EQ(ParentGateService::Current(), nullptr);
 }

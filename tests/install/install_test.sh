@@ -23,7 +23,8 @@ done
 # The build tree's assets must not be what the installed program finds.
 mkdir -p "$scratch/elsewhere" "$scratch/data"
 cd "$scratch/elsewhere"
-printf 'tap Menu/LevelButtons/Memory\nwait 1\n' > script.txt
+# A fresh data directory: past the splash, the consent and the start-up video first.
+printf 'wait 3\ntap Menu/Privacy/Block/Panel/Yes\nwait 8\ntap Menu/LevelButtons/Memory\nwait 1\n' > script.txt
 "$prefix/bin/polyanka" --headless --automation script.txt --data-dir "$scratch/data" > out.jsonl \
   || fail "the installed program exited with $?"
 grep -q '"ev":"scene".*"scene":0' out.jsonl || fail "no menu scene"

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/sdl/offscreen_renderer.h"
 #include "engine/render/draw_info.h"
+#include "shell/lock_privacy.h"
 #include "tests/support/temp_dir.h"
 
 using namespace engine;
@@ -38,7 +39,12 @@ class MenuShot : public ::testing::Test {
         app::CommandLine cl = app::ParseCommandLine(8, argv);
         cl.assetsDir = POLYANKA_ASSETS_DIR;
         ASSERT_TRUE(game.Init(cl));
-        for (int i = 0; i < 30; ++i) game.Step();
+        // A fresh data directory: accept the consent, then let the splash and
+        // the start-up video pass until the buttons are in.
+        GameObject* privacy = game.Runtime().FindObject("Menu/Privacy");
+        ASSERT_NE(privacy, nullptr);
+        privacy->GetComponent<LockPrivacy>()->ClickYes();
+        for (int i = 0; i < 60 * 10; ++i) game.Step();
     }
     testsupport::TempDir data{"sdl_menu"};
     app::GameApp game;

@@ -11,8 +11,10 @@ using sdltest::Near;
 namespace {
 
 const std::filesystem::path kClip = std::filesystem::path(POLYANKA_ASSETS_DIR) / "video" / "intro.webm";
-const Color kSky{0x86 / 255.f, 0xCD / 255.f, 0xF2 / 255.f, 1};
-const Color kMeadow{0x7B / 255.f, 0xC8 / 255.f, 0x6C / 255.f, 1};
+// The start-up film opens on the menu's glade: sky at the top, meadow below.
+const Color kSky{0x9D / 255.f, 0xD7 / 255.f, 0xF4 / 255.f, 1};
+const Color kMeadow{0x9E / 255.f, 0xD6 / 255.f, 0x76 / 255.f, 1};
+constexpr double kClipSeconds = 7.0;
 
 Color PixelOf(const VideoPlayer::Frame& f, int x, int y) {
     const uint8_t* p = f.Rgba + (static_cast<size_t>(y) * f.Width + x) * 4;
@@ -20,8 +22,8 @@ Color PixelOf(const VideoPlayer::Frame& f, int x, int y) {
 }
 
 TEST(LibavVideo, TheStartUpClipIsShortSmallAndDecodes) {
-    EXPECT_LT(std::filesystem::file_size(kClip), 300u * 1024);
-    EXPECT_NEAR(LibavVideoDecoder::ProbeDuration(kClip), 4.0, 0.05);
+    EXPECT_LT(std::filesystem::file_size(kClip), 400u * 1024);
+    EXPECT_NEAR(LibavVideoDecoder::ProbeDuration(kClip), kClipSeconds, 0.05);
     EXPECT_EQ(LibavVideoDecoder::ProbeDuration("/no/such/clip.webm"), 0);
     EXPECT_EQ(LibavVideoDecoder::Open("/no/such/clip.webm"), nullptr);
 
@@ -29,19 +31,18 @@ TEST(LibavVideo, TheStartUpClipIsShortSmallAndDecodes) {
     ASSERT_NE(d, nullptr);
     const VideoPlayer::Frame* first = d->FrameAt(0);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->Width, 640);
-    EXPECT_EQ(first->Height, 360);
+    EXPECT_EQ(first->Width, 960);
+    EXPECT_EQ(first->Height, 540);
     uint64_t s0 = first->Serial;
     EXPECT_EQ(d->FrameAt(0.01)->Serial, s0) << "the same picture until the next one is due";
     const VideoPlayer::Frame* mid = d->FrameAt(2);
     EXPECT_GT(mid->Serial, s0);
-    // Past the fade-in: sky above, meadow below.
-    EXPECT_TRUE(Near(PixelOf(*mid, 20, 20), kSky, 0.08f));
-    EXPECT_TRUE(Near(PixelOf(*mid, 20, 340), kMeadow, 0.08f));
+    EXPECT_TRUE(Near(PixelOf(*mid, 480, 12), kSky, 0.08f));
+    EXPECT_TRUE(Near(PixelOf(*mid, 480, 500), kMeadow, 0.08f));
     // Asking for an earlier time starts over.
     const VideoPlayer::Frame* again = d->FrameAt(1);
     ASSERT_NE(again, nullptr);
-    EXPECT_TRUE(Near(PixelOf(*again, 20, 20), kSky, 0.08f));
+    EXPECT_TRUE(Near(PixelOf(*again, 480, 12), kSky, 0.08f));
 }
 
 // A scene with a video player aimed at an image; hooks as the platform sets them.
@@ -74,9 +75,9 @@ TEST_F(PlayerTest, HeadlessTheClipEndsOnceAfterItsRealLength) {
     VideoPlayer::SetDurationProbe(&LibavVideoDecoder::ProbeDuration);
     player->Play();
     EXPECT_TRUE(player->IsPlaying());
-    EXPECT_NEAR(player->Duration(), 4, 0.05);
+    EXPECT_NEAR(player->Duration(), kClipSeconds, 0.05);
     EXPECT_EQ(VideoPlayer::FrameFor(image), nullptr) << "nothing is decoded headless";
-    Run(3.9);
+    Run(kClipSeconds - 0.1);
     EXPECT_EQ(ends, 0);
     EXPECT_TRUE(player->IsPlaying());
     Run(0.2);
@@ -88,7 +89,7 @@ TEST_F(PlayerTest, HeadlessTheClipEndsOnceAfterItsRealLength) {
     player->Play();
     Run(1);
     player->Stop();
-    Run(4);
+    Run(kClipSeconds);
     EXPECT_EQ(ends, 1);
 }
 

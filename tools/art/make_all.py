@@ -18,6 +18,7 @@ import memory_art  # noqa: E402
 import menu_art  # noqa: E402
 import menu_buttons  # noqa: E402
 import parental_art  # noqa: E402
+import menu_panels_art  # noqa: E402
 import room_art  # noqa: E402
 import sizes_art  # noqa: E402
 import sorting_art  # noqa: E402
@@ -46,6 +47,7 @@ def main():
     room = room_art.build_room()
     pictures = ui_art.all_pictures() + win_art.all_pictures() + menu_art.all_pictures()
     pictures += parental_art.all_pictures()
+    pictures += menu_panels_art.all_pictures()
     for button in buttons:
         pictures.append(button.Base)
         pictures.extend(part for part, _, _ in button.Parts)

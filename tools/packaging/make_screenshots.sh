@@ -10,8 +10,11 @@ data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 mkdir -p "$out"
 script="$data/script.txt"
+# A fresh data directory: past the splash, the consent and the start-up video.
 cat > "$script" <<SCRIPT
 wait 3
+tap Menu/Privacy/Block/Panel/Yes
+wait 10.95
 screenshot $out/menu.png
 tap Menu/LevelButtons/PlaceRoom
 wait 8
