@@ -75,9 +75,10 @@ GameObject* MakePanelBody(GameObject* parent, Vec2 size, const std::string& head
 }
 
 void MakeInfoPanel(GameObject* menu) {
-    // Before the panel, so that the panel's shade covers it while open.
+    // Before the panel, so that the panel's shade covers it while open; beside
+    // the timer button, which holds the corner.
     GameObject* gear =
-        MakeButton(menu, "SettingsButton", "pictures/ui/settings.svg", kRoundButton, {860, 460});
+        MakeButton(menu, "SettingsButton", "pictures/ui/settings.svg", kRoundButton, {740, 460});
     PinToTopRight(gear);
     GameObject* panel = GameObject::Create("InfoPanel", menu);
     auto* promo = panel->AddComponent<PromoController>();
@@ -111,7 +112,7 @@ void MakeInfoPanel(GameObject* menu) {
 // the parent gate before it opens the link.
 void MakePromoButton(GameObject* menu) {
     if (engine::DeploymentSettings::Get("promo_link").empty()) return;
-    GameObject* o = MakeButton(menu, "PromoButton", "pictures/ui/promo.svg", kRoundButton, {740, 460});
+    GameObject* o = MakeButton(menu, "PromoButton", "pictures/ui/promo.svg", kRoundButton, {620, 460});
     PinToTopRight(o);
     auto* promo = o->AddComponent<UIButton>();
     promo->_bNeedAnimate = true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/game_session.h"
+#include "tests/support/menu_start.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -23,6 +24,7 @@ TEST(CharactersE2E, MenuCharactersLaughAndTheRoomsVisitorLeavesWhenTapped) {
     testsupport::TempDir data("e2e_chars");
     GameSession game(data.Path().string(), {"--seed", "2"});
     ASSERT_TRUE(game.Running());
+    game.Run(testsupport::kPastFreshStart);
     game.Run("wait 1");
     game.Run("tap Menu/Characters/Pig");
     game.Run("wait 3");

@@ -2,6 +2,7 @@
 
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
+#include "tests/support/menu_start.h"
 #include "tests/support/temp_dir.h"
 
 using testsupport::GameSession;
@@ -12,6 +13,7 @@ TEST(CookingE2E, TheGoalsAloneLeadFromTheMenuToTheWinAndBack) {
     testsupport::TempDir data("e2e_cooking");
     GameSession game(data.Path().string(), {"--seed", "17"});
     ASSERT_TRUE(game.Running());
+    game.Run(testsupport::kPastFreshStart);
     game.Run("tap Menu/LevelButtons/Cooking");
     game.Run("wait 3");
     auto sceneLoaded = [&game](int n) {

@@ -4,6 +4,7 @@
 
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
+#include "tests/support/menu_start.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -24,6 +25,7 @@ TEST(FoodE2E, TheGoalsAloneFeedEveryGuestToTheWinAndBackToTheMenu) {
     testsupport::TempDir data("e2e_food");
     GameSession game(data.Path().string(), {"--seed", "31"});
     ASSERT_TRUE(game.Running());
+    game.Run(testsupport::kPastFreshStart);
     game.Run("tap Menu/LevelButtons/Food");
     game.Run("wait 3");
     ASSERT_EQ(game.Count([](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == 4; }),
@@ -66,6 +68,7 @@ TEST(FoodE2E, AWrongGuestSaysNo) {
     testsupport::TempDir data("e2e_food_wrong");
     GameSession game(data.Path().string(), {"--seed", "5"});
     ASSERT_TRUE(game.Running());
+    game.Run(testsupport::kPastFreshStart);
     game.Run("tap Menu/LevelButtons/Food");
     game.Run("wait 3");
     testsupport::GoalPlayer player(game);

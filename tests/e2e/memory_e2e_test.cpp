@@ -2,6 +2,7 @@
 
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
+#include "tests/support/menu_start.h"
 #include "tests/support/temp_dir.h"
 
 using testsupport::GameSession;
@@ -21,6 +22,7 @@ TEST(MemoryE2E, TheGoalsAloneLeadFromTheMenuToTheWinAndBack) {
     testsupport::TempDir data("e2e_memory");
     GameSession game(data.Path().string(), {"--seed", "17"});
     ASSERT_TRUE(game.Running());
+    game.Run(testsupport::kPastFreshStart);
     game.Run("tap Menu/LevelButtons/Memory");
     game.Run("wait 1");
     ASSERT_EQ(ScenesLoaded(game, 9), 1);

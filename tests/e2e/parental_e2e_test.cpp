@@ -6,6 +6,7 @@
 
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
+#include "tests/support/menu_start.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -79,6 +80,7 @@ TEST(ParentalE2E, AFiveMinuteLimitBlocksTheGameSurvivesARestartAndIsLiftedAtTheG
         GameSession game(data.Path().string(),
                          {"--seed", "5", "--fps", "20", "--clock", "2026-12-23T10:00:00Z"});
         ASSERT_TRUE(game.Running());
+        game.Run(testsupport::kPastFreshStart);
         game.Run("wait 1");
         PassTimerGate(game);
         ASSERT_TRUE(Shown(game, kCanvas + "TimerWindow/SettingsPage"));
@@ -122,6 +124,7 @@ TEST(ParentalE2E, AFiveMinuteLimitBlocksTheGameSurvivesARestartAndIsLiftedAtTheG
         GameSession game(data.Path().string(),
                          {"--seed", "6", "--fps", "20", "--clock", "2026-12-23T11:00:00Z"});
         ASSERT_TRUE(game.Running());
+        game.Run(testsupport::kPastFreshStart);
         game.Run("wait 1");
         EXPECT_TRUE(Shown(game, kCanvas + "Block"));
         EXPECT_EQ(Clips(game, "audio/timer/walk.ogg"), 1);
@@ -138,6 +141,7 @@ TEST(ParentalE2E, AFiveMinuteLimitBlocksTheGameSurvivesARestartAndIsLiftedAtTheG
         // And the next start is free.
         GameSession game(data.Path().string(),
                          {"--seed", "7", "--fps", "20", "--clock", "2026-12-23T12:00:00Z"});
+        game.Run(testsupport::kPastFreshStart);
         game.Run("wait 2");
         EXPECT_FALSE(Shown(game, kCanvas + "Block"));
     }
@@ -150,6 +154,7 @@ TEST(ParentalE2E, TheSoundSwitchSilencesTheTimerClips) {
     {
         GameSession game(data.Path().string(), {"--seed", "3"});
         ASSERT_TRUE(game.Running());
+        game.Run(testsupport::kPastFreshStart);
         game.Run("wait 1");
         game.Run("tap Menu/SoundToggle");
         game.Run("tap " + kCanvas + "TimerButton");
@@ -158,6 +163,7 @@ TEST(ParentalE2E, TheSoundSwitchSilencesTheTimerClips) {
         game.Run("quit");
     }
     GameSession game(data.Path().string(), {"--seed", "4"});
+    game.Run(testsupport::kPastFreshStart);
     game.Run("wait 1");
     game.Run("tap " + kCanvas + "TimerButton");
     EXPECT_EQ(Clips(game, "audio/timer/only_for_parent.ogg"), 0) << "still off after a restart";

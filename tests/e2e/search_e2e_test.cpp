@@ -2,6 +2,7 @@
 
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
+#include "tests/support/menu_start.h"
 #include "tests/support/temp_dir.h"
 
 using testsupport::GameSession;
@@ -21,6 +22,7 @@ TEST(SearchE2E, TheGoalsAloneLeadFromTheMenuToTheWinAndBack) {
     testsupport::TempDir data("e2e_search");
     GameSession game(data.Path().string(), {"--seed", "21"});
     ASSERT_TRUE(game.Running());
+    game.Run(testsupport::kPastFreshStart);
     game.Run("tap Menu/LevelButtons/Search");
     game.Run("wait 4");  // past the intro voice, which no other voice interrupts
     ASSERT_EQ(ScenesLoaded(game, 5), 1);
@@ -53,6 +55,7 @@ TEST(SearchE2E, AWrongToyIsAnsweredAndTheGameGoesOn) {
     testsupport::TempDir data("e2e_search_wrong");
     GameSession game(data.Path().string(), {"--seed", "5"});
     ASSERT_TRUE(game.Running());
+    game.Run(testsupport::kPastFreshStart);
     game.Run("tap Menu/LevelButtons/Search");
     game.Run("wait 4");  // past the intro voice, which no other voice interrupts
     testsupport::GoalPlayer player(game);

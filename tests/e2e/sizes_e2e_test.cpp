@@ -2,6 +2,7 @@
 
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
+#include "tests/support/menu_start.h"
 #include "tests/support/temp_dir.h"
 
 using testsupport::GameSession;
@@ -12,6 +13,7 @@ TEST(SizesE2E, TheGoalsAloneLeadFromTheMenuToTheWinAndBack) {
     testsupport::TempDir data("e2e_sizes");
     GameSession game(data.Path().string(), {"--seed", "29"});
     ASSERT_TRUE(game.Running());
+    game.Run(testsupport::kPastFreshStart);
     game.Run("tap Menu/LevelButtons/Sizes");
     game.Run("wait 4");  // the first set has been shown and stands on the rug
     ASSERT_EQ(game.Count([](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == 8; }),

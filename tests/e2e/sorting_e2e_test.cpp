@@ -2,6 +2,7 @@
 
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
+#include "tests/support/menu_start.h"
 #include "tests/support/temp_dir.h"
 
 using testsupport::GameSession;
@@ -12,6 +13,7 @@ TEST(SortingE2E, TheGoalsAloneLeadFromTheMenuToTheWinAndBack) {
     testsupport::TempDir data("e2e_sorting");
     GameSession game(data.Path().string(), {"--seed", "17"});
     ASSERT_TRUE(game.Running());
+    game.Run(testsupport::kPastFreshStart);
     game.Run("tap Menu/LevelButtons/Sorting");
     game.Run("wait 4");  // past the intro voice, which no praise may cut short
     ASSERT_EQ(game.Count([](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == 7; }),

@@ -27,7 +27,16 @@
 // test answers right (the action runs) or wrong (it is dropped).
 class FakeParentGate : public ParentGateService {
   public:
-    FakeParentGate() { Provide(); }
+    FakeParentGate() {
+        live = this;
+        Provide();
+    }
+    ~FakeParentGate() {
+        if (live == this) live = nullptr;
+    }
+    // The menu's own gate provides itself when the menu wakes; the test's stand-in takes over again.
+    void Claim() { Provide(); }
+    static inline FakeParentGate* live = nullptr;
     void InvokeAfterProtect(std::function<void()> action) override {
         ++asked;
         _pending = std::move(action);
@@ -86,6 +95,7 @@ class MenuFixture : public ::testing::Test {
         audio.Configure(testsupport::AllGroupNames());
         _rt->SetBuildList({{"menu", scenes::BuildMenuScene}, {"game", nullptr}});
         _rt->LoadSceneNow(0);
+        if (FakeParentGate::live) FakeParentGate::live->Claim();
         Frames(1);
     }
     void Flush() { engine::Prefs::Save(); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log_capture.h"
 #include "engine/render/image.h"
+#include "parental/parent_control_manager.h"
 #include "tests/shell/menu_fixture.h"
 
 namespace {
@@ -126,6 +127,10 @@ TEST_F(MenuStart, WithoutAGateALinkNeverOpens) {
     engine::LogCapture log;
     StartApp();
     PastTheStart();
+    // The menu's gate gone (a broken scene): nothing may open without one.
+    ASSERT_NE(ParentControlManager::Instance(), nullptr);
+    engine::GameObject::Destroy(ParentControlManager::Instance()->GetGameObject());
+    Frames(1);
     Tap("Menu/SettingsButton");
     Tap("Menu/InfoPanel/Panel/ContactButton");
     EXPECT_TRUE(opened.empty());
