@@ -7,6 +7,7 @@
 #include "engine/render/skeleton/skeleton_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/search/search_controller.h"
+#include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
 
@@ -134,8 +135,15 @@ void BuildSearchScene(engine::Scene&) {
     GameObject* anchor = GameObject::Create("CharacterAnchor", root);
     anchor->GetTransform().SetPosition(ToWorld3(layout.Vec2("anchor", {-750, -470}), kCharacterZ));
     controller->_parentForCharacter = anchor;
-    GameObject* holder = GameObject::Create("Characters", root);
+    GameObject* holder = GameObject::Create("Askers", root);
     for (const scenes::LayoutNode& entry : layout.List("characters"))
         controller->_characters.push_back(MakeCharacter(holder, entry));
     controller->_bubbleController = MakeBubble(root, layout.Child("bubble"));
+
+    // The asking character is the game's own; the visitor only peeks in at
+    // the left edge, behind the asker and clear of every hiding spot.
+    scenes::AddCharacters(scene, {.Characters = {ECharacterType::Cat, ECharacterType::Lisa,
+                                                 ECharacterType::Pig, ECharacterType::Cow1},
+                                  .SideCharacters = false,
+                                  .VisitorHeight = 3.0f});
 }
