@@ -6,6 +6,7 @@
 #include "engine/input/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/colors/colors_controller.h"
+#include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
 
@@ -127,5 +128,11 @@ void BuildColorsScene(engine::Scene&) {
     }
     controller->WinScoreFromGame = kSets * static_cast<int>(controller->parents.size());
 
-    // The side characters join this scene here once the roster is in the scene kit.
+    // Onlookers at the sides of the meadow; the visitor comes up right of the
+    // waiting things, below the right basket.
+    scenes::AddCharacters(scene,
+                          {.Characters = {ECharacterType::Bear, ECharacterType::Cow2, ECharacterType::Rabbit,
+                                          ECharacterType::Dog, ECharacterType::Cat},
+                           .VisitorHeight = 3.0f,
+                           .JumpInX = {5.9f, 6.1f}});
 }

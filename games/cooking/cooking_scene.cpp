@@ -8,6 +8,8 @@
 #include "engine/render/skeleton/skeleton_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/cooking/cooking_controller.h"
+#include "presentation/character_controller.h"
+#include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
 
@@ -27,6 +29,17 @@ constexpr float kInBowlZ = 1;
 constexpr Vec2 kDropTolerance{2.0f, 1.4f};
 constexpr float kIdleSecondsBeforeHint = 6;
 constexpr int kSets = 3;
+
+// The cooks behind the table, either side of the bowl and above the waiting
+// ingredients; drawn behind everything the child moves.
+struct CookSpot {
+    ECharacterType type;
+    Vec2 feet;
+};
+constexpr CookSpot kCooks[] = {{ECharacterType::MomCow, {-5.6f, -2.0f}},
+                               {ECharacterType::Cat, {5.6f, -2.0f}}};
+constexpr float kCookHeight = 3.0f;
+constexpr float kCookZ = 5;
 
 Vec2 ToWorld(Vec2 px) {
     return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
@@ -206,6 +219,21 @@ void BuildCookingScene(engine::Scene&) {
     }
     controller->WinScoreFromGame = kSets * static_cast<int>(controller->parents.size());
 
-    // The cooking characters stand behind the table here once the roster is in
-    // the scene kit; their reactions to taps come with them.
+    // Onlookers at the sides, the visitor right of the waiting ingredients.
+    CharacterController* characters = scenes::AddCharacters(
+        scene, {.Characters = {ECharacterType::Bear, ECharacterType::Cow2, ECharacterType::Pig,
+                               ECharacterType::Dog, ECharacterType::Lisa},
+                .VisitorHeight = 3.0f,
+                .JumpInX = {6.0f, 6.2f}});
+    // The cooks stand behind the table either side of the bowl and laugh when
+    // tapped, until the dish is done.
+    characters->_isCooking = true;
+    GameObject* cooks = GameObject::Create("Cooks", root);
+    for (const CookSpot& spot : kCooks) {
+        Character* cook =
+            scenes::MakeCharacter(cooks, characters, spot.type, kCookHeight, ToString(spot.type));
+        cook->GetTransform().SetPosition({spot.feet.x, spot.feet.y, kCookZ});
+        cook->Data.IsCookingCharacter = true;
+        cook->Data.NeedLongerTime = true;
+    }
 }

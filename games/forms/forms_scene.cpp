@@ -6,6 +6,7 @@
 #include "engine/input/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/forms/forms_controller.h"
+#include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
 
@@ -103,5 +104,11 @@ void BuildFormsScene(engine::Scene&) {
     // The board is full at the win.
     controller->WinScoreFromGame = placed;
 
-    // The side characters join this scene here once the roster is in the scene kit.
+    // Onlookers at the sides of the board; the visitor comes up right of the
+    // waiting shapes.
+    scenes::AddCharacters(scene,
+                          {.Characters = {ECharacterType::Dog, ECharacterType::Pig, ECharacterType::Bear,
+                                          ECharacterType::Lisa, ECharacterType::Cow2},
+                           .VisitorHeight = 3.0f,
+                           .JumpInX = {5.9f, 6.1f}});
 }

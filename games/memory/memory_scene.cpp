@@ -6,6 +6,7 @@
 #include "engine/input/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/memory/memory_controller.h"
+#include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
 
@@ -108,4 +109,12 @@ void BuildMemoryScene(engine::Scene&) {
             set->Models.push_back(MakeToy(controller, o, choices, entry, slots, box));
         controller->_parentses.push_back(set);
     }
+
+    // Onlookers at the sides of the room; the visitor comes up right of the
+    // three choices.
+    scenes::AddCharacters(scene,
+                          {.Characters = {ECharacterType::Cow2, ECharacterType::Bear, ECharacterType::Cat,
+                                          ECharacterType::Dog, ECharacterType::Lisa},
+                           .VisitorHeight = 3.0f,
+                           .JumpInX = {5.9f, 6.1f}});
 }

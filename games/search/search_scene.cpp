@@ -1,12 +1,16 @@
 #include "games/search/search_scene.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/input/box_collider2d.h"
-#include "engine/render/skeleton/skeleton_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/search/search_controller.h"
+#include "presentation/character.h"
+#include "presentation/character_controller.h"
+#include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
 
@@ -65,14 +69,16 @@ SearchModel* MakeToy(SearchController* controller, GameObject* toys, GameObject*
     return toy;
 }
 
-AskingCharacter* MakeCharacter(GameObject* holder, const scenes::LayoutNode& entry) {
-    GameObject* o = GameObject::Create(entry.Text("name", "Character"), holder);
-    auto* figure = o->AddComponent<engine::SkeletonAnimation>();
-    if (figure->SetSkeleton(entry.Text("skeleton", "")) && figure->Data()->Height > 0) {
-        const float s = entry.Number("height", 300) / figure->Data()->Height / kPixelsPerUnit;
-        o->GetTransform().SetLocalScale({s, s, 1});
-    }
-    figure->StartAnimation = AskingCharacter::kIdleAnimation;
+// The asker is a figure of the shared cast (its skeleton, size and voices come
+// from the cast table by its name); the game only adds where it stands.
+AskingCharacter* MakeAsker(GameObject* holder, CharacterController* characters,
+                           const scenes::LayoutNode& entry) {
+    const std::string name = entry.Text("name", "Bear");
+    const std::optional<ECharacterType> type = CharacterTypeFromName(name);
+    if (!type) engine::Log::Error("[Search] " + entry.Where() + " names no member of the cast: " + name);
+    Character* figure = scenes::MakeCharacter(holder, characters, type.value_or(ECharacterType::Bear),
+                                              entry.Number("height", 300) / kPixelsPerUnit, name, false);
+    GameObject* o = figure->GetGameObject();
     auto* asker = o->AddComponent<AskingCharacter>();
     asker->AnchorShift = ToWorld3(entry.Vec2("anchorShift", {0, 0}));
     asker->BubbleShift = ToWorld3(entry.Vec2("bubbleShift", {0, 0}));
@@ -134,8 +140,16 @@ void BuildSearchScene(engine::Scene&) {
     GameObject* anchor = GameObject::Create("CharacterAnchor", root);
     anchor->GetTransform().SetPosition(ToWorld3(layout.Vec2("anchor", {-750, -470}), kCharacterZ));
     controller->_parentForCharacter = anchor;
-    GameObject* holder = GameObject::Create("Characters", root);
+    // The asker is one of the cast, its figure held by the scene's character
+    // manager; the visitor only peeks in at the left edge, behind the asker
+    // and clear of every hiding spot.
+    CharacterController* characters = scenes::AddCharacters(
+        scene,
+        {.Characters = {ECharacterType::Cat, ECharacterType::Lisa, ECharacterType::Pig, ECharacterType::Cow1},
+         .SideCharacters = false,
+         .VisitorHeight = 3.0f});
+    GameObject* holder = GameObject::Create("Askers", root);
     for (const scenes::LayoutNode& entry : layout.List("characters"))
-        controller->_characters.push_back(MakeCharacter(holder, entry));
+        controller->_characters.push_back(MakeAsker(holder, characters, entry));
     controller->_bubbleController = MakeBubble(root, layout.Child("bubble"));
 }

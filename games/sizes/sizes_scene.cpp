@@ -7,6 +7,7 @@
 #include "engine/input/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/sizes/sizes_controller.h"
+#include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
 
@@ -126,6 +127,11 @@ void BuildSizesScene(engine::Scene&) {
     const int most = kSetSize * index;
     controller->WinScoreFromGame = std::min(most, static_cast<int>(layout.Number("winScore", most)));
 
-    // The side characters join here once the cast's scene call is in:
-    // scenes::AddCharacters(scene, roster).
+    // Onlookers at the sides, below the shelves' ends; the visitor comes up
+    // right of the waiting row.
+    scenes::AddCharacters(scene,
+                          {.Characters = {ECharacterType::Bear, ECharacterType::Lisa, ECharacterType::Dog,
+                                          ECharacterType::Cow2, ECharacterType::Pig},
+                           .VisitorHeight = 2.8f,
+                           .JumpInX = {6.6f, 6.8f}});
 }

@@ -7,6 +7,7 @@
 #include "engine/input/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/sorting/sorting_controller.h"
+#include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
 
@@ -147,6 +148,11 @@ void BuildSortingScene(engine::Scene&) {
     controller->WinScoreFromGame =
         std::min(index, static_cast<int>(layout.Number("winScore", kDefaultWinScore)));
 
-    // The side characters join here once the cast's scene call is in:
-    // scenes::AddCharacters(scene, roster).
+    // Onlookers outside the fridge and the cupboard (clear of their open
+    // doors); the visitor comes up between them, below the waiting food.
+    scenes::AddCharacters(scene,
+                          {.Characters = {ECharacterType::Cow2, ECharacterType::Rabbit, ECharacterType::Bear,
+                                          ECharacterType::Cat, ECharacterType::Dog},
+                           .VisitorHeight = 2.8f,
+                           .JumpInX = {-0.8f, 0.8f}});
 }

@@ -129,7 +129,9 @@ TEST_F(SearchTest, EveryToyHidesAtOneOfItsOwnSpotsAndOneOfTwoCharactersAsks) {
 
 TEST_F(SearchTest, AToyWithFewerSpotsThanTheFirstStillHidesAtOneOfItsOwn) {
     Open(2);
-    SearchModel* short_ = toys[3];
+    // One that is not asked for: the asked one is out of the hiding draw.
+    SearchModel* short_ = Other();
+    ASSERT_NE(short_, nullptr);
     short_->PlaceVariants.resize(1);
     for (int i = 0; i < 10; ++i) {
         game->GetGameObject()->SetActive(false);
