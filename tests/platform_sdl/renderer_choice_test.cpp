@@ -56,7 +56,7 @@ TEST(RendererChoice, AutoDrawsInSoftwareOnlyWhenTheGraphicsAreNotReal) {
         EXPECT_EQ(choice.Software, c.software) << c.hint << " / " << c.gl;
         EXPECT_NE(choice.Reason.find(c.reasonHas), std::string::npos) << choice.Reason;
         // Nothing is made that is thrown away unasked.
-        if (!TryAccelerated(c.request, c.hint)) {
+        if (!TryAccelerated(f)) {
             EXPECT_TRUE(choice.Software);
         }
     }
@@ -68,9 +68,22 @@ TEST(RendererChoice, OnlyTheThreeRequestsAreUnderstood) {
     EXPECT_EQ(ParseRendererRequest("software"), RendererRequest::Software);
     EXPECT_EQ(ParseRendererRequest("opengl"), std::nullopt);
     EXPECT_EQ(ParseRendererRequest(""), std::nullopt);
-    EXPECT_FALSE(TryAccelerated(RendererRequest::Software, ""));
-    EXPECT_FALSE(TryAccelerated(RendererRequest::Auto, "software"));
-    EXPECT_TRUE(TryAccelerated(RendererRequest::Gpu, "software"));
+}
+
+TEST(RendererChoice, WithoutAGraphicsDeviceAutoDoesNotEvenTryOpenGl) {
+    RendererFacts f;
+    f.GpuDevice = false;
+    EXPECT_FALSE(TryAccelerated(f));
+    RendererChoice choice = ChooseRenderer(f);
+    EXPECT_TRUE(choice.Software);
+    EXPECT_NE(choice.Reason.find("no graphics device"), std::string::npos) << choice.Reason;
+    // Asked for, the graphics driver is tried all the same.
+    f.Request = RendererRequest::Gpu;
+    EXPECT_TRUE(TryAccelerated(f));
+    f.Accelerated = true;
+    f.AcceleratedName = "opengl";
+    f.GlRenderer = "llvmpipe";
+    EXPECT_FALSE(ChooseRenderer(f).Software);
 }
 
 }  // namespace

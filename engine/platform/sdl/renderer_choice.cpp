@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace engine {
 
@@ -33,15 +34,30 @@ bool IsSoftwareOpenGl(std::string_view glRenderer) {
     return false;
 }
 
-bool TryAccelerated(RendererRequest request, std::string_view driverHint) {
-    if (request == RendererRequest::Software) return false;
-    return request == RendererRequest::Gpu || !SoftwareHint(driverHint);
+bool TryAccelerated(const RendererFacts& f) {
+    if (f.Request == RendererRequest::Software) return false;
+    if (f.Request == RendererRequest::Gpu) return true;
+    return !SoftwareHint(f.DriverHint) && f.GpuDevice;
+}
+
+bool HasGpuDevice() {
+#ifdef __linux__
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+#else
+    return true;
+#endif
 }
 
 RendererChoice ChooseRenderer(const RendererFacts& f) {
     if (f.Request == RendererRequest::Software) return {true, "--renderer software"};
     if (f.Request == RendererRequest::Auto && SoftwareHint(f.DriverHint))
         return {true, "SDL_RENDER_DRIVER=software"};
+    if (f.Request == RendererRequest::Auto && !f.GpuDevice)
+        return {true, "no graphics device (no /dev/dri render node): OpenGL could only be emulated"};
     if (!f.Accelerated)
         return {true, "no accelerated renderer" + (f.Error.empty() ? std::string() : " (" + f.Error + ")")};
     std::string what = f.AcceleratedName + (f.GlRenderer.empty() ? "" : " on " + f.GlRenderer);

@@ -19,7 +19,12 @@ bool IsSoftwareOpenGl(std::string_view glRenderer);
 // What is known when the choice is made.
 struct RendererFacts {
     RendererRequest Request = RendererRequest::Auto;
-    std::string DriverHint;       // SDL_RENDER_DRIVER, empty when unset
+    std::string DriverHint;  // SDL_RENDER_DRIVER, empty when unset
+    // A graphics device the system could drive (on Linux a DRM render node or
+    // NVIDIA's device); without one OpenGL can only be emulated, and finding
+    // that out by making an OpenGL renderer costs a quarter second and keeps
+    // tens of megabytes of the emulation loaded.
+    bool GpuDevice = true;
     bool Accelerated = false;     // an accelerated renderer could be made
     std::string AcceleratedName;  // its SDL name ("opengl", "opengles2", ...)
     std::string GlRenderer;       // GL_RENDERER of an OpenGL one; empty: not OpenGL
@@ -32,7 +37,9 @@ struct RendererChoice {
 };
 
 // Whether an accelerated renderer is worth making at all.
-bool TryAccelerated(RendererRequest request, std::string_view driverHint);
+bool TryAccelerated(const RendererFacts& facts);
+// Whether this system shows a graphics device (always true where that cannot be told).
+bool HasGpuDevice();
 RendererChoice ChooseRenderer(const RendererFacts& facts);
 
 }  // namespace engine

@@ -86,7 +86,8 @@ bool SdlBackend::CreateRenderer(std::string& error) {
     RendererFacts facts;
     facts.Request = _options.Renderer;
     if (const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) facts.DriverHint = hint;
-    if (TryAccelerated(facts.Request, facts.DriverHint)) {
+    facts.GpuDevice = HasGpuDevice();
+    if (TryAccelerated(facts)) {
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (_renderer) {
             SDL_RendererInfo info{};

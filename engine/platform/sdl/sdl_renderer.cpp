@@ -103,17 +103,20 @@ PixelRect SdlRenderer::OutputRect() const {
 
 void SdlRenderer::Draw(const DrawList& list) {
     PixelRect screen = OutputRect();
+    Prefetch(list);
     ComputeBounds(list, screen);
     DrawWhole(list, screen);
 }
 
 bool SdlRenderer::DrawChanges(const DrawList& list) {
     PixelRect screen = OutputRect();
-    ComputeBounds(list, screen);
     if (!SameShape(list, screen.W, screen.H)) {
+        Prefetch(list);
+        ComputeBounds(list, screen);
         DrawWhole(list, screen);
         return true;
     }
+    ComputeBounds(list, screen);
     Collect(list, screen);
     if (_damage.Empty()) {
         // Nothing visible differs; what did differ (an unseen item) is remembered.
@@ -131,6 +134,20 @@ bool SdlRenderer::DrawChanges(const DrawList& list) {
     _whole = false;
     Remember(list, screen.W, screen.H);
     return true;
+}
+
+void SdlRenderer::Prefetch(const DrawList& list) {
+    // A new scene's pictures are made side by side before its first frame needs them.
+    _wants.clear();
+    for (const DrawItem& item : list.Items()) {
+        if (item.Kind == DrawKind::Text || item.Picture.empty() || VideoPlayer::FrameFor(item.Source))
+            continue;
+        float aspect = _textures.Aspect(item.Picture);
+        if (aspect <= 0) continue;
+        SDL_FRect box = Placed(item, aspect);
+        _wants.push_back({item.Picture, box.w, box.h});
+    }
+    _textures.Prefetch(_wants);
 }
 
 void SdlRenderer::ComputeBounds(const DrawList& list, const PixelRect& screen) {

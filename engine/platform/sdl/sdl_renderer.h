@@ -69,6 +69,7 @@ class SdlRenderer {
     };
 
     PixelRect BoundsOf(const DrawItem& item, bool& uncut);
+    void Prefetch(const DrawList& list);
     void ComputeBounds(const DrawList& list, const PixelRect& screen);
     bool SameShape(const DrawList& list, int w, int h) const;
     void Collect(const DrawList& list, const PixelRect& screen);
@@ -103,6 +104,7 @@ class SdlRenderer {
     DamageRegion _damage;
     bool _whole = false;
     const PixelRect* _region = nullptr;  // the part being redrawn; null: all
+    std::vector<TextureCache::Want> _wants;
 };
 
 }  // namespace engine
