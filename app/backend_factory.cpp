@@ -44,6 +44,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl, std::string&
     }
     options.Fullscreen = cl.fullscreen;
     options.FrameStatsFile = cl.frameStats;
+    options.Renderer = engine::ParseRendererRequest(cl.renderer).value_or(engine::RendererRequest::Auto);
     options.Icon = "icons/polyanka.svg";
     auto window = std::make_unique<engine::SdlBackend>(options);
     window->SetBackHandler(GoBack);

@@ -29,6 +29,9 @@ const char* UsageText() {
            "  --intro-frames DIR     render the start-up film as DIR/frame_0000.png ... at --fps and --size\n"
            "  --render-picture FILE SIZE OUT.png\n"
            "                         rasterise a picture at SIZE x SIZE pixels into a PNG\n"
+           "  --renderer auto|gpu|software\n"
+           "                         window only: auto (default) draws in software when OpenGL\n"
+           "                         is itself emulated on the processor (llvmpipe, softpipe)\n"
            "  --frame-stats FILE     window only: at exit write frame times (median and 99th\n"
            "                         percentile of the interval between frames, drawing time)\n"
            "                         and the time to the first frame, as JSON\n";
@@ -89,6 +92,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
                 } else {
                     cl.error = "--render-picture needs a size from 1 to 4096";
                 }
+            }
+        } else if (a == "--renderer") {
+            if ((v = need(i, "--renderer"))) {
+                std::string r = v;
+                if (r == "auto" || r == "gpu" || r == "software")
+                    cl.renderer = r;
+                else
+                    cl.error = "--renderer needs auto, gpu or software";
             }
         } else if (a == "--frame-stats") {
             if ((v = need(i, "--frame-stats"))) cl.frameStats = v;

@@ -19,9 +19,10 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     std::string assetsDir;
-    std::string castSheet;    // render the cast into this PNG and exit
-    std::string introFrames;  // render the start-up film's frames into this folder and exit
-    std::string frameStats;   // window only: frame times written here at exit
+    std::string castSheet;          // render the cast into this PNG and exit
+    std::string introFrames;        // render the start-up film's frames into this folder and exit
+    std::string frameStats;         // window only: frame times written here at exit
+    std::string renderer = "auto";  // window only: auto, gpu or software
     // Rasterise a picture to PNG at a square size and exit (the icon sizes).
     std::string renderPicture, renderPictureOut;
     int renderPictureSize = 0;

@@ -267,6 +267,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->_gameObject = this;
     _components.push_back(std::move(c));
+    _kinds.clear();
     Runtime::Current().RegisterComponent(raw);
     if (_lifecycleLive && ActiveInHierarchy()) {
         raw->_awoken = true;

@@ -105,6 +105,22 @@ class GameObject : public Object {
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
+    // The components of one kind (a class or an interface), looked up once and
+    // kept until a component is added: what is asked every frame (the draw
+    // list's drawables, canvases, masks) costs no cast. `fn(component, kind)`.
+    template <class T, class F>
+    void ForEachComponentOf(F&& fn) const {
+        for (const auto& [c, p] : KindOf<T>().Found)
+            if (!c->_destroyed) fn(*c, *static_cast<T*>(p));
+    }
+    // GetComponent<T> through the same kept lookup.
+    template <class T>
+    T* KeptComponent() const {
+        for (const auto& [c, p] : KindOf<T>().Found)
+            if (!c->_destroyed) return static_cast<T*>(p);
+        return nullptr;
+    }
+
     // Visit this object and all below it, depth first.
     void Walk(const std::function<void(GameObject&)>& fn);
 
@@ -112,6 +128,26 @@ class GameObject : public Object {
     friend class Scene;
     friend class Runtime;
     friend class Component;
+
+    struct Kind {
+        const void* Key;  // one address per kind
+        std::vector<std::pair<Component*, void*>> Found;
+    };
+    template <class T>
+    static const void* KindKey() {
+        static const char key = 0;
+        return &key;
+    }
+    template <class T>
+    const Kind& KindOf() const {
+        const void* key = KindKey<T>();
+        for (const Kind& k : _kinds)
+            if (k.Key == key) return k;
+        Kind& k = _kinds.emplace_back(Kind{key, {}});
+        for (const auto& c : _components)
+            if (T* t = dynamic_cast<T*>(c.get())) k.Found.emplace_back(c.get(), static_cast<void*>(t));
+        return k;
+    }
 
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> c);
@@ -132,6 +168,7 @@ class GameObject : public Object {
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    mutable std::vector<Kind> _kinds;  // emptied when a component is added
 };
 
 }  // namespace engine

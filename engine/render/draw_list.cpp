@@ -55,7 +55,7 @@ void DrawList::Build(Runtime& runtime) {
 
 void DrawList::Visit(GameObject& object, WalkState state) {
     if (!object.ActiveSelf() || object.IsDestroyPending()) return;
-    if (Canvas* canvas = object.GetComponent<Canvas>()) {
+    if (Canvas* canvas = object.KeptComponent<Canvas>()) {
         if (!canvas->Enabled()) return;
         if (!state.RootCanvas) {
             // World masks do not reach into the UI.
@@ -71,23 +71,19 @@ void DrawList::Visit(GameObject& object, WalkState state) {
 }
 
 void DrawList::CollectFrom(GameObject& object, const WalkState& state) {
-    const auto& components = object.Components();
-    for (size_t i = 0; i < components.size(); ++i) {
-        Component* c = components[i].get();
-        if (!c->Enabled() || c->LifeToken().expired()) continue;
-        auto* drawable = dynamic_cast<IDrawable*>(c);
-        if (!drawable) continue;
+    object.ForEachComponentOf<IDrawable>([&](Component& c, IDrawable& drawable) {
+        if (!c.Enabled() || c.LifeToken().expired()) return;
         _context._canvas = state.RootCanvas;
         _context._group = state.Group;
         _context._clipped = state.Clipped;
         _context._clip = state.Clip;
-        _context._source = c;
-        drawable->CollectDraw(_context);
-    }
+        _context._source = &c;
+        drawable.CollectDraw(_context);
+    });
 }
 
 DrawList::WalkState DrawList::ClipForChildren(const GameObject& object, WalkState state) const {
-    const Mask* mask = object.GetComponent<Mask>();
+    const Mask* mask = object.KeptComponent<Mask>();
     if (!mask || !mask->Enabled()) return state;
     Rect r = state.RootCanvas ? mask->ScreenBounds(*state.RootCanvas) : mask->TransformSpaceBounds();
     state.Clip = state.Clipped ? state.Clip.Intersect(r) : r;
@@ -120,11 +116,14 @@ void DrawList::AddUi(DrawItem item, const DrawPlacement& at) {
 
 void DrawList::EmitCameras(Runtime& runtime) {
     // Farthest first; the same depth by sorting order, then as they were met.
-    std::sort(_world.begin(), _world.end(), [](const WorldEntry& a, const WorldEntry& b) {
+    auto farFirst = [](const WorldEntry& a, const WorldEntry& b) {
         if (a.Z != b.Z) return a.Z > b.Z;
         if (a.SortingOrder != b.SortingOrder) return a.SortingOrder < b.SortingOrder;
         return a.Seq < b.Seq;
-    });
+    };
+    // Most frames meet the items in drawing order already: a look is cheaper than a sort.
+    if (!std::is_sorted(_world.begin(), _world.end(), farFirst))
+        std::sort(_world.begin(), _world.end(), farFirst);
     runtime.Service<CameraRegistry>().SortedByDepth(_cameras);
     for (size_t i = 0; i < _cameras.size(); ++i) EmitCamera(*_cameras[i], i == 0);
 }
@@ -159,13 +158,14 @@ void DrawList::EmitCamera(const Camera& camera, bool clear) {
 }
 
 void DrawList::EmitCanvases() {
-    std::sort(_ui.begin(), _ui.end(), [this](const UiEntry& a, const UiEntry& b) {
+    auto inOrder = [this](const UiEntry& a, const UiEntry& b) {
         const CanvasGroup& ga = _groups[a.Group];
         const CanvasGroup& gb = _groups[b.Group];
         if (ga.SortingOrder != gb.SortingOrder) return ga.SortingOrder < gb.SortingOrder;
         if (ga.Seq != gb.Seq) return ga.Seq < gb.Seq;
         return a.Seq < b.Seq;
-    });
+    };
+    if (!std::is_sorted(_ui.begin(), _ui.end(), inOrder)) std::sort(_ui.begin(), _ui.end(), inOrder);
     int current = -1;
     for (const UiEntry& e : _ui) {
         if (e.Group != current) {

@@ -133,3 +133,36 @@ TEST(PictureLoader, ReadsTheSizeAnSvgDeclares) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures made side by side on worker threads are exactly those Get would
+// make one by one: the frame after finds every one made, at the same sizes.
+TEST(TextureCache, PicturesPrefetchedTogetherAreTheOnesGetWouldMake) {
+    CacheFixture one(64 << 20), together(64 << 20);
+    // The runtime made last holds the assets both caches read.
+    std::ofstream(together.scene.Dir() / "broken.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>";
+    std::vector<TextureCache::Want> wants = {
+        {"red_square.svg", 100, 100}, {"red_square.svg", 110, 110},  // one raster serves both
+        {"red_square.svg", 300, 300}, {"green_square.svg", 40, 40}, {"red_wide.svg", 50, 100},
+        {"blue_square.svg", 64, 64},  {"broken.svg", 10, 10},       {"missing.svg", 10, 10},
+    };
+    LogCapture log;
+    together.cache->Prefetch(wants);
+    int made = together.cache->LoadCount();
+    EXPECT_EQ(made, 5) << "nothing made twice, nothing made that cannot be read";
+    for (const auto& w : wants) {
+        const auto* a = one.cache->Get(w.Picture, w.DrawnW, w.DrawnH);
+        const auto* b = together.cache->Get(w.Picture, w.DrawnW, w.DrawnH);
+        ASSERT_EQ(a == nullptr, b == nullptr) << w.Picture;
+        if (!a) continue;
+        EXPECT_EQ(a->Width, b->Width) << w.Picture;
+        EXPECT_EQ(a->Height, b->Height) << w.Picture;
+        EXPECT_EQ(a->Opaque, b->Opaque) << w.Picture;
+    }
+    EXPECT_EQ(together.cache->LoadCount(), made) << "the frame found every picture made";
+    EXPECT_EQ(one.cache->LoadCount(), made);
+}
+
+}  // namespace

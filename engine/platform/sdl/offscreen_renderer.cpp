@@ -47,6 +47,13 @@ bool OffscreenRenderer::Render(const DrawList& list, int width, int height, std:
     return true;
 }
 
+bool OffscreenRenderer::RenderChanges(const DrawList& list, int width, int height, std::string& error) {
+    if (!Resize(width, height, error)) return false;
+    _drawer->DrawChanges(list);
+    SDL_RenderPresent(_renderer);
+    return true;
+}
+
 bool OffscreenRenderer::Render(Runtime& runtime, std::string& error) {
     _list.Build(runtime);
     return Render(_list, Screen::Width(), Screen::Height(), error);

@@ -29,12 +29,16 @@ class OffscreenRenderer {
     bool Render(Runtime& runtime, std::string& error);
     // Draws a list already built (for a screen of width x height pixels).
     bool Render(const DrawList& list, int width, int height, std::string& error);
+    // Draws only what differs from the last frame, over it (see SdlRenderer::DrawChanges).
+    bool RenderChanges(const DrawList& list, int width, int height, std::string& error);
     bool SavePng(const std::string& path, std::string& error) const;
     // A pixel of the last frame; transparent black outside it or before any.
     Color PixelAt(int x, int y) const;
     int Width() const;
     int Height() const;
     SdlRenderer* Drawer() const { return _drawer.get(); }
+    // The last frame, RGBA32; null before any.
+    const SDL_Surface* Surface() const { return _surface; }
 
     // A screenshot function for the headless backend.
     static std::function<bool(const std::string&, std::string&)> ShotFunction();

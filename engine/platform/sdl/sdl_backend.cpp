@@ -33,6 +33,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : _options(std::move(options))
 SdlBackend::~SdlBackend() {
     Stop();
     _drawer.reset();
+    if (_kept) SDL_DestroyTexture(_kept);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
     _audio.reset();
@@ -57,23 +58,7 @@ bool SdlBackend::Start(Runtime& runtime, std::string& error) {
         return false;
     }
     SetWindowIcon();
-    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (wanted && SDL_strcasecmp(wanted, "software") == 0) SoftwareFramebuffer();
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!_renderer) {
-        Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        SoftwareFramebuffer();
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!_renderer) {
-        error = std::string("no renderer: ") + SDL_GetError();
-        return false;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(_renderer, &info);
-    _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    Log::Info(std::string("Drawing with the ") + info.name + " renderer" +
-              (_vsync ? ", vsync on" : ", vsync off"));
+    if (!CreateRenderer(error)) return false;
     SDL_DisplayMode mode{};
     if (SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0)
         _refreshInterval = 1.0 / mode.refresh_rate;
@@ -82,6 +67,68 @@ bool SdlBackend::Start(Runtime& runtime, std::string& error) {
     _audio = SdlAudioDevice::OpenOrSilent();
     LibavVideoDecoder::Install();
     return true;
+}
+
+namespace {
+// The OpenGL driver behind an OpenGL renderer, read from its current context.
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+}  // namespace
+
+bool SdlBackend::CreateRenderer(std::string& error) {
+    RendererFacts facts;
+    facts.Request = _options.Renderer;
+    if (const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) facts.DriverHint = hint;
+    facts.GpuDevice = HasGpuDevice();
+    if (TryAccelerated(facts)) {
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (_renderer) {
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(_renderer, &info);
+            facts.Accelerated = true;
+            facts.AcceleratedName = info.name;
+            facts.GlRenderer = GlRendererName(_renderer);
+        } else {
+            facts.Error = SDL_GetError();
+        }
+    }
+    RendererChoice choice = ChooseRenderer(facts);
+    if (choice.Software) {
+        if (_renderer) SDL_DestroyRenderer(_renderer);
+        SoftwareFramebuffer();
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!_renderer) {
+        error = std::string("no renderer: ") + SDL_GetError();
+        return false;
+    }
+    _software = choice.Software;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_renderer, &info);
+    _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Log::Info(std::string("Drawing with the ") + info.name + " renderer" +
+              (_vsync ? ", vsync on" : ", vsync off") + ": " + choice.Reason);
+    return true;
+}
+
+void SdlBackend::MakeKeptFrame() {
+    if (_kept) SDL_DestroyTexture(_kept);
+    _kept = nullptr;
+    _drawer->ForgetFrame();
+    if (_software || _drawW <= 0 || _drawH <= 0) return;
+    _kept = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _drawW, _drawH);
+    if (_kept)
+        SDL_SetTextureBlendMode(_kept, SDL_BLENDMODE_NONE);
+    else
+        Log::Warning(std::string("No kept frame (") + SDL_GetError() +
+                     "); every changed frame is drawn whole");
 }
 
 void SdlBackend::SetWindowIcon() {
@@ -122,6 +169,7 @@ void SdlBackend::SyncScreenSize() {
     Screen::SetSize(dw, dh);
     _drawer->OnResize();
     _change.Invalidate();
+    MakeKeptFrame();
 }
 
 bool SdlBackend::PumpEvents() {
@@ -187,6 +235,7 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             _change.Invalidate();
+            if (_drawer) _drawer->ForgetFrame();
             break;
         case SDL_WINDOWEVENT_CLOSE:
             _closed = true;
@@ -244,17 +293,47 @@ void SdlBackend::HandlePointer(const SDL_Event& e) {
         router.InjectMove(px, id);
 }
 
+bool SdlBackend::DrawFrame() {
+    _list.Build(*_runtime);
+    if (_software || _kept) {
+        if (_kept) SDL_SetRenderTarget(_renderer, _kept);
+        bool drawn = _drawer->DrawChanges(_list);
+        if (_kept) SDL_SetRenderTarget(_renderer, nullptr);
+        return drawn;
+    }
+    // Without a kept frame a still frame is still not drawn again: the window shows it already.
+    if (!_change.Changed(_list) && !VideoPlayer::AnyPlaying()) return false;
+    _drawer->Draw(_list);
+    return true;
+}
+
+void SdlBackend::ShowFrame() {
+    if (_software) {
+        // Only the parts drawn again go to the window.
+        SDL_RenderFlush(_renderer);
+        const auto& parts = _drawer->Damage();
+        if (_drawer->DamageIsWhole() || parts.empty()) {
+            SDL_UpdateWindowSurface(_window);
+            return;
+        }
+        _rects.resize(parts.size());
+        for (size_t i = 0; i < parts.size(); ++i)
+            _rects[i] = {parts[i].X, parts[i].Y, parts[i].W, parts[i].H};
+        SDL_UpdateWindowSurfaceRects(_window, _rects.data(), static_cast<int>(_rects.size()));
+        return;
+    }
+    if (_kept) SDL_RenderCopy(_renderer, _kept, nullptr, nullptr);
+    SDL_RenderPresent(_renderer);
+}
+
 void SdlBackend::Present() {
     double start = FrameStats::Now();
-    _list.Build(*_runtime);
-    // A still frame is not drawn again: what the window shows is already right.
-    if (!_change.Changed(_list) && !VideoPlayer::AnyPlaying()) {
+    if (!DrawFrame()) {
         _stats.RecordStill();
         Pace();
         return;
     }
-    _drawer->Draw(_list);
-    SDL_RenderPresent(_renderer);
+    ShowFrame();
     _stats.Record(start, FrameStats::Now());
     Pace();
 }
@@ -276,15 +355,24 @@ void SdlBackend::Pace() {
 }
 
 bool SdlBackend::Screenshot(const std::string& path, std::string& error) {
-    // What was presented is gone from the back buffer: draw the same frame
-    // again (nothing has moved since) and read it before it is shown.
-    _list.Build(*_runtime);
-    _drawer->Draw(_list);
-    _change.Invalidate();  // the back buffer now holds a frame that was not shown
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    bool ok = s && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    bool ok = s != nullptr;
+    if (_software || _kept) {
+        // The kept frame is what the window shows; brought up to date, it is shown too.
+        if (DrawFrame()) ShowFrame();
+        if (_kept) SDL_SetRenderTarget(_renderer, _kept);
+        ok = ok && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+        if (_kept) SDL_SetRenderTarget(_renderer, nullptr);
+    } else {
+        // What was presented is gone from the back buffer: draw the same frame
+        // again (nothing has moved since) and read it before it is shown.
+        _list.Build(*_runtime);
+        _drawer->Draw(_list);
+        _change.Invalidate();  // the back buffer now holds a frame that was not shown
+        ok = ok && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0;
+    }
     if (!ok)
         error = std::string("cannot read the frame: ") + SDL_GetError();
     else if (IMG_SavePNG(s, path.c_str()) != 0)

@@ -4,15 +4,19 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/backend.h"
 #include "engine/platform/sdl/frame_change.h"
 #include "engine/platform/sdl/frame_stats.h"
+#include "engine/platform/sdl/renderer_choice.h"
 #include "engine/platform/sdl/sdl_library.h"
 #include "engine/render/draw_list.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace engine {
@@ -26,10 +30,13 @@ struct SdlBackendOptions {
     std::string Title = "Полянка";
     // The window's icon, a picture of the assets (SVG or PNG); empty: none.
     std::string Icon;
+    RendererRequest Renderer = RendererRequest::Auto;
 };
 
-// The real window: an SDL renderer (accelerated with vsync, else software; the
-// SDL_RENDER_DRIVER hint is honoured), desktop full screen on --fullscreen or
+// The real window: an SDL renderer (a real graphics driver with vsync; SDL's
+// software renderer when there is none or OpenGL is itself emulated on the
+// processor; --renderer and the SDL_RENDER_DRIVER hint are honoured), drawing
+// only what changed over the frame the window keeps, desktop full screen on --fullscreen or
 // F11, high-DPI drawing (the engine's screen is the drawable size, pointer
 // positions are converted to it), mouse and touch into the pointer router, focus
 // and minimise into the application notifications, SDL_mixer sound.
@@ -58,6 +65,11 @@ class SdlBackend : public Backend {
     void SyncScreenSize();
     void SetWindowIcon();
     static void SoftwareFramebuffer();
+    bool CreateRenderer(std::string& error);
+    void MakeKeptFrame();
+    // Brings the kept frame up to date; false when it already was.
+    bool DrawFrame();
+    void ShowFrame();
     void ToggleFullscreen();
     void Pace();
 
@@ -66,6 +78,10 @@ class SdlBackend : public Backend {
     Runtime* _runtime = nullptr;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
+    // The frame kept between frames: the window surface itself (software), or
+    // this texture (a graphics driver, whose back buffer is lost at each present).
+    SDL_Texture* _kept = nullptr;
+    bool _software = false;
     std::unique_ptr<SdlRenderer> _drawer;
     std::unique_ptr<AudioDevice> _audio;
     DrawList _list;
@@ -81,6 +97,7 @@ class SdlBackend : public Backend {
     uint64_t _lastPresent = 0;
     FrameStats _stats;
     FrameChange _change;
+    std::vector<SDL_Rect> _rects;
 };
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/platform/sdl/frame_change.h"
 #include "engine/platform/sdl/radial_fill.h"
 #include "engine/render/draw_list.h"
 
@@ -43,6 +45,36 @@ Anchor AnchorOf(TextAlignment a) {
     return table[static_cast<int>(a)];
 }
 
+// The item's clip on whole pixels: every pixel it touches.
+PixelRect ClipPixels(const DrawItem& item) {
+    int x0 = static_cast<int>(std::floor(item.Clip.X)), y0 = static_cast<int>(std::floor(item.Clip.Y));
+    int x1 = static_cast<int>(std::ceil(item.Clip.X + item.Clip.W));
+    int y1 = static_cast<int>(std::ceil(item.Clip.Y + item.Clip.H));
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Upright(const DrawItem& item) {
+    return std::fmod(item.Rotation, 360.0f) == 0;
+}
+
+// A raster of just this size (give or take the rounding of its sides), upright:
+// it is put on whole pixels, unscaled.
+bool CopiedAsIs(const DrawItem& item, const SDL_FRect& box, const TextureCache::Entry* entry) {
+    return entry && Upright(item) && std::abs(box.w - static_cast<float>(entry->Width)) < 1.5f &&
+           std::abs(box.h - static_cast<float>(entry->Height)) < 1.5f;
+}
+
+// Where a text block lands in its box, before turning about the box's centre.
+SDL_FRect TextBox(const DrawItem& item, const TextCache::Entry& e) {
+    float k = item.FontSize / e.RenderedSize;
+    float w = static_cast<float>(e.Width) * k, h = static_cast<float>(e.Height) * k;
+    Anchor an = AnchorOf(item.Alignment);
+    float ox = static_cast<float>(an.x) * (item.Size.x - w) * 0.5f;
+    float oy = static_cast<float>(an.y) * (item.Size.y - h) * 0.5f;
+    return {item.Position.x + ox - w * 0.5f, item.Position.y + oy - h * 0.5f, w, h};
+}
+
 }  // namespace
 
 namespace {
@@ -63,36 +95,213 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [source, v] : _video) SDL_DestroyTexture(v.Texture);
 }
 
+PixelRect SdlRenderer::OutputRect() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return {0, 0, w, h};
+}
+
 void SdlRenderer::Draw(const DrawList& list) {
-    ++_frame;
-    SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    const auto& items = list.Items();
-    for (const DrawPass& pass : list.Passes()) {
-        if (pass.Clear) {
-            SDL_RenderSetClipRect(_renderer, nullptr);
-            const Color& c = pass.Background;
-            SDL_SetRenderDrawColor(_renderer, Byte(c.r), Byte(c.g), Byte(c.b), 255);
-            SDL_RenderClear(_renderer);
-        }
-        for (size_t i = pass.FirstItem; i < pass.FirstItem + pass.ItemCount && i < items.size(); ++i)
-            DrawItemOnce(items[i]);
+    PixelRect screen = OutputRect();
+    Prefetch(list);
+    ComputeBounds(list, screen);
+    DrawWhole(list, screen);
+}
+
+bool SdlRenderer::DrawChanges(const DrawList& list) {
+    PixelRect screen = OutputRect();
+    if (!SameShape(list, screen.W, screen.H)) {
+        Prefetch(list);
+        ComputeBounds(list, screen);
+        DrawWhole(list, screen);
+        return true;
     }
+    ComputeBounds(list, screen);
+    Collect(list, screen);
+    if (_damage.Empty()) {
+        // Nothing visible differs; what did differ (an unseen item) is remembered.
+        Remember(list, screen.W, screen.H);
+        return false;
+    }
+    if (static_cast<double>(_damage.Area()) > kFullRedrawShare * static_cast<double>(screen.Area())) {
+        DrawWhole(list, screen);
+        return true;
+    }
+    ++_frame;
+    for (const PixelRect& r : _damage.Rects()) DrawPasses(list, &r);
     SDL_RenderSetClipRect(_renderer, nullptr);
     DropUnusedVideo();
+    _whole = false;
+    Remember(list, screen.W, screen.H);
+    return true;
+}
+
+void SdlRenderer::Prefetch(const DrawList& list) {
+    // A new scene's pictures are made side by side before its first frame needs them.
+    _wants.clear();
+    for (const DrawItem& item : list.Items()) {
+        if (item.Kind == DrawKind::Text || item.Picture.empty() || VideoPlayer::FrameFor(item.Source))
+            continue;
+        float aspect = _textures.Aspect(item.Picture);
+        if (aspect <= 0) continue;
+        SDL_FRect box = Placed(item, aspect);
+        _wants.push_back({item.Picture, box.w, box.h});
+    }
+    _textures.Prefetch(_wants);
+}
+
+void SdlRenderer::ComputeBounds(const DrawList& list, const PixelRect& screen) {
+    const auto& items = list.Items();
+    _bounds.resize(items.size());
+    _uncut.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        bool uncut = true;
+        _bounds[i] = BoundsOf(items[i], uncut).Intersect(screen);
+        _uncut[i] = uncut;
+    }
+}
+
+bool SdlRenderer::SameShape(const DrawList& list, int w, int h) const {
+    // A camera that moved changes every item anyway; a new background, a pass
+    // more or less or a resized output is a new frame.
+    const auto& passes = list.Passes();
+    return _kept && w == _keptW && h == _keptH &&
+           std::equal(passes.begin(), passes.end(), _lastPasses.begin(), _lastPasses.end(),
+                      FrameChange::SamePass);
+}
+
+void SdlRenderer::Collect(const DrawList& list, const PixelRect& screen) {
+    // Items are matched by place in the list: one that came or went shifts the
+    // rest, which then count as changed; more drawing, never a wrong pixel.
+    const auto& items = list.Items();
+    _damage.Clear();
+    size_t n = std::max(items.size(), _lastItems.size());
+    for (size_t i = 0; i < n; ++i) {
+        bool now = i < items.size(), before = i < _lastItems.size();
+        // A video's picture changes under an unchanged item.
+        if (now && before && FrameChange::SameItem(items[i], _lastItems[i]) &&
+            !VideoPlayer::FrameFor(items[i].Source))
+            continue;
+        if (before) _damage.Add(_lastBounds[i], screen);
+        if (now) _damage.Add(_bounds[i], screen);
+    }
+    // Grow the parts until every item that must not be cut lies inside one.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (!_uncut[i] || _bounds[i].Empty()) continue;
+            for (const PixelRect& r : _damage.Rects()) {
+                if (!r.Overlaps(_bounds[i]) || r.Contains(_bounds[i])) continue;
+                _damage.Add(_bounds[i], screen);
+                grown = true;
+                break;
+            }
+        }
+    }
+}
+
+void SdlRenderer::DrawWhole(const DrawList& list, const PixelRect& screen) {
+    ++_frame;
+    DrawPasses(list, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    DropUnusedVideo();
+    _damage.Clear();
+    _damage.Add(screen, screen);
+    _whole = true;
+    Remember(list, screen.W, screen.H);
+}
+
+void SdlRenderer::Remember(const DrawList& list, int w, int h) {
+    // Copies into buffers that keep their size: a changing scene allocates nothing.
+    _lastItems.assign(list.Items().begin(), list.Items().end());
+    _lastPasses.assign(list.Passes().begin(), list.Passes().end());
+    _lastBounds.swap(_bounds);
+    _keptW = w;
+    _keptH = h;
+    _kept = true;
+}
+
+void SdlRenderer::FillRegion(const Color& c) {
+    SDL_SetRenderDrawColor(_renderer, Byte(c.r), Byte(c.g), Byte(c.b), 255);
+    if (!_region) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderClear(_renderer);
+        return;
+    }
+    // A clear ignores the clip; a fill that replaces the pixels does the same inside it.
+    SDL_Rect r{_region->X, _region->Y, _region->W, _region->H};
+    SDL_RenderSetClipRect(_renderer, &r);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(_renderer, &r);
+}
+
+void SdlRenderer::DrawPasses(const DrawList& list, const PixelRect* region) {
+    _region = region;
+    FillRegion({0, 0, 0, 1});
+    const auto& items = list.Items();
+    for (const DrawPass& pass : list.Passes()) {
+        if (pass.Clear) FillRegion(pass.Background);
+        for (size_t i = pass.FirstItem; i < pass.FirstItem + pass.ItemCount && i < items.size(); ++i) {
+            if (region && !_bounds[i].Overlaps(*region)) continue;
+            DrawItemOnce(items[i]);
+        }
+    }
+    _region = nullptr;
+}
+
+PixelRect SdlRenderer::BoundsOf(const DrawItem& item, bool& uncut) {
+    // SDL's software renderer maps a scaled or turned picture onto its pixels
+    // from where the clip cuts it: such an item is only ever drawn whole.
+    uncut = true;
+    if (item.Tint.a <= 0 || item.Size.x <= 0 || item.Size.y <= 0) return {};
+    SDL_FRect box{};
+    if (item.Kind == DrawKind::Text) {
+        if (item.Text.empty() || item.FontSize <= 0) return {};
+        TextCache::Request r{item.Text, item.Font, item.FontSize, item.Tint, item.Size.x, item.Alignment};
+        const TextCache::Entry* e = _texts.Get(r);
+        if (!e) return {};
+        box = TextBox(item, *e);
+    } else {
+        float aspect = 0;
+        if (const VideoPlayer::Frame* frame = VideoPlayer::FrameFor(item.Source);
+            frame && frame->Width > 0 && frame->Height > 0)
+            aspect = static_cast<float>(frame->Width) / static_cast<float>(frame->Height);
+        else if (!item.Picture.empty())
+            aspect = _textures.Aspect(item.Picture);
+        if (aspect <= 0) return {};
+        box = Placed(item, aspect);
+        if (!VideoPlayer::FrameFor(item.Source) && item.Fill == FillMethod::Simple)
+            uncut = !CopiedAsIs(item, box, _textures.Get(item.Picture, box.w, box.h));
+    }
+    // Turned about the item's centre, as it is drawn; the corners bound it.
+    float a = -item.Rotation * kDeg2Rad;
+    float c = std::cos(a), s = std::sin(a);
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int k = 0; k < 4; ++k) {
+        float lx = (k & 1 ? box.x + box.w : box.x) - item.Position.x;
+        float ly = (k & 2 ? box.y + box.h : box.y) - item.Position.y;
+        float x = item.Position.x + lx * c - ly * s, y = item.Position.y + lx * s + ly * c;
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    if (!std::isfinite(x0 + x1 + y0 + y1)) return {};
+    // Pictures are snapped to whole pixels and filtered over their edges.
+    constexpr int kPad = 3;
+    PixelRect r{static_cast<int>(std::floor(x0)) - kPad, static_cast<int>(std::floor(y0)) - kPad, 0, 0};
+    r.W = static_cast<int>(std::ceil(x1)) + kPad - r.X;
+    r.H = static_cast<int>(std::ceil(y1)) + kPad - r.Y;
+    if (item.Clipped) r = r.Intersect(ClipPixels(item));
+    return r;
 }
 
 bool SdlRenderer::ApplyClip(const DrawItem& item) {
-    if (!item.Clipped) {
+    if (!item.Clipped && !_region) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return true;
     }
-    int x0 = static_cast<int>(std::floor(item.Clip.X)), y0 = static_cast<int>(std::floor(item.Clip.Y));
-    int x1 = static_cast<int>(std::ceil(item.Clip.X + item.Clip.W));
-    int y1 = static_cast<int>(std::ceil(item.Clip.Y + item.Clip.H));
-    if (x1 <= x0 || y1 <= y0) return false;
-    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    PixelRect clip = item.Clipped ? ClipPixels(item) : *_region;
+    if (item.Clipped && _region) clip = clip.Intersect(*_region);
+    if (clip.Empty()) return false;
+    SDL_Rect r{clip.X, clip.Y, clip.W, clip.H};
     SDL_RenderSetClipRect(_renderer, &r);
     return true;
 }
@@ -126,14 +335,13 @@ void SdlRenderer::DrawPicture(const DrawItem& item) {
 void SdlRenderer::Blit(SDL_Texture* texture, const DrawItem& item, float aspect,
                        const TextureCache::Entry* entry) {
     SDL_FRect box = Placed(item, aspect);
-    bool upright = std::fmod(item.Rotation, 360.0f) == 0;
-    if (entry && upright && std::abs(box.w - entry->Width) < 1.5f && std::abs(box.h - entry->Height) < 1.5f) {
+    if (CopiedAsIs(item, box, entry)) {
         // A raster of just this size (give or take the rounding of its sides):
         // put it on whole pixels, unscaled.
         box = {std::round(box.x), std::round(box.y), float(entry->Width), float(entry->Height)};
     }
     if (texture && entry) {
-        bool solid = entry->Opaque && item.Tint.a >= 1 && upright;
+        bool solid = entry->Opaque && item.Tint.a >= 1 && Upright(item);
         SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
     if (item.Fill == FillMethod::Radial360 && item.FillAmount < 1) {
@@ -173,12 +381,7 @@ void SdlRenderer::DrawText(const DrawItem& item) {
     TextCache::Request r{item.Text, item.Font, item.FontSize, item.Tint, item.Size.x, item.Alignment};
     const TextCache::Entry* e = _texts.Get(r);
     if (!e) return;
-    float k = item.FontSize / e->RenderedSize;
-    float w = e->Width * k, h = e->Height * k;
-    Anchor an = AnchorOf(item.Alignment);
-    // The block's centre relative to the box's centre, before turning.
-    float ox = an.x * (item.Size.x - w) * 0.5f, oy = an.y * (item.Size.y - h) * 0.5f;
-    SDL_FRect dst{item.Position.x + ox - w * 0.5f, item.Position.y + oy - h * 0.5f, w, h};
+    SDL_FRect dst = TextBox(item, *e);
     // Turn about the box's centre, as the whole label turns.
     SDL_FPoint pivot{item.Position.x - dst.x, item.Position.y - dst.y};
     SDL_SetTextureColorMod(e->Texture, 255, 255, 255);

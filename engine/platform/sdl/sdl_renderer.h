@@ -3,9 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <vector>
 
+#include "engine/platform/sdl/damage_region.h"
 #include "engine/platform/sdl/text_cache.h"
 #include "engine/platform/sdl/texture_cache.h"
+#include "engine/render/draw_item.h"
+#include "engine/render/draw_pass.h"
 #include "engine/render/video_player.h"
 
 struct SDL_Renderer;
@@ -15,7 +19,6 @@ namespace engine {
 
 class Component;
 class DrawList;
-struct DrawItem;
 
 // Draws a frame's draw list with an SDL renderer (a window's or an offscreen
 // software one): camera clears, pictures with tint, rotation, flips, aspect
@@ -32,7 +35,24 @@ class SdlRenderer {
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    // Above this share of the screen a frame is drawn whole: one pass beats many.
+    static constexpr double kFullRedrawShare = 0.5;
+
+    // Draws the whole frame.
     void Draw(const DrawList& list);
+    // Draws only where the frame differs from the one drawn last, over that
+    // frame: the target must still hold it (a window surface, a target
+    // texture, a memory surface). Everything an item may have touched last
+    // frame or touches now is redrawn, with every item that reaches it, in
+    // order, so the result is the whole frame's pixel for pixel. False when
+    // nothing differs; Damage() then is empty.
+    bool DrawChanges(const DrawList& list);
+    // What the last Draw or DrawChanges drew again, in output pixels.
+    const std::vector<PixelRect>& Damage() const { return _damage.Rects(); }
+    bool DamageIsWhole() const { return _whole; }
+    // The target no longer holds the last frame (a window exposed, a back
+    // buffer read back): the next DrawChanges draws everything.
+    void ForgetFrame() { _kept = false; }
     // The output changed size: pictures are rasterised again at their new sizes.
     void OnResize() { _textures.MarkResized(); }
 
@@ -48,6 +68,16 @@ class SdlRenderer {
         uint64_t UsedInFrame = 0;
     };
 
+    PixelRect BoundsOf(const DrawItem& item, bool& uncut);
+    void Prefetch(const DrawList& list);
+    void ComputeBounds(const DrawList& list, const PixelRect& screen);
+    bool SameShape(const DrawList& list, int w, int h) const;
+    void Collect(const DrawList& list, const PixelRect& screen);
+    void DrawWhole(const DrawList& list, const PixelRect& screen);
+    void DrawPasses(const DrawList& list, const PixelRect* region);
+    void FillRegion(const Color& c);
+    void Remember(const DrawList& list, int w, int h);
+    PixelRect OutputRect() const;
     void DrawItemOnce(const DrawItem& item);
     void DrawPicture(const DrawItem& item);
     void DrawText(const DrawItem& item);
@@ -62,6 +92,19 @@ class SdlRenderer {
     TextCache _texts;
     std::map<const Component*, VideoTexture> _video;
     uint64_t _frame = 0;
+
+    // The frame the target holds: its items, their passes and where each drew.
+    std::vector<DrawItem> _lastItems;
+    std::vector<DrawPass> _lastPasses;
+    std::vector<PixelRect> _lastBounds;
+    std::vector<PixelRect> _bounds;  // this frame's items
+    std::vector<char> _uncut;        // drawn whole or not at all
+    int _keptW = 0, _keptH = 0;
+    bool _kept = false;
+    DamageRegion _damage;
+    bool _whole = false;
+    const PixelRect* _region = nullptr;  // the part being redrawn; null: all
+    std::vector<TextureCache::Want> _wants;
 };
 
 }  // namespace engine

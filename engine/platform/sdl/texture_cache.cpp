@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -86,6 +88,26 @@ const TextureCache::Entry* TextureCache::Touch(Lru::iterator it) {
     return &it->Texture;
 }
 
+int TextureCache::WantedSide(const Known& known, float drawnW, float drawnH, float& wantLong) const {
+    // Cover the box: the raster keeps the drawing's shape, the box may not.
+    float scale = std::max(drawnW / known.Width, drawnH / known.Height);
+    wantLong = std::max(known.Width, known.Height) * scale;
+    return Bucket(wantLong);
+}
+
+bool TextureCache::Close(const Raster& r, float wantLong, int bucket) {
+    float have = static_cast<float>(r.LongSide);
+    // A raster made before a resize is kept only if it is just the size wanted now.
+    if (r.Stale) return r.LongSide == bucket;
+    return wantLong <= have * kReuseFactor && have <= std::max(wantLong, 1.0f) * kReuseFactor;
+}
+
+void TextureCache::RasterSize(const Known& known, int longSide, int& w, int& h) {
+    bool wide = known.Width >= known.Height;
+    w = wide ? longSide : std::max(1, static_cast<int>(std::ceil(longSide * known.Width / known.Height)));
+    h = wide ? std::max(1, static_cast<int>(std::ceil(longSide * known.Height / known.Width))) : longSide;
+}
+
 const TextureCache::Entry* TextureCache::Get(std::string_view picture, float drawnW, float drawnH) {
     Known& known = Lookup(picture);
     if (known.Failed) return nullptr;
@@ -93,16 +115,10 @@ const TextureCache::Entry* TextureCache::Get(std::string_view picture, float dra
         if (!known.Rasters.empty()) return Touch(known.Rasters.front());
         return Load(known, std::string(picture), 0);
     }
-    // Cover the box: the raster keeps the drawing's shape, the box may not.
-    float scale = std::max(drawnW / known.Width, drawnH / known.Height);
-    float wantLong = std::max(known.Width, known.Height) * scale;
-    int bucket = Bucket(wantLong);
+    float wantLong = 0;
+    int bucket = WantedSide(known, drawnW, drawnH, wantLong);
     for (auto it : known.Rasters) {
-        float have = static_cast<float>(it->LongSide);
-        bool close = wantLong <= have * kReuseFactor && have <= std::max(wantLong, 1.0f) * kReuseFactor;
-        // A raster made before a resize is kept only if it is just the size wanted now.
-        if (it->Stale) close = it->LongSide == bucket;
-        if (close) {
+        if (Close(*it, wantLong, bucket)) {
             it->Stale = false;
             return Touch(it);
         }
@@ -113,16 +129,64 @@ const TextureCache::Entry* TextureCache::Get(std::string_view picture, float dra
     return Load(known, std::string(picture), bucket);
 }
 
+void TextureCache::Prefetch(const std::vector<Want>& wants) {
+    struct Job {
+        Known* Of;
+        std::string Picture;
+        int LongSide;
+        float WantLong;
+        int W, H;
+        SDL_Surface* Surface = nullptr;
+        std::string Error;
+    };
+    std::vector<Job> jobs;
+    for (const Want& want : wants) {
+        Known& known = Lookup(want.Picture);
+        if (known.Failed || !known.Vector || known.Width <= 0 || known.Height <= 0) continue;
+        float wantLong = 0;
+        int bucket = WantedSide(known, want.DrawnW, want.DrawnH, wantLong);
+        bool made = std::any_of(known.Rasters.begin(), known.Rasters.end(),
+                                [&](Lru::iterator it) { return Close(*it, wantLong, bucket); });
+        bool planned = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) {
+            return j.Of == &known && Close(Raster{{}, j.LongSide, false, {}}, wantLong, bucket);
+        });
+        if (made || planned) continue;
+        Job job{&known, std::string(want.Picture), bucket, wantLong, 0, 0, nullptr, {}};
+        RasterSize(known, bucket, job.W, job.H);
+        jobs.push_back(std::move(job));
+    }
+    if (jobs.size() < 2) return;  // Get makes a single one just as fast
+    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    threads = std::min<unsigned>(threads, static_cast<unsigned>(jobs.size()));
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        // Each file is read and rasterised by one thread into its own surface.
+        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+            Job& j = jobs[i];
+            j.Surface = PictureLoader::Load(Resources::PathOf(j.Picture), j.W, j.H, j.Error);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool) t.join();
+    for (Job& j : jobs) {
+        ++_loads;
+        Insert(*j.Of, j.Picture, j.LongSide, j.Surface, std::move(j.Error));
+    }
+}
+
 const TextureCache::Entry* TextureCache::Load(Known& known, const std::string& picture, int longSide) {
     int w = 0, h = 0;
-    if (known.Vector) {
-        bool wide = known.Width >= known.Height;
-        w = wide ? longSide : std::max(1, static_cast<int>(std::ceil(longSide * known.Width / known.Height)));
-        h = wide ? std::max(1, static_cast<int>(std::ceil(longSide * known.Height / known.Width))) : longSide;
-    }
+    if (known.Vector) RasterSize(known, longSide, w, h);
     std::string error;
     SDL_Surface* surface = PictureLoader::Load(Resources::PathOf(picture), w, h, error);
     ++_loads;
+    return Insert(known, picture, longSide, surface, std::move(error));
+}
+
+const TextureCache::Entry* TextureCache::Insert(Known& known, const std::string& picture, int longSide,
+                                                SDL_Surface* surface, std::string error) {
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
     if (!texture) {
         if (surface) error = SDL_GetError();

@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -45,6 +46,15 @@ class TextureCache {
     // box the picture covers, after any aspect fitting). Null when the picture
     // cannot be loaded; that is logged once per picture.
     const Entry* Get(std::string_view picture, float drawnW, float drawnH);
+    struct Want {
+        std::string_view Picture;
+        float DrawnW = 0, DrawnH = 0;
+    };
+    // Rasterises, on worker threads, every picture of `wants` that Get would
+    // have to rasterise now, so that the Get calls of a first frame find them
+    // made instead of making them one after another. Textures are still made
+    // here, on the calling thread.
+    void Prefetch(const std::vector<Want>& wants);
     // After a window resize every raster is checked against its next drawn size.
     void MarkResized();
     void Clear();
@@ -72,6 +82,12 @@ class TextureCache {
     Known& Lookup(std::string_view picture);
     const Entry* Touch(Lru::iterator it);
     const Entry* Load(Known& known, const std::string& picture, int longSide);
+    const Entry* Insert(Known& known, const std::string& picture, int longSide, SDL_Surface* surface,
+                        std::string error);
+    // The raster Get would draw from for a box whose long side wants wantLong pixels.
+    static bool Close(const Raster& r, float wantLong, int bucket);
+    int WantedSide(const Known& known, float drawnW, float drawnH, float& wantLong) const;
+    static void RasterSize(const Known& known, int longSide, int& w, int& h);
     void Drop(Lru::iterator it);
     void Evict(Lru::iterator keep);
     int Bucket(float pixels) const;

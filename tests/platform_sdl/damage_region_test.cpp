@@ -1,0 +1,66 @@
+#include "engine/platform/sdl/damage_region.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+const PixelRect kScreen{0, 0, 1000, 800};
+
+bool Disjoint(const DamageRegion& d) {
+    const auto& r = d.Rects();
+    for (size_t a = 0; a < r.size(); ++a)
+        for (size_t b = a + 1; b < r.size(); ++b)
+            if (r[a].Overlaps(r[b])) return false;
+    return true;
+}
+
+bool Covered(const DamageRegion& d, const PixelRect& p) {
+    for (const PixelRect& r : d.Rects())
+        if (r.Contains(p)) return true;
+    return false;
+}
+
+TEST(DamageRegion, PartsThatMeetBecomeOneAndEveryPartStaysCovered) {
+    DamageRegion d;
+    d.Add({10, 10, 20, 20}, kScreen);
+    d.Add({100, 100, 10, 10}, kScreen);
+    EXPECT_EQ(d.Rects().size(), 2u);
+    // Touches neither: edges that only meet are not an overlap.
+    d.Add({30, 10, 5, 5}, kScreen);
+    EXPECT_EQ(d.Rects().size(), 3u);
+    // Bridges the first and the third; the merged box then reaches nothing more.
+    d.Add({25, 12, 8, 2}, kScreen);
+    EXPECT_EQ(d.Rects().size(), 2u);
+    EXPECT_TRUE(Covered(d, {10, 10, 25, 20}));
+    EXPECT_TRUE(Disjoint(d));
+    // A box that grows over another one by merging takes it in too.
+    d.Add({20, 20, 85, 85}, kScreen);
+    EXPECT_EQ(d.Rects().size(), 1u);
+    EXPECT_EQ(d.Rects()[0], (PixelRect{10, 10, 100, 100}));
+}
+
+TEST(DamageRegion, OffScreenAndEmptyPartsAddNothing) {
+    DamageRegion d;
+    d.Add({-50, -50, 40, 40}, kScreen);
+    d.Add({10, 10, 0, 5}, kScreen);
+    d.Add({1000, 0, 10, 10}, kScreen);
+    EXPECT_TRUE(d.Empty());
+    d.Add({-5, 790, 20, 20}, kScreen);
+    ASSERT_EQ(d.Rects().size(), 1u);
+    EXPECT_EQ(d.Rects()[0], (PixelRect{0, 790, 15, 10}));
+    EXPECT_EQ(d.Area(), 150);
+}
+
+TEST(DamageRegion, ManyScatteredPartsAreKeptToAFewThatCoverThemAll) {
+    DamageRegion d;
+    std::vector<PixelRect> parts;
+    for (int i = 0; i < 40; ++i) parts.push_back({(i * 137) % 950, (i * 71) % 760, 12, 9});
+    for (const PixelRect& p : parts) d.Add(p, kScreen);
+    EXPECT_LE(d.Rects().size(), static_cast<size_t>(DamageRegion::kMaxRects));
+    EXPECT_TRUE(Disjoint(d));
+    for (const PixelRect& p : parts) EXPECT_TRUE(Covered(d, p)) << p.X << "," << p.Y;
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "app/command_line.h"
+#include "app/game_app.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/sdl/offscreen_renderer.h"
+#include "engine/platform/sdl/sdl_renderer.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+#include "tests/platform_sdl/sdl_test_scene.h"
+#include "tests/support/temp_dir.h"
+
+using namespace engine;
+
+namespace {
+
+// The first pixel where two frames differ, or {-1, -1}.
+std::pair<int, int> FirstDifference(const SDL_Surface* a, const SDL_Surface* b) {
+    if (!a || !b || a->w != b->w || a->h != b->h) return {0, 0};
+    for (int y = 0; y < a->h; ++y) {
+        const auto* ra = static_cast<const Uint8*>(a->pixels) + static_cast<size_t>(y) * a->pitch;
+        const auto* rb = static_cast<const Uint8*>(b->pixels) + static_cast<size_t>(y) * b->pitch;
+        if (std::memcmp(ra, rb, static_cast<size_t>(a->w) * 4) == 0) continue;
+        for (int x = 0; x < a->w; ++x)
+            if (std::memcmp(ra + x * 4, rb + x * 4, 4) != 0) return {x, y};
+    }
+    return {-1, -1};
+}
+
+long long Area(const std::vector<PixelRect>& rects) {
+    long long sum = 0;
+    for (const PixelRect& r : rects) sum += r.Area();
+    return sum;
+}
+
+// Every frame drawn twice: whole on one target, only its changes over the last
+// frame on the other.
+struct SideBySide {
+    OffscreenRenderer whole, changes;
+    DrawList list;
+    int partialFrames = 0, stillFrames = 0, frames = 0;
+    long long redrawnPixels = 0;
+
+    void Frame(Runtime& runtime, int w, int h) {
+        std::string error;
+        list.Build(runtime);
+        ASSERT_TRUE(whole.Render(list, w, h, error)) << error;
+        ASSERT_TRUE(changes.RenderChanges(list, w, h, error)) << error;
+        SdlRenderer& d = *changes.Drawer();
+        ++frames;
+        if (d.Damage().empty())
+            ++stillFrames;
+        else if (!d.DamageIsWhole())
+            ++partialFrames;
+        redrawnPixels += Area(d.Damage());
+        auto [x, y] = FirstDifference(whole.Surface(), changes.Surface());
+        ASSERT_EQ(x, -1) << "frame " << frames << " differs at " << x << "," << y;
+    }
+};
+
+TEST(PartialRedraw, TheAnimatedMenuLooksTheSameDrawnInPartsAsDrawnWhole) {
+    testsupport::TempDir data{"sdl_partial_menu"};
+    const char* argv[] = {"polyanka", "--headless", "--size",     "1280x800",
+                          "--seed",   "5",          "--data-dir", data.Path().c_str()};
+    app::CommandLine cl = app::ParseCommandLine(8, argv);
+    cl.assetsDir = POLYANKA_ASSETS_DIR;
+    app::GameApp game;
+    ASSERT_TRUE(game.Init(cl));
+    for (int i = 0; i < 30; ++i) game.Step();
+    SideBySide s;
+    // Four seconds of the menu's animation at 60 frames a second.
+    for (int i = 0; i < 240; ++i) {
+        game.Step();
+        s.Frame(game.Runtime(), 1280, 800);
+        if (HasFatalFailure()) return;
+    }
+    RecordProperty("partial_frames", s.partialFrames);
+    RecordProperty("redrawn_share_percent", static_cast<int>(100 * s.redrawnPixels / (240LL * 1280 * 800)));
+    // The menu moves all the time, yet most frames are drawn in small parts.
+    EXPECT_GT(s.partialFrames, s.frames * 3 / 4);
+    EXPECT_LT(s.redrawnPixels, static_cast<long long>(s.frames) * 1280 * 800 / 4);
+}
+
+TEST(PartialRedraw, MovedTurnedClippedAndRemovedItemsLeaveNothingBehind) {
+    sdltest::PictureScene scene;
+    Image* red = scene.AddImage("Red", "red_square.svg", {40, 40});
+    Image* blue = scene.AddImage("Blue", "blue_square.svg", {30, 30});
+    Image* green = scene.AddImage("Green", "green_square.svg", {20, 60});
+    SideBySide s;
+    auto frame = [&] {
+        s.Frame(scene.Rt(), 200, 100);
+        return !::testing::Test::HasFatalFailure();
+    };
+    ASSERT_TRUE(frame());
+    // Table of changes, each drawn against the frame before it.
+    std::vector<std::function<void()>> changes = {
+        [&] {
+            red->GetTransform().SetLocalPosition({30.5f, 10.25f, 0});
+        },
+        [&] { blue->GetTransform().SetLocalEulerZ(33); },
+        [&] {
+            blue->GetTransform().SetLocalPosition({-60, -20, 0});
+        },
+        [&] {
+            green->Color = {1, 1, 1, 0.5f};
+        },
+        [&] {
+            red->GetTransform().SetLocalScale({-1.5f, 1, 1});
+        },
+        [&] { blue->GetGameObject()->SetActive(false); },
+        [&] { blue->GetGameObject()->SetActive(true); },
+        [&] {
+            green->GetTransform().SetLocalPosition({400, 0, 0});
+        },  // off the screen
+        [&] { red->SetEnabled(false); },
+    };
+    for (auto& change : changes) {
+        change();
+        ASSERT_TRUE(frame());
+    }
+    EXPECT_GT(s.partialFrames, 0);
+    ASSERT_TRUE(frame());
+    EXPECT_TRUE(s.changes.Drawer()->Damage().empty()) << "a frame like the last draws nothing";
+}
+
+TEST(PartialRedraw, ANewOutputOrAForgottenFrameIsDrawnWhole) {
+    sdltest::PictureScene scene;
+    scene.AddImage("Red", "red_square.svg", {40, 40});
+    OffscreenRenderer target;
+    DrawList list;
+    std::string error;
+    list.Build(scene.Rt());
+    ASSERT_TRUE(target.RenderChanges(list, 200, 100, error)) << error;
+    EXPECT_TRUE(target.Drawer()->DamageIsWhole()) << "nothing kept yet";
+    ASSERT_TRUE(target.RenderChanges(list, 200, 100, error));
+    EXPECT_TRUE(target.Drawer()->Damage().empty());
+    target.Drawer()->ForgetFrame();
+    ASSERT_TRUE(target.RenderChanges(list, 200, 100, error));
+    EXPECT_TRUE(target.Drawer()->DamageIsWhole());
+}
+
+}  // namespace
