@@ -6,8 +6,10 @@
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "engine/core/game_object.h"
+#include "engine/input/pointer_router.h"
 #include "engine/platform/sdl/offscreen_renderer.h"
 #include "engine/platform/sdl/sdl_renderer.h"
+#include "engine/render/draw_info.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "tests/platform_sdl/sdl_test_scene.h"
@@ -69,7 +71,16 @@ TEST(PartialRedraw, TheAnimatedMenuLooksTheSameDrawnInPartsAsDrawnWhole) {
     cl.assetsDir = POLYANKA_ASSETS_DIR;
     app::GameApp game;
     ASSERT_TRUE(game.Init(cl));
-    for (int i = 0; i < 30; ++i) game.Step();
+    // Past the fresh start (splash, consent, start-up video) to the menu as a
+    // child sits in front of it: the buttons in and moving.
+    for (int i = 0; i < 3 * 60; ++i) game.Step();
+    engine::GameObject* yes = game.Runtime().FindObject("Menu/Privacy/Block/Panel/Yes");
+    ASSERT_NE(yes, nullptr);
+    auto& router = game.Runtime().Service<engine::PointerRouter>();
+    router.InjectPress(engine::ScreenPositionOf(*yes));
+    game.Step();
+    router.InjectRelease(engine::ScreenPositionOf(*yes));
+    for (int i = 0; i < 11 * 60; ++i) game.Step();
     SideBySide s;
     // Four seconds of the menu's animation at 60 frames a second.
     for (int i = 0; i < 240; ++i) {
