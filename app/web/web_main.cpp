@@ -4,13 +4,18 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/game_app.h"
+#include "app/object_record.h"
 #include "app/web/browser_storage.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "engine/input/collider_queries.h"
+#include "engine/render/camera.h"
 
 // app/web/sdl_support.js: calling it keeps the JavaScript helpers SDL needs.
 extern "C" void polyanka_keep_sdl_helpers();
@@ -86,6 +91,47 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* polyanka_press_point(const char* pat
     if (!object) return answer.c_str();
     if (auto point = engine::ColliderScreenCenter(*object))
         answer = std::to_string(point->x) + " " + std::to_string(point->y);
+    return answer.c_str();
+}
+
+// For the page's tests, which play a game as a child would without knowing
+// its layout: every piece that reports a goal, with where it is pressed and,
+// for a piece to drag, where it must go, both in drawing pixels; and whether
+// the win window is open. JSON: {"win": bool, "pieces": [{path, at, to|tap}]}.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* polyanka_pieces() {
+    static std::string answer;
+    nlohmann::json pieces = nlohmann::json::array();
+    bool win = false;
+    if (g_game) {
+        engine::Runtime& runtime = g_game->Runtime();
+        engine::GameObject* window = runtime.FindObject("Game/WinWindow");
+        win = window && window->ActiveInHierarchy();
+        engine::Camera* camera = engine::Camera::Main();
+        for (engine::Scene* scene : runtime.LoadedScenes())
+            for (auto& root : scene->Roots())
+                root->Walk([&](engine::GameObject& o) {
+                    if (o.IsDestroyPending() || !o.ActiveInHierarchy()) return;
+                    nlohmann::json record = app::ObjectRecord(o);
+                    if (!record.contains("goal") || !record.value("collider", false)) return;
+                    const auto& scale = record["scale"];
+                    if (std::abs(scale[0].get<double>()) < 0.05 || std::abs(scale[1].get<double>()) < 0.05)
+                        return;
+                    auto at = engine::ColliderScreenCenter(o);
+                    if (!at) return;
+                    nlohmann::json piece{{"path", record["path"]}, {"at", {at->x, at->y}}};
+                    const auto& goal = record["goal"];
+                    if (goal.is_array()) {
+                        if (!camera) return;
+                        engine::Vec2 to =
+                            camera->WorldToScreen({goal[0].get<float>(), goal[1].get<float>(), 0});
+                        piece["to"] = {to.x, to.y};
+                    } else {
+                        piece["tap"] = goal.get<bool>();
+                    }
+                    pieces.push_back(piece);
+                });
+    }
+    answer = nlohmann::json{{"win", win}, {"pieces", pieces}}.dump();
     return answer.c_str();
 }
 

@@ -7,6 +7,9 @@ needed), and checks, failing with a clear line on the first miss:
   - the menu is drawn (a screenshot that is a picture, not one flat colour);
   - a mouse click on a level button opens its game scene, and the screenshot
     of the game differs from the menu's;
+  - that game is played to its win window with finger drags and taps, each
+    move made from the goals the pieces report (as the desktop's goal player
+    does);
   - a finger tap on the music toggle changes the setting, and the changed
     value is still there after the page is reloaded (IndexedDB).
 Screenshots go to OUT (default FOLDER/browser-test). The figures (download
@@ -39,6 +42,7 @@ WIDTH, HEIGHT = 1280, 800
 # test that is stuck, nothing waits them out.
 START_LIMIT = 120.0
 STEP_LIMIT = 30.0
+PLAY_LIMIT = 240.0
 
 
 class Failure(Exception):
@@ -255,6 +259,46 @@ def press_point(browser, path):
     return x * scale, y * scale
 
 
+def frames(browser, count):
+    browser.js(f"""new Promise(done => {{ let n = {count};
+        const tick = () => (--n > 0 ? requestAnimationFrame(tick) : done(true)); requestAnimationFrame(tick); }})""",
+               awaited=True)
+
+
+def drag(browser, start, end, steps=10):
+    """A finger drag, a frame per step, as a child's finger moves."""
+    (x0, y0), (x1, y1) = start, end
+    browser.page("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x0, "y": y0}])
+    frames(browser, 1)
+    for i in range(1, steps + 1):
+        u = i / steps
+        browser.page("Input.dispatchTouchEvent", type="touchMove",
+                     touchPoints=[{"x": x0 + (x1 - x0) * u, "y": y0 + (y1 - y0) * u}])
+        frames(browser, 1)
+    browser.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+
+def play_to_win(browser):
+    """Makes right moves with a finger, using only the pieces' goals, until the win window opens."""
+    scale = browser.js("Module.canvas.clientWidth / Module.canvas.width")
+    started, moves = time.monotonic(), 0
+    while time.monotonic() - started < PLAY_LIMIT:
+        state = json.loads(browser.js("Module.ccall('polyanka_pieces', 'string', [], [])"))
+        if state["win"]:
+            return moves
+        piece = next((p for p in state["pieces"] if "to" in p or p.get("tap") is True), None)
+        if piece:
+            at = [v * scale for v in piece["at"]]
+            if "to" in piece:
+                drag(browser, at, [v * scale for v in piece["to"]])
+            else:
+                touch(browser, *at)
+            moves += 1
+        # The pieces react (hops, flights, the next task) before the next move is open.
+        frames(browser, 20)
+    raise Failure(f"no win after {moves} right moves")
+
+
 def click(browser, x, y):
     for kind in ("mousePressed", "mouseReleased"):
         browser.page("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
@@ -324,6 +368,11 @@ def run(folder, out):
             raise Failure(f"the game scene is not drawn (only {changed:.0%} of the screen changed)")
         print(f"ok: a click on the level button opened scene {scene} ({changed:.0%} of the screen changed)",
               flush=True)
+
+        moves = play_to_win(browser)
+        browser.screenshot(os.path.join(out, "win.png"))
+        report["win_moves"] = moves
+        print(f"ok: the game was played to its win with {moves} finger moves", flush=True)
 
         open_game(browser, url)
         before = music_on(stored_settings(browser))
