@@ -7,7 +7,7 @@ needed), and checks, failing with a clear line on the first miss:
   - the menu is drawn (a screenshot that is a picture, not one flat colour);
   - a mouse click on a level button opens its game scene, and the screenshot
     of the game differs from the menu's;
-  - that game is played to its win window with finger drags and taps, each
+  - that game is played to its win window, finger and mouse in turn, each
     move made from the goals the pieces report (as the desktop's goal player
     does);
   - a finger tap on the music toggle changes the setting, and the changed
@@ -265,21 +265,35 @@ def frames(browser, count):
                awaited=True)
 
 
-def drag(browser, start, end, steps=10):
-    """A finger drag, a frame per step, as a child's finger moves."""
+def drag(browser, start, end, finger, steps=10):
+    """A drag by finger or mouse, a frame per step, as a hand moves."""
     (x0, y0), (x1, y1) = start, end
-    browser.page("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x0, "y": y0}])
-    frames(browser, 1)
-    for i in range(1, steps + 1):
-        u = i / steps
-        browser.page("Input.dispatchTouchEvent", type="touchMove",
-                     touchPoints=[{"x": x0 + (x1 - x0) * u, "y": y0 + (y1 - y0) * u}])
+    points = [(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps) for i in range(1, steps + 1)]
+    if finger:
+        browser.page("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x0, "y": y0}])
+        for x, y in points:
+            frames(browser, 1)
+            browser.page("Input.dispatchTouchEvent", type="touchMove", touchPoints=[{"x": x, "y": y}])
         frames(browser, 1)
-    browser.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        browser.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        return
+    mouse(browser, "mouseMoved", x0, y0, buttons=0)
+    mouse(browser, "mousePressed", x0, y0)
+    for x, y in points:
+        frames(browser, 1)
+        mouse(browser, "mouseMoved", x, y)
+    frames(browser, 1)
+    mouse(browser, "mouseReleased", x1, y1, buttons=0)
+
+
+def mouse(browser, kind, x, y, buttons=1):
+    browser.page("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left" if buttons or kind != "mouseMoved"
+                 else "none", buttons=buttons, clickCount=0 if kind == "mouseMoved" else 1)
 
 
 def play_to_win(browser):
-    """Makes right moves with a finger, using only the pieces' goals, until the win window opens."""
+    """Makes right moves, by finger and by mouse in turn, using only the pieces' goals, until the win
+    window opens."""
     scale = browser.js("Module.canvas.clientWidth / Module.canvas.width")
     started, moves = time.monotonic(), 0
     while time.monotonic() - started < PLAY_LIMIT:
@@ -289,10 +303,11 @@ def play_to_win(browser):
         piece = next((p for p in state["pieces"] if "to" in p or p.get("tap") is True), None)
         if piece:
             at = [v * scale for v in piece["at"]]
+            finger = moves % 2 == 0
             if "to" in piece:
-                drag(browser, at, [v * scale for v in piece["to"]])
+                drag(browser, at, [v * scale for v in piece["to"]], finger)
             else:
-                touch(browser, *at)
+                (touch if finger else click)(browser, *at)
             moves += 1
         # The pieces react (hops, flights, the next task) before the next move is open.
         frames(browser, 20)
@@ -300,8 +315,10 @@ def play_to_win(browser):
 
 
 def click(browser, x, y):
-    for kind in ("mousePressed", "mouseReleased"):
-        browser.page("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+    # A real mouse arrives before it presses; SDL presses where it last saw the mouse.
+    mouse(browser, "mouseMoved", x, y, buttons=0)
+    mouse(browser, "mousePressed", x, y)
+    mouse(browser, "mouseReleased", x, y, buttons=0)
 
 
 def touch(browser, x, y):
@@ -372,7 +389,7 @@ def run(folder, out):
         moves = play_to_win(browser)
         browser.screenshot(os.path.join(out, "win.png"))
         report["win_moves"] = moves
-        print(f"ok: the game was played to its win with {moves} finger moves", flush=True)
+        print(f"ok: the game was played to its win with {moves} moves, finger and mouse in turn", flush=True)
 
         open_game(browser, url)
         before = music_on(stored_settings(browser))
