@@ -19,10 +19,10 @@ class MainThreadDispatcher;
 namespace Lumeno::DataPlatform::Core::Net {
 
 // Posts events to the collection service over HTTP(S) with libcurl (in a
-// browser with its fetch). One client
-// serves every request; the outcome of each comes back to the main thread as a
-// SendingResult, never as an exception. The address holds the API key, so
-// neither is ever written to the log.
+// browser with its fetch). One client serves every request; the outcome of
+// each comes back to the main thread as a SendingResult, never as an
+// exception. The address holds the API key, so neither is ever written to the
+// log.
 class HttpEventSender : public IEventSender {
   public:
     static constexpr const char* ApiKeyParam = "API_KEY";
