@@ -5,9 +5,12 @@
 #include "engine/core/runtime.h"
 #include "engine/input/button.h"
 #include "engine/platform/headless/headless_backend.h"
+#ifdef POLYANKA_HAS_LIBAV
 #include "engine/platform/sdl/libav_video_decoder.h"
+#endif
 #include "engine/platform/sdl/offscreen_renderer.h"
 #include "engine/platform/sdl/sdl_backend.h"
+#include "engine/render/video_player.h"
 
 namespace app {
 
@@ -34,7 +37,9 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl, std::string&
         headless->SetOffscreenShot(engine::OffscreenRenderer::ShotFunction());
         // Headless clips are not decoded, but they still last as long as they really do.
         engine::VideoPlayer::SetDecoderFactory(nullptr);
+#ifdef POLYANKA_HAS_LIBAV
         engine::VideoPlayer::SetDurationProbe(&engine::LibavVideoDecoder::ProbeDuration);
+#endif
         return headless;
     }
     engine::SdlBackendOptions options;

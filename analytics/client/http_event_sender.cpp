@@ -30,8 +30,8 @@ void HttpEventSender::Initialization(const std::string& apiKey, const std::strin
         throw std::invalid_argument("Incrorrect host, API_KEY dosen't exist");
     _apiKey = apiKey;
     _host = HostFor(host, apiKey);
-    _httpClient = std::make_unique<CurlMultiClient>(
-        _headersTimeout, std::vector<std::string>{_host, _apiKey, HostNameOf(_host)});
+    _httpClient = std::make_unique<HttpClient>(_headersTimeout,
+                                               std::vector<std::string>{_host, _apiKey, HostNameOf(_host)});
 }
 
 std::string HttpEventSender::HostFor(const std::string& hostTemplate, const std::string& apiKey) {

@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#ifdef POLYANKA_WEB
+#include "analytics/client/web/fetch_client.h"
+#else
 #include "analytics/client/curl_multi_client.h"
+#endif
 #include "analytics/client/i_event_sender.h"
 
 namespace engine {
@@ -14,10 +18,11 @@ class MainThreadDispatcher;
 
 namespace Lumeno::DataPlatform::Core::Net {
 
-// Posts events to the collection service over HTTP(S) with libcurl. One client
-// serves every request; the outcome of each comes back to the main thread as a
-// SendingResult, never as an exception. The address holds the API key, so
-// neither is ever written to the log.
+// Posts events to the collection service over HTTP(S) with libcurl (in a
+// browser with its fetch). One client serves every request; the outcome of
+// each comes back to the main thread as a SendingResult, never as an
+// exception. The address holds the API key, so neither is ever written to the
+// log.
 class HttpEventSender : public IEventSender {
   public:
     static constexpr const char* ApiKeyParam = "API_KEY";
@@ -52,7 +57,12 @@ class HttpEventSender : public IEventSender {
     const std::chrono::milliseconds _headersTimeout;
     std::string _apiKey;
     std::string _host;
-    std::unique_ptr<CurlMultiClient> _httpClient;
+#ifdef POLYANKA_WEB
+    using HttpClient = FetchClient;
+#else
+    using HttpClient = CurlMultiClient;
+#endif
+    std::unique_ptr<HttpClient> _httpClient;
 };
 
 }  // namespace Lumeno::DataPlatform::Core::Net

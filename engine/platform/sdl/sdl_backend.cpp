@@ -10,7 +10,9 @@
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/input/pointer_router.h"
+#ifdef POLYANKA_HAS_LIBAV
 #include "engine/platform/sdl/libav_video_decoder.h"
+#endif
 #include "engine/platform/sdl/picture_loader.h"
 #include "engine/platform/sdl/sdl_audio_device.h"
 #include "engine/platform/sdl/sdl_renderer.h"
@@ -65,7 +67,9 @@ bool SdlBackend::Start(Runtime& runtime, std::string& error) {
     _drawer = std::make_unique<SdlRenderer>(_renderer);
     SyncScreenSize();
     _audio = SdlAudioDevice::OpenOrSilent();
+#ifdef POLYANKA_HAS_LIBAV
     LibavVideoDecoder::Install();
+#endif
     return true;
 }
 
@@ -341,6 +345,11 @@ void SdlBackend::Present() {
 void SdlBackend::Pace() {
     // Vsync does not always hold a present back (software drawing, virtual
     // displays); then the frame rate is kept at the display's by waiting here.
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame on its own display refresh; waiting here
+    // would only stall the page.
+    return;
+#endif
     using namespace std::chrono;
     uint64_t now = SDL_GetPerformanceCounter();
     double freq = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -1,0 +1,437 @@
+#!/usr/bin/env python3
+"""Plays the web build in headless Chromium and checks what a parent would see.
+
+Serves FOLDER on 127.0.0.1, opens polyanka.html in Debian's chromium (driven
+over the DevTools protocol on a pipe, so nothing but the standard library is
+needed), and checks, failing with a clear line on the first miss:
+  - the menu is drawn (a screenshot that is a picture, not one flat colour);
+  - a mouse click on a level button opens its game scene, and the screenshot
+    of the game differs from the menu's;
+  - that game is played to its win window, finger and mouse in turn, each
+    move made from the goals the pieces report (as the desktop's goal player
+    does);
+  - a finger tap on the music toggle changes the setting, and the changed
+    value is still there after the page is reloaded (IndexedDB).
+Screenshots go to OUT (default FOLDER/browser-test). The figures (download
+size, time to the first menu frame, frame times) are printed at the end and
+written to OUT/report.json.
+
+usage: browser_test.py FOLDER [OUT]
+"""
+import fcntl
+import gzip
+import json
+import os
+import shutil
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import serve  # noqa: E402
+
+LEVEL = "Menu/LevelButtons/PlaceRoom"
+TOGGLE = "Menu/MusicToggle"
+WIDTH, HEIGHT = 1280, 800
+# Generous bounds for a slow CI machine drawing in software; they only end a
+# test that is stuck, nothing waits them out.
+START_LIMIT = 120.0
+STEP_LIMIT = 30.0
+PLAY_LIMIT = 240.0
+
+
+class Failure(Exception):
+    pass
+
+
+class Browser:
+    """Chromium on --remote-debugging-pipe: JSON messages ended by NUL bytes."""
+
+    def __init__(self, profile):
+        to_chrome_r, self._to_chrome = os.pipe()
+        self._from_chrome, from_chrome_w = os.pipe()
+        # Chromium reads commands on fd 3 and answers on fd 4; the child's ends
+        # are moved out of the way first so that placing them clobbers nothing.
+        high_r = fcntl.fcntl(to_chrome_r, fcntl.F_DUPFD, 10)
+        high_w = fcntl.fcntl(from_chrome_w, fcntl.F_DUPFD, 10)
+        os.close(to_chrome_r)
+        os.close(from_chrome_w)
+        to_chrome_r, from_chrome_w = high_r, high_w
+
+        def fds():
+            os.dup2(to_chrome_r, 3)
+            os.dup2(from_chrome_w, 4)
+
+        args = [shutil.which("chromium") or "chromium", "--headless=new", "--remote-debugging-pipe",
+                "--no-sandbox", "--no-first-run", "--no-default-browser-check", "--disable-gpu",
+                "--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--mute-audio",
+                "--autoplay-policy=user-gesture-required", f"--user-data-dir={profile}",
+                f"--window-size={WIDTH},{HEIGHT}", "about:blank"]
+        self._log = open(os.path.join(profile, "chromium.log"), "wb")
+        self._proc = subprocess.Popen(args, pass_fds=(3, 4), preexec_fn=fds, stdout=self._log, stderr=self._log)
+        os.close(to_chrome_r)
+        os.close(from_chrome_w)
+        self._next = 0
+        self._buffer = b""
+        self._answers = {}
+        self._lock = threading.Condition()
+        self.console = []
+        threading.Thread(target=self._read, daemon=True).start()
+        target = self.call("Target.createTarget", url="about:blank")["targetId"]
+        self._session = self.call("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
+        for domain in ("Page", "Runtime"):
+            self.page(f"{domain}.enable")
+        self.page("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=1,
+                  mobile=False)
+
+    def _read(self):
+        while True:
+            chunk = os.read(self._from_chrome, 1 << 16)
+            if not chunk:
+                break
+            self._buffer += chunk
+            while b"\0" in self._buffer:
+                raw, self._buffer = self._buffer.split(b"\0", 1)
+                message = json.loads(raw)
+                if message.get("method") == "Runtime.consoleAPICalled":
+                    args = message["params"]["args"]
+                    self.console.append(" ".join(str(a.get("value", "")) for a in args))
+                if message.get("method") == "Runtime.exceptionThrown":
+                    details = message["params"]["exceptionDetails"]
+                    self.console.append("exception: " + str(details.get("exception", {}).get("description")
+                                                            or details.get("text")))
+                if "id" in message:
+                    with self._lock:
+                        self._answers[message["id"]] = message
+                        self._lock.notify_all()
+
+    def call(self, method, session=None, limit=STEP_LIMIT, **params):
+        with self._lock:
+            self._next += 1
+            ident = self._next
+        message = {"id": ident, "method": method, "params": params}
+        if session:
+            message["sessionId"] = session
+        os.write(self._to_chrome, json.dumps(message).encode() + b"\0")
+        deadline = time.monotonic() + limit
+        with self._lock:
+            while ident not in self._answers:
+                if not self._lock.wait(max(0.0, deadline - time.monotonic())):
+                    raise Failure(f"the browser did not answer {method}")
+            answer = self._answers.pop(ident)
+        if "error" in answer:
+            raise Failure(f"{method}: {answer['error'].get('message')}")
+        return answer.get("result", {})
+
+    def page(self, method, limit=STEP_LIMIT, **params):
+        return self.call(method, session=self._session, limit=limit, **params)
+
+    def js(self, expression, awaited=False, limit=STEP_LIMIT):
+        result = self.page("Runtime.evaluate", limit=limit + 5, expression=expression, returnByValue=True,
+                           awaitPromise=awaited)
+        if "exceptionDetails" in result:
+            raise Failure(f"{expression}: {result['exceptionDetails'].get('text')}")
+        return result["result"].get("value")
+
+    def wait_for(self, expression, what, limit=STEP_LIMIT):
+        # Polls in the page on its animation frames; ends at the first truthy value.
+        script = f"""new Promise(done => {{
+            const until = performance.now() + {limit * 1000};
+            const look = () => {{
+                let v; try {{ v = ({expression}); }} catch (e) {{ v = undefined; }}
+                if (v) done(v); else if (performance.now() > until) done(null); else setTimeout(look, 20);
+            }};
+            look();
+        }})"""
+        value = self.js(script, awaited=True, limit=limit)
+        if not value:
+            tail = "\n  ".join(self.console[-15:])
+            raise Failure(f"{what} (page log:\n  {tail})")
+        return value
+
+    def screenshot(self, path):
+        import base64
+        data = base64.b64decode(self.page("Page.captureScreenshot", format="png")["data"])
+        with open(path, "wb") as f:
+            f.write(data)
+        return decode_png(data)
+
+    def close(self):
+        try:
+            self.call("Browser.close")
+        except Failure:
+            pass
+        try:
+            self._proc.wait(10)
+        except subprocess.TimeoutExpired:
+            self._proc.kill()
+
+
+def decode_png(data):
+    """Width, height and the RGB(A) rows of an 8-bit PNG, as Chromium writes them."""
+    pos, chunks, width, height, kind = 8, [], 0, 0, 0
+    while pos < len(data):
+        length, name = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if name == b"IHDR":
+            width, height, depth, kind = struct.unpack(">IIBB", body[:10])
+            if depth != 8 or kind not in (2, 6):
+                raise Failure("unexpected screenshot format")
+        elif name == b"IDAT":
+            chunks.append(body)
+        pos += 12 + length
+    bpp = 4 if kind == 6 else 3
+    raw, stride, rows, prev = zlib.decompress(b"".join(chunks)), width * bpp, [], bytearray(width * bpp)
+    for y in range(height):
+        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b, c = prev[i], prev[i - bpp] if i >= bpp else 0
+            if f == 1:
+                line[i] = (line[i] + a) & 255
+            elif f == 2:
+                line[i] = (line[i] + b) & 255
+            elif f == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(line))
+        prev = line
+    return width, height, bpp, rows
+
+
+def sample(picture, step=16):
+    """Colours on a coarse grid, enough to tell pictures apart."""
+    width, height, bpp, rows = picture
+    return [rows[y][x * bpp:x * bpp + 3] for y in range(0, height, step) for x in range(0, width, step)]
+
+
+def distinct_colours(picture):
+    return len(set(sample(picture)))
+
+
+def changed_fraction(a, b):
+    pa, pb = sample(a), sample(b)
+    differ = sum(1 for x, y in zip(pa, pb) if sum(abs(p - q) for p, q in zip(x, y)) > 48)
+    return differ / max(1, len(pa))
+
+
+def region_difference(a, b, cx, cy, radius):
+    """The share of pixels around (cx, cy) that differ clearly between two screenshots."""
+    width, height, bpp, rows_a = a
+    rows_b = b[3]
+    differ = total = 0
+    for y in range(max(0, int(cy) - radius), min(height, int(cy) + radius)):
+        for x in range(max(0, int(cx) - radius), min(width, int(cx) + radius)):
+            pa, pb = rows_a[y][x * bpp:x * bpp + 3], rows_b[y][x * bpp:x * bpp + 3]
+            differ += sum(abs(p - q) for p, q in zip(pa, pb)) > 48
+            total += 1
+    return differ / max(1, total)
+
+
+FRAME_TIMES = """new Promise(done => {
+    const times = []; let last = 0;
+    const tick = t => { if (last) times.push(t - last); last = t;
+                        if (times.length < 120) requestAnimationFrame(tick); else done(times); };
+    requestAnimationFrame(tick);
+})"""
+
+
+def frame_figures(browser):
+    times = sorted(browser.js(FRAME_TIMES, awaited=True))
+    return {"median_ms": round(statistics.median(times), 2), "p95_ms": round(times[int(len(times) * 0.95)], 2)}
+
+
+def press_point(browser, path):
+    # The game answers in drawing pixels; the page is clicked in CSS pixels.
+    answer = browser.js(f"Module.ccall('polyanka_press_point', 'string', ['string'], [{json.dumps(path)}])")
+    if not answer:
+        raise Failure(f"{path} is not on the screen")
+    x, y = (float(v) for v in answer.split())
+    scale = browser.js("Module.canvas.clientWidth / Module.canvas.width")
+    return x * scale, y * scale
+
+
+def frames(browser, count):
+    browser.js(f"""new Promise(done => {{ let n = {count};
+        const tick = () => (--n > 0 ? requestAnimationFrame(tick) : done(true)); requestAnimationFrame(tick); }})""",
+               awaited=True)
+
+
+def drag(browser, start, end, finger, steps=10):
+    """A drag by finger or mouse, a frame per step, as a hand moves."""
+    (x0, y0), (x1, y1) = start, end
+    points = [(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps) for i in range(1, steps + 1)]
+    if finger:
+        browser.page("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x0, "y": y0}])
+        for x, y in points:
+            frames(browser, 1)
+            browser.page("Input.dispatchTouchEvent", type="touchMove", touchPoints=[{"x": x, "y": y}])
+        frames(browser, 1)
+        browser.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+        return
+    mouse(browser, "mouseMoved", x0, y0, buttons=0)
+    mouse(browser, "mousePressed", x0, y0)
+    for x, y in points:
+        frames(browser, 1)
+        mouse(browser, "mouseMoved", x, y)
+    frames(browser, 1)
+    mouse(browser, "mouseReleased", x1, y1, buttons=0)
+
+
+def mouse(browser, kind, x, y, buttons=1):
+    browser.page("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left" if buttons or kind != "mouseMoved"
+                 else "none", buttons=buttons, clickCount=0 if kind == "mouseMoved" else 1)
+
+
+def play_to_win(browser):
+    """Makes right moves, by finger and by mouse in turn, using only the pieces' goals, until the win
+    window opens."""
+    scale = browser.js("Module.canvas.clientWidth / Module.canvas.width")
+    started, moves = time.monotonic(), 0
+    while time.monotonic() - started < PLAY_LIMIT:
+        state = json.loads(browser.js("Module.ccall('polyanka_pieces', 'string', [], [])"))
+        if state["win"]:
+            return moves
+        piece = next((p for p in state["pieces"] if "to" in p or p.get("tap") is True), None)
+        if piece:
+            at = [v * scale for v in piece["at"]]
+            finger = moves % 2 == 0
+            if "to" in piece:
+                drag(browser, at, [v * scale for v in piece["to"]], finger)
+            else:
+                (touch if finger else click)(browser, *at)
+            moves += 1
+        # The pieces react (hops, flights, the next task) before the next move is open.
+        frames(browser, 20)
+    raise Failure(f"no win after {moves} right moves")
+
+
+def click(browser, x, y):
+    # A real mouse arrives before it presses; SDL presses where it last saw the mouse.
+    mouse(browser, "mouseMoved", x, y, buttons=0)
+    mouse(browser, "mousePressed", x, y)
+    mouse(browser, "mouseReleased", x, y, buttons=0)
+
+
+def touch(browser, x, y):
+    browser.page("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+    browser.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+
+def open_game(browser, url):
+    started = time.monotonic()
+    browser.page("Page.navigate", url=url)
+    browser.wait_for("Module.polyankaFirstFrameAt", "the menu was never drawn", START_LIMIT)
+    return time.monotonic() - started
+
+
+def stored_settings(browser):
+    text = browser.js("(() => { try { return Module.FS.readFile('/persistent/settings.json', "
+                      "{encoding: 'utf8'}); } catch (e) { return ''; } })()")
+    return json.loads(text).get("values", {}) if text else {}
+
+
+def music_on(settings):
+    # The toggle is on until it was first switched (the key is then absent).
+    return settings.get("music", {"value": 1}).get("value") == 1
+
+
+def sizes(folder):
+    report = {}
+    for ext in ("html", "js", "wasm", "data"):
+        path = os.path.join(folder, f"polyanka.{ext}")
+        with open(path, "rb") as f:
+            body = f.read()
+        report[ext] = {"bytes": len(body), "gzip_bytes": len(gzip.compress(body, 6))}
+    report["total"] = {k: sum(v[k] for v in report.values()) for k in ("bytes", "gzip_bytes")}
+    return report
+
+
+def run(folder, out):
+    os.makedirs(out, exist_ok=True)
+    server = serve.make_server(folder)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = f"http://127.0.0.1:{server.server_address[1]}/polyanka.html"
+    profile = tempfile.mkdtemp(prefix="polyanka-chromium-")
+    browser = Browser(profile)
+    report = {"sizes": sizes(folder)}
+    try:
+        load_seconds = open_game(browser, url)
+        report["first_menu_frame_ms"] = round(browser.js("Module.polyankaFirstFrameAt"), 1)
+        report["page_load_to_menu_s"] = round(load_seconds, 2)
+        menu = browser.screenshot(os.path.join(out, "menu.png"))
+        if distinct_colours(menu) < 20:
+            raise Failure("the menu screenshot is nearly one colour: nothing was drawn")
+        report["menu_frames"] = frame_figures(browser)
+        print("ok: the menu is drawn", flush=True)
+
+        click(browser, *press_point(browser, LEVEL))
+        scene = browser.wait_for("Module.ccall('polyanka_active_scene', 'number', [], []) > 0 && "
+                                 "Module.ccall('polyanka_active_scene', 'number', [], [])",
+                                 f"a click on {LEVEL} opened no game scene")
+        # The scene opens with a fade; its frame times are also its first seconds.
+        report["game_frames"] = frame_figures(browser)
+        game = browser.screenshot(os.path.join(out, "game.png"))
+        changed = changed_fraction(menu, game)
+        if distinct_colours(game) < 20 or changed < 0.3:
+            raise Failure(f"the game scene is not drawn (only {changed:.0%} of the screen changed)")
+        print(f"ok: a click on the level button opened scene {scene} ({changed:.0%} of the screen changed)",
+              flush=True)
+
+        moves = play_to_win(browser)
+        browser.screenshot(os.path.join(out, "win.png"))
+        report["win_moves"] = moves
+        print(f"ok: the game was played to its win with {moves} moves, finger and mouse in turn", flush=True)
+
+        open_game(browser, url)
+        before = music_on(stored_settings(browser))
+        saves = browser.js("Module.polyankaSaves")
+        touch(browser, *press_point(browser, TOGGLE))
+        browser.wait_for(f"Module.polyankaSaves > {saves} && !Module.polyankaSaving",
+                         "the changed setting was never stored")
+        after = music_on(stored_settings(browser))
+        if after == before:
+            raise Failure(f"a tap on {TOGGLE} did not switch the music (on: {after})")
+        open_game(browser, url)
+        kept = music_on(stored_settings(browser))
+        if kept != after:
+            raise Failure(f"the music was on: {after} before the reload and on: {kept} after it")
+        toggled = browser.screenshot(os.path.join(out, "menu-after-reload.png"))
+        # The reloaded menu draws the toggle in its kept state, not as it was at first.
+        x, y = press_point(browser, TOGGLE)
+        if region_difference(menu, toggled, x, y, 24) < 0.1:
+            raise Failure("after the reload the music toggle is drawn as before it was switched")
+        print(f"ok: the music setting (on: {before} -> on: {after}) survives a reload", flush=True)
+    finally:
+        browser.close()
+        server.shutdown()
+        shutil.rmtree(profile, ignore_errors=True)
+        with open(os.path.join(out, "report.json"), "w") as f:
+            json.dump(report, f, indent=2)
+    print(json.dumps(report, indent=2))
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    folder = os.path.abspath(sys.argv[1])
+    out = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else os.path.join(folder, "browser-test"))
+    try:
+        run(folder, out)
+    except Failure as e:
+        print(f"FAILED: {e}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
