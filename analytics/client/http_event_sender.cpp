@@ -7,20 +7,6 @@
 
 namespace Lumeno::DataPlatform::Core::Net {
 
-namespace {
-
-// The host name alone also identifies the service; keep it out of error texts.
-std::string HostNameOf(const std::string& url) {
-    size_t start = url.find("://");
-    start = start == std::string::npos ? 0 : start + 3;
-    size_t end = url.find_first_of(":/?#", start);
-    std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    size_t at = authority.rfind('@');
-    return at == std::string::npos ? authority : authority.substr(at + 1);
-}
-
-}  // namespace
-
 HttpEventSender::~HttpEventSender() {
     Dispose();
 }
@@ -30,8 +16,11 @@ void HttpEventSender::Initialization(const std::string& apiKey, const std::strin
         throw std::invalid_argument("Incrorrect host, API_KEY dosen't exist");
     _apiKey = apiKey;
     _host = HostFor(host, apiKey);
-    _httpClient = std::make_unique<CurlMultiClient>(
-        _headersTimeout, std::vector<std::string>{_host, _apiKey, HostNameOf(_host)});
+    // Every piece of the address stays out of the log, not only the key: the
+    // host and port alone identify the service.
+    std::vector<std::string> secrets = CurlMultiClient::AddressParts(_host);
+    secrets.insert(secrets.begin(), _apiKey);
+    _httpClient = std::make_unique<CurlMultiClient>(_headersTimeout, std::move(secrets));
 }
 
 std::string HttpEventSender::HostFor(const std::string& hostTemplate, const std::string& apiKey) {
