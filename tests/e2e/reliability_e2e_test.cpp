@@ -8,7 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <random>
 #include <set>
+#include <thread>
 
 #include "tests/analytics/local_http_server.h"
 #include "tests/support/game_process.h"
@@ -231,6 +234,88 @@ TEST(ReliabilityE2E, EventsAcceptedAsTheGameQuitsAreNotSentAgainAtTheNextStart) 
     EXPECT_TRUE(names.count("user_in_mw")) << "the run made none of the events this is about";
     EXPECT_TRUE(names.count("session_end"));
     for (auto& [id, n] : seen) EXPECT_EQ(n, 1) << id;
+}
+
+std::vector<json> ReceivedEvents(const analytics_test::LocalHttpServer& server) {
+    std::vector<json> events;
+    for (auto& q : server.Requests()) {
+        json body = json::parse(q.body, nullptr, false);
+        if (body.is_array())
+            for (auto& e : body) events.push_back(e);
+    }
+    return events;
+}
+
+size_t CountNamed(const std::vector<json>& events, const std::string& name) {
+    size_t n = 0;
+    for (auto& e : events) n += e.value("event_name", "") == name;
+    return n;
+}
+
+// The game is killed with SIGKILL at random moments while the child plays
+// and the service is down; then it starts with the service up. Every event of
+// a command the game had finished before its kill is delivered, and none
+// twice. Before, the cache file was written every 500 ms, so the events of the
+// last half second before a kill were gone.
+TEST(ReliabilityE2E, RepeatedKillsOfTheGameLoseNoEventAndSendNoneTwice) {
+    testsupport::TempDir data("e2e_kills");
+    const std::string downConfig = (data.Path() / "down.json").string();
+    std::ofstream(downConfig) << json{
+        {"analytics_api_key", "K"},
+        {"analytics_base_uri",
+         "http://127.0.0.1:" + std::to_string(analytics_test::LocalHttpServer::ClosedPort()) +
+             "/{API_KEY}"}}.dump();
+    std::mt19937 random(std::random_device{}());
+    constexpr size_t kRounds = 6;
+    size_t levelTaps = 0, backTaps = 0;  // finished before a kill
+    for (size_t round = 0; round < kRounds; ++round) {
+        testsupport::GameSession game(data.Path().string(), {"--config", downConfig});
+        ASSERT_TRUE(game.Running());
+        game.Run("wait 4.5");  // the start-up events are made by now
+        const int plays = 1 + static_cast<int>(random() % 4);
+        for (int i = 0; i < plays; ++i) {
+            for (auto& l : game.Run("tap Menu/LevelButtons/PlaceRoom")) ASSERT_NE(l.value("ev", ""), "error");
+            ++levelTaps;
+            game.Run("wait 1");
+            for (auto& l : game.Run("tap Game/BackButton")) ASSERT_NE(l.value("ev", ""), "error");
+            ++backTaps;
+            game.Run("wait 1");
+        }
+        // One more round trip, killed wherever it has got to.
+        game.Send("tap Menu/LevelButtons/PlaceRoom");
+        game.Send("wait 1");
+        game.Send("tap Game/BackButton");
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
+        game.Kill();
+    }
+
+    analytics_test::LocalHttpServer server;
+    const std::string upConfig = (data.Path() / "up.json").string();
+    std::ofstream(upConfig)
+        << json{{"analytics_api_key", "K"}, {"analytics_base_uri", server.Url("/{API_KEY}")}}.dump();
+    {
+        testsupport::GameSession game(data.Path().string(), {"--config", upConfig});
+        ASSERT_TRUE(game.Running());
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        auto all = [&] {
+            auto got = ReceivedEvents(server);
+            return CountNamed(got, "level_start") >= levelTaps &&
+                   CountNamed(got, "click_button") >= levelTaps + backTaps &&
+                   CountNamed(got, "inicialisacion") >= kRounds + 1;
+        };
+        while (!all() && std::chrono::steady_clock::now() < deadline) game.Run("frames 1");
+        game.Run("quit");
+    }
+    auto got = ReceivedEvents(server);
+    // At most one more of each per round: the command that was cut short.
+    EXPECT_GE(CountNamed(got, "level_start"), levelTaps);
+    EXPECT_LE(CountNamed(got, "level_start"), levelTaps + kRounds);
+    EXPECT_GE(CountNamed(got, "level_end"), backTaps);
+    EXPECT_GE(CountNamed(got, "click_button"), levelTaps + backTaps);
+    EXPECT_EQ(CountNamed(got, "inicialisacion"), kRounds + 1);
+    std::map<std::string, int> seen;
+    for (auto& e : got) ++seen[e.value("dp_event_id", "")];
+    for (auto& [id, n] : seen) EXPECT_EQ(n, 1) << id << " delivered " << n << " times";
 }
 
 }  // namespace
