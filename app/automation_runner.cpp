@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "app/game_app.h"
@@ -39,6 +40,17 @@ bool ToDouble(const std::string& s, double& out) {
 bool ToInt(const std::string& s, long long& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+// The largest numbers a script may ask for. Beyond them a command would run
+// for days or the game's clocks would leave the range they can count in, so
+// the command is refused instead of doing something else quietly.
+constexpr long long kMaxFrames = 100'000'000;          // about 19 days at 60 fps
+constexpr double kMaxClockStep = 100.0 * 365 * 86400;  // a century at a time
+constexpr double kMaxCoordinate = 1e7;                 // screen pixels or world units
+
+bool ToCoordinate(const std::string& s, double& out) {
+    return ToDouble(s, out) && std::fabs(out) <= kMaxCoordinate;
 }
 
 std::string Rest(const std::string& line, size_t words) {
@@ -139,8 +151,8 @@ std::optional<engine::Vec2> AutomationRunner::ObjectPressPoint(const std::string
 bool AutomationRunner::PointerCommand(const std::string& verb, const std::vector<std::string>& args,
                                       const std::string& line) {
     double x, y;
-    if (args.size() != 3 || !ToDouble(args[1], x) || !ToDouble(args[2], y)) {
-        Error(line, verb + " needs X Y in screen pixels");
+    if (args.size() != 3 || !ToCoordinate(args[1], x) || !ToCoordinate(args[2], y)) {
+        Error(line, verb + " needs X Y in screen pixels (at most 1e7 either way)");
         return true;
     }
     engine::Vec2 p{static_cast<float>(x), static_cast<float>(y)};
@@ -176,8 +188,8 @@ bool AutomationRunner::Drag(const std::vector<std::string>& args, const std::str
     engine::Vec3 target;
     if (args.size() == 4) {
         double x, y;
-        if (!ToDouble(args[2], x) || !ToDouble(args[3], y)) {
-            Error(line, "drag needs PATH X Y or PATH PATH2");
+        if (!ToCoordinate(args[2], x) || !ToCoordinate(args[3], y)) {
+            Error(line, "drag needs PATH X Y (at most 1e7 either way) or PATH PATH2");
             return true;
         }
         target = {static_cast<float>(x), static_cast<float>(y), 0};
@@ -228,13 +240,14 @@ bool AutomationRunner::Execute(const std::string& raw) {
     double s = 0;
 
     if (verb == "frames") {
-        if (args.size() != 2 || !ToInt(args[1], n) || n < 0)
-            Error(line, "frames needs a whole number >= 0");
+        if (args.size() != 2 || !ToInt(args[1], n) || n < 0 || n > kMaxFrames)
+            Error(line, "frames needs a whole number from 0 to " + std::to_string(kMaxFrames));
         else
             Frames(static_cast<int>(n));
     } else if (verb == "wait") {
-        if (args.size() != 2 || !ToDouble(args[1], s) || s < 0) {
-            Error(line, "wait needs seconds >= 0");
+        const double maxSeconds = static_cast<double>(kMaxFrames) / _app.Fps();
+        if (args.size() != 2 || !ToDouble(args[1], s) || s < 0 || s > maxSeconds) {
+            Error(line, "wait needs seconds from 0 to " + std::to_string(static_cast<long long>(maxSeconds)));
         } else if (_app.Headless()) {
             Frames(static_cast<int>(std::ceil(s * _app.Fps() - 1e-9)));
         } else {
@@ -291,26 +304,35 @@ bool AutomationRunner::Execute(const std::string& raw) {
         } else if (args[2] == "int") {
             if (args.size() != 4 || !ToInt(args[3], n) || n < INT32_MIN || n > INT32_MAX)
                 Error(line, "not an int");
+            else if (!store.SetInt(args[1], static_cast<int>(n)))
+                Error(line, "the settings store refused the key (not UTF-8 text)");
             else
-                store.SetInt(args[1], static_cast<int>(n)), store.Flush();
+                store.Flush();
         } else if (args[2] == "float") {
-            if (args.size() != 4 || !ToDouble(args[3], s))
-                Error(line, "not a float");
+            // Past the float range the value would be stored as infinity.
+            if (args.size() != 4 || !ToDouble(args[3], s) || std::fabs(s) > std::numeric_limits<float>::max())
+                Error(line, "not a float (at most 3.4e38 either way)");
+            else if (!store.SetFloat(args[1], static_cast<float>(s)))
+                Error(line, "the settings store refused the key (not UTF-8 text)");
             else
-                store.SetFloat(args[1], static_cast<float>(s)), store.Flush();
+                store.Flush();
         } else if (args[2] == "string") {
-            store.SetString(args[1], value);
-            store.Flush();
+            if (!store.SetString(args[1], value))
+                Error(line, "the settings store refused the key or the value (not UTF-8 text)");
+            else
+                store.Flush();
         } else {
             Error(line, "type must be int, float or string");
         }
     } else if (verb == "echo") {
         engine::AutomationOutput::Emit({{"ev", "echo"}, {"text", Rest(line, 1)}});
     } else if (verb == "clock") {
-        if (args.size() != 2 || args[1].empty() || args[1][0] != '+' || !ToDouble(args[1], s) || s < 0)
-            Error(line, "clock needs +SECONDS");
-        else
-            engine::WallClock::Advance(s);
+        if (args.size() != 2 || args[1].empty() || args[1][0] != '+' || !ToDouble(args[1], s) || s < 0 ||
+            s > kMaxClockStep)
+            Error(line, "clock needs +SECONDS, at most a century (3153600000)");
+        else if (!engine::WallClock::Advance(s))
+            Error(line, "the wall clock would pass its last date (" +
+                            std::string(engine::WallClock::LastDateText) + ")");
     } else if (verb == "focus") {
         if (args.size() == 2 && (args[1] == "lost" || args[1] == "gained"))
             runtime.SendFocus(args[1] == "gained");

@@ -43,6 +43,21 @@ bool ParseInt(const char* s, long long& out) {
     auto r = std::from_chars(s, end, out);
     return r.ec == std::errc() && r.ptr == end;
 }
+
+// "WxH" with both sides within [lo, hi]. Parsed in 64 bits with the whole
+// text checked, so a side that does not fit an int is refused, not wrapped.
+bool ParseSize(const char* s, int lo, int hi, int& w, int& h) {
+    const char* end = s + std::strlen(s);
+    long long a = 0, b = 0;
+    auto r = std::from_chars(s, end, a);
+    if (r.ec != std::errc() || r.ptr == end || (*r.ptr != 'x' && *r.ptr != 'X')) return false;
+    auto r2 = std::from_chars(r.ptr + 1, end, b);
+    if (r2.ec != std::errc() || r2.ptr != end) return false;
+    if (a < lo || a > hi || b < lo || b > hi) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -120,14 +135,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         } else if (a == "--size") {
             if ((v = need(i, "--size"))) {
                 int w = 0, h = 0;
-                char x = 0;
-                if (std::sscanf(v, "%d%c%d", &w, &x, &h) == 3 && (x == 'x' || x == 'X') && w >= 64 &&
-                    h >= 64 && w <= 16384 && h <= 16384) {
+                if (ParseSize(v, 64, 16384, w, h)) {
                     cl.width = w;
                     cl.height = h;
                     cl.sizeGiven = true;
                 } else {
-                    cl.error = "--size needs WxH, for example 1280x800";
+                    cl.error = "--size needs WxH, each from 64 to 16384, for example 1280x800";
                 }
             }
         } else {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/wall_clock.h"
+
 namespace app {
 
 std::filesystem::path ResolveDataDir(const std::string& given) {
@@ -19,7 +21,11 @@ bool ParseIsoUtc(const std::string& text, std::chrono::system_clock::time_point&
     int y, mo, d, h, mi, s, used = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &s, &used) != 6)
         return false;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return false;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
+        return false;
+    // The wall clock's range (see WallClock): a later year would overflow its
+    // count and date every event in the past.
+    if (y < 1970 || y > 2199) return false;
     std::string rest = text.substr(used);
     double fraction = 0;
     if (!rest.empty() && rest[0] == '.') {
@@ -37,12 +43,13 @@ bool ParseIsoUtc(const std::string& text, std::chrono::system_clock::time_point&
         return false;
     }
     using namespace std::chrono;
+    if (!(fraction >= 0 && fraction < 1)) return false;
     sys_days day = year{y} / month{static_cast<unsigned>(mo)} / static_cast<unsigned>(d);
     if (!(year{y} / month{static_cast<unsigned>(mo)} / static_cast<unsigned>(d)).ok()) return false;
     out = time_point_cast<system_clock::duration>(day + hours{h} + minutes{mi} + seconds{s} -
                                                   minutes{offsetMinutes}) +
           duration_cast<system_clock::duration>(duration<double>(fraction));
-    return true;
+    return out >= engine::WallClock::FirstDate() && out <= engine::WallClock::LastDate();
 }
 
 }  // namespace app

@@ -54,6 +54,22 @@ bool GameApp::Init(const CommandLine& cl) {
         std::fprintf(stderr, "polyanka: data folder %s cannot be created\n", dataDir.c_str());
         return false;
     }
+    // Before anything reads or writes the folder: a second game leaves it as
+    // the first one has it.
+    switch (_dataDirLock.Acquire(dataDir)) {
+        case DataDirLock::Result::Held:
+            break;
+        case DataDirLock::Result::InUse:
+            std::fprintf(stderr,
+                         "polyanka: another Polyanka is already running with the data folder %s; "
+                         "only one game at a time can use it\n",
+                         dataDir.c_str());
+            return false;
+        case DataDirLock::Result::Failed:
+            std::fprintf(stderr, "polyanka: the data folder %s cannot be locked for this game\n",
+                         dataDir.c_str());
+            return false;
+    }
 
     engine::DeploymentSettings::Clear();
     engine::DeploymentSettings::LoadFile(assets / "resources" / "Deployment.json");
@@ -75,7 +91,10 @@ bool GameApp::Init(const CommandLine& cl) {
     if (_headless) {
         std::chrono::system_clock::time_point start = std::chrono::system_clock::now();
         if (!cl.clock.empty() && !ParseIsoUtc(cl.clock, start)) {
-            std::fprintf(stderr, "polyanka: --clock needs an ISO 8601 time such as 2024-05-31T08:05:09Z\n");
+            std::fprintf(
+                stderr,
+                "polyanka: --clock needs an ISO 8601 time from %s to %s, such as 2024-05-31T08:05:09Z\n",
+                engine::WallClock::FirstDateText, engine::WallClock::LastDateText);
             return false;
         }
         engine::WallClock::StartSimulated(start);

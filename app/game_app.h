@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/data_dir_lock.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/backend.h"
 
@@ -32,6 +33,7 @@ class GameApp {
     bool WindowClosed() const { return _windowClosed; }
 
   private:
+    DataDirLock _dataDirLock;  // first: held until everything else is gone
     std::unique_ptr<engine::Backend> _backend;
     std::unique_ptr<engine::Runtime> _runtime;
     bool _headless = false;

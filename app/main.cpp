@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -108,6 +109,13 @@ int main(int argc, char** argv) {
     }
     std::ifstream scriptFile;
     if (!cl.automation.empty() && cl.automation != "-") {
+        // A folder opens like a file on Linux and reads as nothing: the run
+        // would "succeed" without a single command.
+        std::error_code ec;
+        if (std::filesystem::is_directory(cl.automation, ec)) {
+            std::fprintf(stderr, "polyanka: the script %s is a folder, not a file\n", cl.automation.c_str());
+            return 2;
+        }
         scriptFile.open(cl.automation);
         if (!scriptFile) {
             std::fprintf(stderr, "polyanka: cannot read the script %s\n", cl.automation.c_str());

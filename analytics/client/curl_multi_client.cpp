@@ -3,9 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace Lumeno::DataPlatform::Core::Net {
 
@@ -23,6 +27,24 @@ bool IsFollowedRedirect(long status) {
 bool StartsWithNoCase(const char* text, size_t size, const char* prefix) {
     size_t n = std::strlen(prefix);
     return size >= n && strncasecmp(text, prefix, n) == 0;
+}
+
+// "Retry-After: 120" or "Retry-After: Wed, 21 Oct 2026 07:28:00 GMT", as
+// seconds from now; nothing when it reads as neither.
+std::optional<int> RetryAfterSeconds(std::string value) {
+    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back()))) value.pop_back();
+    size_t start = value.find_first_not_of(" \t");
+    if (start == std::string::npos) return std::nullopt;
+    value.erase(0, start);
+    long long seconds = 0;
+    auto r = std::from_chars(value.data(), value.data() + value.size(), seconds);
+    if (r.ec == std::errc() && r.ptr == value.data() + value.size())
+        return seconds < 0 ? 0 : static_cast<int>(std::min<long long>(seconds, 1'000'000'000));
+    if (r.ec == std::errc::result_out_of_range) return 1'000'000'000;
+    const time_t when = curl_getdate(value.c_str(), nullptr);
+    if (when == -1) return std::nullopt;
+    const long long left = static_cast<long long>(when) - static_cast<long long>(std::time(nullptr));
+    return static_cast<int>(std::clamp<long long>(left, 0, 1'000'000'000));
 }
 
 struct CurlGlobal {
@@ -46,6 +68,7 @@ struct CurlMultiClient::Transfer {
     long redirects = 0;
     bool headersDone = false;  // the final response's headers are in
     long status = 0;
+    std::optional<int> retryAfter;  // of the latest response
     bool finished = false;
 
     ~Transfer() {
@@ -59,6 +82,9 @@ struct CurlMultiClient::Transfer {
         size_t n = size * count;
         if (StartsWithNoCase(data, n, "HTTP/")) {
             t.sawLocation = false;
+            t.retryAfter.reset();
+        } else if (StartsWithNoCase(data, n, "Retry-After:")) {
+            t.retryAfter = RetryAfterSeconds(std::string(data + 12, n - 12));
         } else if (StartsWithNoCase(data, n, "Location:")) {
             t.sawLocation = true;
         } else if ((n == 2 && data[0] == '\r') || (n == 1 && data[0] == '\n')) {
@@ -201,15 +227,20 @@ void CurlMultiClient::Finish(Transfer& t, SendingResult result) {
 SendingResult CurlMultiClient::ResultOf(Transfer& t, int curlCode) const {
     if (t.headersDone) {
         int status = static_cast<int>(t.status);
-        if (status < 200 || status > 299)
-            return SendingResult(status, "Not successful response statusCode.",
-                                 SendingResultStatus::IsServerError);
+        if (status < 200 || status > 299) {
+            SendingResult r(status, "Not successful response statusCode.",
+                            SendingResultStatus::IsServerError);
+            // Only a busy service's word on when to come back is taken.
+            if (status == 429 || status == 503) r.RetryAfterSeconds = t.retryAfter;
+            return r;
+        }
         return SendingResult(status);
     }
     auto code = static_cast<CURLcode>(curlCode);
     std::string description = "HttpRequestException: " + std::string(curl_easy_strerror(code)) +
                               " (curl code " + std::to_string(curlCode) + ")";
-    if (t.errorBuffer[0]) description += ": " + std::string(t.errorBuffer);
+    // t.errorBuffer is left out on purpose: libcurl writes the host, the
+    // address it resolved to and the port there ("Failed to connect to ...").
     description += " at libcurl " + std::string(curl_version_info(CURLVERSION_NOW)->version);
     description = Redact(std::move(description));
     if (code == CURLE_OPERATION_TIMEDOUT)
@@ -229,6 +260,38 @@ int CurlMultiClient::PollTimeoutMs() const {
         ms = std::min<long>(ms, std::max<long>(0, left + 1));
     }
     return static_cast<int>(ms);
+}
+
+std::vector<std::string> CurlMultiClient::AddressParts(const std::string& url) {
+    std::vector<std::string> parts{url};
+    CURLU* u = curl_url();
+    if (!u) return parts;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
+        static constexpr CURLUPart kParts[] = {CURLUPART_USER,  CURLUPART_PASSWORD, CURLUPART_OPTIONS,
+                                               CURLUPART_HOST,  CURLUPART_PORT,     CURLUPART_PATH,
+                                               CURLUPART_QUERY, CURLUPART_FRAGMENT, CURLUPART_ZONEID};
+        for (CURLUPart part : kParts) {
+            char* text = nullptr;
+            if (curl_url_get(u, part, &text, 0) == CURLUE_OK && text) {
+                std::string piece = text;
+                if (part == CURLUPART_PATH && piece == "/") piece.clear();  // says nothing of the address
+                if (!piece.empty()) parts.push_back(piece);
+                // An IPv6 host comes back in brackets; texts may name it bare.
+                if (part == CURLUPART_HOST && piece.size() > 2 && piece.front() == '[')
+                    parts.push_back(piece.substr(1, piece.size() - 2));
+            }
+            curl_free(text);
+        }
+    }
+    curl_url_cleanup(u);
+    // A piece of one or two characters (port 80, user "a") would blank out
+    // digits of the error code and the version; the texts are made of fixed
+    // phrases that never hold the address, so those are left alone.
+    std::erase_if(parts, [](const std::string& p) { return p.size() < 3; });
+    // Longest first, so a host is not half-blanked by a shorter piece of it.
+    std::sort(parts.begin(), parts.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    return parts;
 }
 
 std::string CurlMultiClient::Redact(std::string text) const {

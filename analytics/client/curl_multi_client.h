@@ -28,6 +28,7 @@ class CurlMultiClient {
     };
 
     // `secrets` (the address, the key...) are blanked out of every error text.
+    // libcurl's own detail text is never used: it names the host and port.
     CurlMultiClient(std::chrono::milliseconds headersTimeout, std::vector<std::string> secrets);
     ~CurlMultiClient();
     CurlMultiClient(const CurlMultiClient&) = delete;
@@ -37,6 +38,12 @@ class CurlMultiClient {
     void Start(Request request);
     // Ends every request still in flight as cancelled and joins the worker.
     void Dispose();
+
+    // The pieces of `url` as libcurl's URL parser reads it: the whole address,
+    // user, password, host (with and without IPv6 brackets), port, path,
+    // query and fragment, each as written; the ones the address lacks are left
+    // out. Used as secrets above.
+    static std::vector<std::string> AddressParts(const std::string& url);
 
   private:
     struct Transfer;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,15 +14,26 @@
 #include "analytics/client/i_event_cache.h"
 #include "analytics/client/i_event_sender.h"
 #include "analytics/client/json_event_data_serializer.h"
+#include "analytics/client/retry_backoff.h"
 #include "analytics/client/task_scope.h"
+
+namespace engine {
+class MainThreadDispatcher;
+}
 
 namespace Lumeno::DataPlatform::Core {
 
 // The analytics core: completes each event with the user properties and the
 // standard fields, stores it in the cache before anything is sent, posts it,
-// and drops it from the cache only once the service has accepted it. Every
-// failure starts a retry pass over all unsent events that are not in flight,
-// in batches of MaxEventAtOnce. Main thread only: each await resumes there.
+// and drops it from the cache only once the service has accepted it. A
+// failure leads to a retry pass over all unsent events that are not in
+// flight, in batches of MaxEventAtOnce: at once after the first failure, then
+// after a growing wait (RetryBackoff) while the service keeps failing; a pass
+// stops at its first failed batch. A batch the service refuses outright (a
+// 4xx other than 408 and 429) is sent again event by event, and an event
+// refused on its own is set aside by the cache, so one bad event never holds
+// back the others. The same warning repeated is logged once, then counted.
+// Main thread only: each await resumes there.
 class DataPlatformAnalyticsImpl {
   public:
     static constexpr int MaxEventAtOnce = 10;
@@ -44,7 +58,19 @@ class DataPlatformAnalyticsImpl {
     void RemoveUserProperty(const std::string& key);
     // Builds (in place), stores and sends the event.
     void SendEvent(EventData& eventData);
+    // Waits up to QuitWait for the answers of requests in flight, so that a
+    // delivery at quit is recorded and not sent again at the next start, then
+    // closes the cache. No new pass starts from here on.
     void Dispose();
+    static constexpr std::chrono::milliseconds QuitWait{1000};
+
+    // Tests drive the retry waits with a clock and jitter of their own.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    void SetClock(Clock clock) { _clock = std::move(clock); }
+    void SetJitter(std::function<double()> jitter) { _jitter = std::move(jitter); }
+    // When the next pass is due, if one is waiting.
+    std::optional<std::chrono::steady_clock::time_point> RetryDue() const;
+    const RetryBackoff& Backoff() const { return _backoff; }
 
     const EventData::DataMap& UserParams() const { return _userParams; }
     IEventCache* EventCache() const { return _eventCache.get(); }
@@ -54,10 +80,19 @@ class DataPlatformAnalyticsImpl {
     size_t RetryPasses() const { return _retryPasses; }
 
   private:
+    enum class Outcome { Delivered, Failed };
     AsyncTask Sending(std::string eventId, std::string eventData);
-    AsyncTask Sending(std::vector<std::string> eventIds, std::vector<std::string> eventDatas);
+    AsyncTask Sending(std::vector<std::string> eventIds, std::vector<std::string> eventDatas,
+                      Outcome& outcome);
+    AsyncTask SendApart(std::vector<std::string> eventIds, std::vector<std::string> eventDatas,
+                        Outcome& outcome);
     AsyncTask RetryPass();
     void RetrySending();
+    void OnFailure(const Net::SendingResult& result);
+    void OnAnswered();
+    void WatchRetryDue();
+    void Warn(const std::string& text);
+    void FlushRepeatedWarning();
     void OnUnsentEventsLoaded();
     void Lock(const std::string& eventId) { ++_locked[eventId]; }
     void Unlock(const std::string& eventId);
@@ -70,7 +105,17 @@ class DataPlatformAnalyticsImpl {
     std::unique_ptr<IEventCache> _eventCache;
     std::unique_ptr<IEventBuilder> _eventBuilder;
     size_t _retryPasses = 0;
-    TaskScope _tasks;  // last: its routines go before the parts they use
+    RetryBackoff _backoff;
+    bool _retryWaiting = false;
+    std::chrono::steady_clock::time_point _retryDue{};
+    bool _closing = false;
+    std::string _lastWarning;
+    size_t _warningRepeats = 0;
+    Clock _clock = [] { return std::chrono::steady_clock::now(); };
+    std::function<double()> _jitter;
+    engine::MainThreadDispatcher* _dispatcher = nullptr;
+    std::shared_ptr<int> _life = std::make_shared<int>(0);  // lets a late retry check find us gone
+    TaskScope _tasks;                                       // last: its routines go before the parts they use
 };
 
 }  // namespace Lumeno::DataPlatform::Core

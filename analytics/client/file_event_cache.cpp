@@ -93,6 +93,22 @@ void FileEventCache::Remove(const std::string& eventId) {
     RecordEarlierDelivery(eventId, index);
 }
 
+void FileEventCache::Reject(const std::string& eventId, int statusCode) {
+    const std::string* text = _cache.Find(eventId);
+    if (!text) return;
+    if (!_rejectedWriter) {
+        _rejectedWriter = std::make_unique<ParallelFileWriter>();
+        _rejectedWriter->Open(RejectedPath().string());
+    }
+    // Written before the delivery record: a kill in between leaves the event
+    // in both places, never in neither.
+    _rejectedWriter->WriteLine(eventId + Delimiter + *text);
+    engine::Log::Warning("DataPlatform Analytics: the service refused an event (status " +
+                         std::to_string(statusCode) + "); it is kept in " + RejectedEventsFile +
+                         " and not sent again");
+    Remove(eventId);
+}
+
 void FileEventCache::RecordEarlierDelivery(const std::string& eventId, size_t pairIndex) {
     EarlierPair& pair = _earlier[pairIndex];
     if (!pair.sentWriter) {
@@ -119,6 +135,7 @@ void FileEventCache::Dispose() {
     }
     for (auto& pair : _earlier)
         if (pair.sentWriter) pair.sentWriter->Close();
+    if (_rejectedWriter) _rejectedWriter->Close();
 }
 
 bool FileEventCache::IsFilesClosed() const {

@@ -37,6 +37,8 @@ class FileEventCache : public IEventCache {
     static constexpr const char* EventsFile = ".events";
     static constexpr const char* SentEventsFile = ".sent";
     static constexpr char Delimiter = ':';
+    // Beside the cache folder, not in it: the start-up reading never sees it.
+    static constexpr const char* RejectedEventsFile = "RejectedEvents.txt";
 
     // Results of the loader come back through `dispatcher`.
     FileEventCache(const std::filesystem::path& persistentDataPath, engine::MainThreadDispatcher& dispatcher);
@@ -48,6 +50,9 @@ class FileEventCache : public IEventCache {
     // Throws std::invalid_argument for an id that is already cached.
     void Add(const std::string& evetnId, const std::string& eventData) override;
     void Remove(const std::string& eventId) override;
+    // Appends "<id>:<event text>" to RejectedEventsFile in the data folder,
+    // then records the event as delivered so that no later start loads it.
+    void Reject(const std::string& eventId, int statusCode) override;
     std::vector<std::pair<std::string, std::string>> UnsentEvents() const override {
         return _cache.Entries();
     }
@@ -62,6 +67,7 @@ class FileEventCache : public IEventCache {
     const std::filesystem::path& Directory() const { return _dir; }
     std::filesystem::path EventsPath() const { return _dir / (_base + EventsFile); }
     std::filesystem::path SentPath() const { return _dir / (_base + SentEventsFile); }
+    std::filesystem::path RejectedPath() const { return _dir.parent_path() / RejectedEventsFile; }
     int CurrentCacheFileUnsentEventCount() const { return _currentCacheFileUnsentEventCount; }
 
   private:
@@ -87,6 +93,7 @@ class FileEventCache : public IEventCache {
     bool _disposed = false;
     std::unique_ptr<ParallelFileWriter> _cacheWriter;
     std::unique_ptr<ParallelFileWriter> _sentWriter;
+    std::unique_ptr<ParallelFileWriter> _rejectedWriter;    // opened at the first refusal
     std::shared_ptr<int> _life = std::make_shared<int>(0);  // lets late loader results find us gone
     std::thread _loader;
 };

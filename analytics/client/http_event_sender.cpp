@@ -9,15 +9,24 @@ namespace Lumeno::DataPlatform::Core::Net {
 
 namespace {
 
-// The host name alone also identifies the service; keep it out of error texts.
-std::string HostNameOf(const std::string& url) {
+#ifdef POLYANKA_WEB
+// The browser build has no libcurl: the address and its host are what its
+// error texts could show.
+std::vector<std::string> AddressParts(const std::string& url) {
     size_t start = url.find("://");
     start = start == std::string::npos ? 0 : start + 3;
-    size_t end = url.find_first_of(":/?#", start);
+    size_t end = url.find_first_of("/?#", start);
     std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
     size_t at = authority.rfind('@');
-    return at == std::string::npos ? authority : authority.substr(at + 1);
+    std::vector<std::string> parts = {url, authority};
+    if (at != std::string::npos) parts.push_back(authority.substr(at + 1));
+    return parts;
 }
+#else
+std::vector<std::string> AddressParts(const std::string& url) {
+    return CurlMultiClient::AddressParts(url);
+}
+#endif
 
 }  // namespace
 
@@ -30,8 +39,11 @@ void HttpEventSender::Initialization(const std::string& apiKey, const std::strin
         throw std::invalid_argument("Incrorrect host, API_KEY dosen't exist");
     _apiKey = apiKey;
     _host = HostFor(host, apiKey);
-    _httpClient = std::make_unique<HttpClient>(_headersTimeout,
-                                               std::vector<std::string>{_host, _apiKey, HostNameOf(_host)});
+    // Every piece of the address stays out of the log, not only the key: the
+    // host and port alone identify the service.
+    std::vector<std::string> secrets = AddressParts(_host);
+    secrets.insert(secrets.begin(), _apiKey);
+    _httpClient = std::make_unique<HttpClient>(_headersTimeout, std::move(secrets));
 }
 
 std::string HttpEventSender::HostFor(const std::string& hostTemplate, const std::string& apiKey) {

@@ -15,6 +15,10 @@ class IEventCache {
     virtual std::function<void()>& OnUnsentEventsLoaded() = 0;
     virtual void Add(const std::string& evetnId, const std::string& eventData) = 0;
     virtual void Remove(const std::string& eventId) = 0;
+    // The service refused the event itself (a 4xx for it alone): it leaves the
+    // unsent events, is kept aside where it can still be read, and is never
+    // sent again.
+    virtual void Reject(const std::string& eventId, int statusCode) = 0;
     virtual std::vector<std::pair<std::string, std::string>> UnsentEvents() const = 0;
     // The ids of UnsentEvents in the same order, and the text of one of them
     // (null once delivered): a retry pass walks a snapshot of the ids and reads

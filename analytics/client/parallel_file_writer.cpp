@@ -1,7 +1,5 @@
 #include "analytics/client/parallel_file_writer.h"
 
-#include <chrono>
-
 #include "engine/core/log.h"
 
 namespace Lumeno::DataPlatform::Core {
@@ -25,8 +23,14 @@ void ParallelFileWriter::Open(const std::string& path) {
 
 void ParallelFileWriter::WriteLine(const std::string& data) {
     std::lock_guard lock(_mutex);
-    if (_cancel || _isClosed.load()) return;
-    _dataQueue.push_back(data);
+    if (_cancel || _isClosed.load() || !_file) {
+        // Whoever writes after closing has lost a record (an event, or the
+        // fact that it was delivered); say so rather than drop it quietly.
+        engine::Log::Error("DataPlatform cache file is closed; a line was not written to " +
+                           _path.filename().string());
+        return;
+    }
+    WriteNow(data);
 }
 
 void ParallelFileWriter::Close() {
@@ -56,23 +60,13 @@ void ParallelFileWriter::WaitClosed() {
 
 void ParallelFileWriter::Loop() {
     std::unique_lock lock(_mutex);
-    for (;;) {
-        // Read the flag before draining: lines queued before the close request
-        // are all in this last batch.
-        bool cancel = _cancel;
-        std::deque<std::string> batch;
-        batch.swap(_dataQueue);
-        lock.unlock();
-        WriteBatch(batch);
-        lock.lock();
-        if (cancel) break;
-        _wake.wait_for(lock, std::chrono::milliseconds(DrainIntervalMs), [this] { return _cancel; });
-    }
+    _wake.wait(lock, [this] { return _cancel; });
+    // Every line was written when it came; what is left is closing the file.
     bool remove = _isNeedRemove;
     auto removeFirst = _removeFirst;
-    lock.unlock();
     std::fclose(_file);
     _file = nullptr;
+    lock.unlock();
     if (remove) {
         std::error_code ec;
         for (auto& p : removeFirst) std::filesystem::remove(p, ec);
@@ -83,15 +77,13 @@ void ParallelFileWriter::Loop() {
     _closed.notify_all();
 }
 
-void ParallelFileWriter::WriteBatch(std::deque<std::string>& batch) {
-    if (batch.empty()) return;
-    std::string out;
-    for (auto& line : batch) {
-        out += ToOneLine(line);
-        out += '\n';
-    }
+void ParallelFileWriter::WriteNow(const std::string& data) {
+    std::string out = ToOneLine(data);
+    out += '\n';
+    // fflush hands the line to the kernel: it survives the process being
+    // killed from here on (not a power cut, which is no concern of a game).
     if (std::fwrite(out.data(), 1, out.size(), _file) != out.size() || std::fflush(_file) != 0)
-        engine::Log::Error("DataPlatform cache file could not be written: " + _path.string());
+        engine::Log::Error("DataPlatform cache file could not be written: " + _path.filename().string());
 }
 
 std::string ParallelFileWriter::ToOneLine(std::string_view text) {

@@ -15,15 +15,17 @@
 
 namespace Lumeno::DataPlatform::Core {
 
-// Appends lines to one file from a worker thread of its own. WriteLine only
-// queues; the worker drains the queue every 500 ms (at once when closing),
-// writes each line with "\n" and flushes once per batch. Every line queued
-// before Close/CloseAndRemove is in the file when IsClosed turns true. The
-// destructor closes and joins the worker.
+// Appends lines to one file. WriteLine hands the line to the kernel before it
+// returns (one write, no fsync), so a process killed right after it still has
+// the line in the file: an event is never lost between being cached and being
+// written, and a delivery record never waits half a second for the disk. The
+// worker thread of its own only closes (and, if asked, deletes) the file once
+// closing has been asked for. Every line written before Close/CloseAndRemove
+// is in the file when IsClosed turns true. A line written after closing was
+// asked for is dropped with a logged error. The destructor closes and joins
+// the worker.
 class ParallelFileWriter : public IFileWriter {
   public:
-    static constexpr int DrainIntervalMs = 500;
-
     ParallelFileWriter() = default;
     ~ParallelFileWriter() override;
     ParallelFileWriter(const ParallelFileWriter&) = delete;
@@ -33,7 +35,8 @@ class ParallelFileWriter : public IFileWriter {
     // Opens (creates) the file for appending; on failure the error is logged
     // and the writer stays closed.
     void Open(const std::string& path) override;
-    // Any thread. Ignored once closing has been asked for.
+    // Any thread. Writes the line now; once closing has been asked for the
+    // line is dropped and an error is logged.
     void WriteLine(const std::string& data) override;
     void Close() override;
     void CloseAndRemove() override;
@@ -50,15 +53,14 @@ class ParallelFileWriter : public IFileWriter {
   private:
     void Loop();
     void RequestClose(bool remove);
-    void WriteBatch(std::deque<std::string>& batch);
+    void WriteNow(const std::string& data);  // with _mutex held
 
     mutable std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _closed;
-    std::deque<std::string> _dataQueue;  // guarded by _mutex
-    bool _cancel = false;                // guarded by _mutex
-    bool _isNeedRemove = false;          // guarded by _mutex
-    std::FILE* _file = nullptr;          // the worker's after Open
+    bool _cancel = false;        // guarded by _mutex
+    bool _isNeedRemove = false;  // guarded by _mutex
+    std::FILE* _file = nullptr;  // guarded by _mutex
     std::filesystem::path _path;
     std::vector<std::filesystem::path> _removeFirst;
     std::atomic<bool> _isClosed{true};

@@ -12,6 +12,8 @@ class RuntimeEventCache : public IEventCache {
     std::function<void()>& OnUnsentEventsLoaded() override { return _onUnsentEventsLoaded; }
     void Add(const std::string& evetnId, const std::string& eventData) override;
     void Remove(const std::string& eventId) override { _cache.Remove(eventId); }
+    // Nothing of this cache outlives the run, the refused event neither.
+    void Reject(const std::string& eventId, int) override { _cache.Remove(eventId); }
     std::vector<std::pair<std::string, std::string>> UnsentEvents() const override {
         return _cache.Entries();
     }

@@ -12,6 +12,8 @@ struct SendingResult {
     std::optional<int> StatusCode;
     std::optional<std::string> Error;  // empty on success
     SendingResultStatus resultStatus = SendingResultStatus::None;
+    // A "Retry-After" in seconds, when the response carried one.
+    std::optional<int> RetryAfterSeconds;
 
     SendingResult() = default;
     // A success with the received status.

@@ -292,16 +292,21 @@ void Runtime::Tick(float dt) {
     RunHooks(FramePhase::Render, dt);
 }
 
+// A phone kills a paused or hidden app without any quit notification, so
+// what was stored until then goes to disk now, after the components have had
+// their say (they may store something on the way out).
 void Runtime::SendFocus(bool hasFocus) {
     ForEachComponent([&](Component& c) {
         if (c.IsActiveAndEnabled()) c.OnApplicationFocus(hasFocus);
     });
+    if (!hasFocus) _settings->Flush();
 }
 
 void Runtime::SendPause(bool paused) {
     ForEachComponent([&](Component& c) {
         if (c.IsActiveAndEnabled()) c.OnApplicationPause(paused);
     });
+    if (paused) _settings->Flush();
 }
 
 void Runtime::Quit() {

@@ -66,7 +66,8 @@ class Runtime {
     // One frame of dt game seconds.
     void Tick(float dt);
 
-    // Application notifications.
+    // Application notifications. Losing the focus and pausing also flush the
+    // settings store.
     void SendFocus(bool hasFocus);
     void SendPause(bool paused);
     // Quit notifications, then the settings store is flushed.

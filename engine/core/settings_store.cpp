@@ -3,12 +3,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 
@@ -16,12 +22,83 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 SettingsStore::SettingsStore(fs::path file) : _file(std::move(file)) {
-    if (!_file.empty()) Load();
+    if (_file.empty()) return;
+    RemoveStaleTemporaries();
+    Load();
 }
 
 const char* SettingsStore::TypeName(const Value& v) {
     static const char* names[] = {"int", "float", "string"};
     return names[v.index()];
+}
+
+namespace {
+
+const char* const kTempInfix = ".tmp.";
+
+// One entry of the file, or why it cannot be used.
+std::optional<SettingsStore::Value> ReadEntry(const json& entry, std::string& why) {
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() ||
+        !entry.contains("value")) {
+        why = "it has no type and value";
+        return std::nullopt;
+    }
+    const std::string& type = entry["type"].get_ref<const std::string&>();
+    const json& v = entry["value"];
+    if (type == "int") {
+        if (v.is_number_integer()) {
+            // Read as 64 bits first: a number past the int range would wrap.
+            if (v.is_number_unsigned()) {
+                if (v.get<unsigned long long>() <=
+                    static_cast<unsigned long long>(std::numeric_limits<int>::max()))
+                    return static_cast<int>(v.get<unsigned long long>());
+            } else {
+                const long long wide = v.get<long long>();
+                if (wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max())
+                    return static_cast<int>(wide);
+            }
+        }
+        why = "its value is not an int";
+    } else if (type == "float") {
+        if (v.is_number()) {
+            const double d = v.get<double>();
+            if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max())
+                return static_cast<float>(d);
+        }
+        why = "its value is not a finite float";
+    } else if (type == "string") {
+        // The parser has already refused text that is not UTF-8.
+        if (v.is_string()) return v.get<std::string>();
+        why = "its value is not a string";
+    } else {
+        why = "its type is unknown";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void SettingsStore::RemoveStaleTemporaries() const {
+    // A flush killed between writing its temporary file and the rename leaves
+    // "<file>.tmp.<pid>" behind. Only files of processes that no longer run
+    // are removed: a live game's flush may be writing its own one right now.
+    const std::string prefix = _file.filename().string() + kTempInfix;
+    std::error_code ec;
+    const fs::path dir = _file.parent_path().empty() ? fs::path(".") : _file.parent_path();
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string pidText = name.substr(prefix.size());
+        long long pid = 0;
+        auto r = std::from_chars(pidText.data(), pidText.data() + pidText.size(), pid);
+        const bool numbered = r.ec == std::errc() && r.ptr == pidText.data() + pidText.size() && pid > 0 &&
+                              pid <= std::numeric_limits<pid_t>::max();
+        if (numbered && pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))
+            continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError))
+            Log::Info("Settings store: removed the temporary file " + name + " left by an interrupted flush");
+    }
 }
 
 void SettingsStore::Load() {
@@ -30,48 +107,60 @@ void SettingsStore::Load() {
     std::ifstream in(_file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    try {
-        json doc = json::parse(text.str());
-        for (auto& [key, entry] : doc.at("values").items()) {
-            const std::string& type = entry.at("type").get_ref<const std::string&>();
-            const json& v = entry.at("value");
-            if (type == "int")
-                _values[key] = v.get<int>();
-            else if (type == "float")
-                _values[key] = v.get<float>();
-            else if (type == "string")
-                _values[key] = v.get<std::string>();
-            else
-                throw std::runtime_error("unknown type " + type);
-        }
-    } catch (const std::exception& e) {
-        _values.clear();
+    json doc = json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
         // Keep the unreadable file for whoever wants to look at it; the next
         // flush would otherwise replace it.
         fs::path aside = _file;
         aside += ".unreadable";
         fs::rename(_file, aside, ec);
-        Log::Warning("Settings store " + _file.string() + " could not be read (" + e.what() +
-                     "); starting with defaults, the old file is kept as " + aside.filename().string());
+        Log::Warning(
+            "Settings store " + _file.string() +
+            " could not be read (not a settings file); starting with defaults, the old file is kept as " +
+            aside.filename().string());
+        return;
+    }
+    // One bad entry costs that entry alone: the installation id, the first
+    // launch flag and the level counters beside it must survive.
+    for (auto& [key, entry] : doc["values"].items()) {
+        std::string why;
+        if (auto value = ReadEntry(entry, why))
+            _values[key] = std::move(*value);
+        else
+            Log::Warning("Settings store " + _file.string() + ": the entry " + key + " was dropped (" + why +
+                         "); the other entries are kept");
     }
 }
 
-void SettingsStore::Set(const std::string& key, Value value) {
+bool SettingsStore::Set(const std::string& key, Value value) {
+    if (!IsValidUtf8(key)) {
+        Log::Error("Settings store: a key that is not UTF-8 text was refused");
+        return false;
+    }
+    if (auto* text = std::get_if<std::string>(&value); text && !IsValidUtf8(*text)) {
+        Log::Error("Settings store: the value of " + key + " is not UTF-8 text and was refused");
+        return false;
+    }
+    if (auto* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
+        Log::Error("Settings store: the value of " + key + " is not a finite number and was refused");
+        return false;
+    }
     std::lock_guard lock(_mutex);
     auto it = _values.find(key);
-    if (it != _values.end() && it->second == value) return;
+    if (it != _values.end() && it->second == value) return true;
     _values[key] = std::move(value);
     _dirty = true;
+    return true;
 }
 
-void SettingsStore::SetInt(const std::string& key, int value) {
-    Set(key, value);
+bool SettingsStore::SetInt(const std::string& key, int value) {
+    return Set(key, value);
 }
-void SettingsStore::SetFloat(const std::string& key, float value) {
-    Set(key, value);
+bool SettingsStore::SetFloat(const std::string& key, float value) {
+    return Set(key, value);
 }
-void SettingsStore::SetString(const std::string& key, const std::string& value) {
-    Set(key, value);
+bool SettingsStore::SetString(const std::string& key, const std::string& value) {
+    return Set(key, value);
 }
 
 std::optional<SettingsStore::Value> SettingsStore::Get(const std::string& key) const {
@@ -140,7 +229,9 @@ bool SettingsStore::Flush() {
             std::visit([&](auto& x) { entry["value"] = x; }, v);
             values[key] = entry;
         }
-        text = json{{"version", 1}, {"values", values}}.dump(2);
+        // Every value was checked when it was set; the replace handler only
+        // makes sure that nothing can make this throw at quit.
+        text = json{{"version", 1}, {"values", values}}.dump(2, ' ', false, json::error_handler_t::replace);
         _dirty = false;
     }
     std::error_code ec;
@@ -148,7 +239,7 @@ bool SettingsStore::Flush() {
     // A new file per flush, named uniquely so that concurrent flushes from two
     // processes never write into the same temporary file.
     fs::path tmp = _file;
-    tmp += ".tmp." + std::to_string(::getpid());
+    tmp += kTempInfix + std::to_string(::getpid());
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool ok = fd >= 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
     if (fd >= 0) ok = (::close(fd) == 0) && ok;

@@ -13,6 +13,11 @@ namespace engine {
 // the data directory. Every flush writes a complete new file and renames it over
 // the old one, so a crash leaves either the old or the new store, never half of
 // one. Reading a key as another type than it was stored gives the default.
+//
+// Only what can be written back is kept: a key or string that is not valid
+// UTF-8 and a float that is not finite are refused where they are set (with a
+// logged error), so a flush never fails on the content. A file with one bad
+// entry loses only that entry; the others are kept.
 class SettingsStore {
   public:
     using Value = std::variant<int, float, std::string>;
@@ -20,9 +25,10 @@ class SettingsStore {
     // An empty path keeps the store in memory only.
     explicit SettingsStore(std::filesystem::path file = {});
 
-    void SetInt(const std::string& key, int value);
-    void SetFloat(const std::string& key, float value);
-    void SetString(const std::string& key, const std::string& value);
+    // Each returns false (and logs an error) when the value is refused.
+    bool SetInt(const std::string& key, int value);
+    bool SetFloat(const std::string& key, float value);
+    bool SetString(const std::string& key, const std::string& value);
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
@@ -32,7 +38,7 @@ class SettingsStore {
     void DeleteAll();
 
     // Writes the store if anything changed since the last flush. Returns false
-    // (with a logged error) when the file could not be written.
+    // (with a logged error) when the file could not be written; never throws.
     bool Flush();
     bool IsDirty() const;
     const std::filesystem::path& File() const { return _file; }
@@ -41,7 +47,8 @@ class SettingsStore {
 
   private:
     void Load();
-    void Set(const std::string& key, Value value);
+    void RemoveStaleTemporaries() const;
+    bool Set(const std::string& key, Value value);
 
     std::filesystem::path _file;
     mutable std::mutex _mutex;

@@ -41,9 +41,26 @@ void WallClock::UseSystemClock() {
     g_extra = 0;
 }
 
-void WallClock::Advance(double seconds) {
+WallClock::TimePoint WallClock::FirstDate() {
+    return TimePoint{};
+}
+
+WallClock::TimePoint WallClock::LastDate() {
+    using namespace std::chrono;
+    return time_point_cast<system_clock::duration>(sys_days{year{2199} / December / 31} + hours{23} +
+                                                   minutes{59} + seconds{59});
+}
+
+bool WallClock::Advance(double seconds) {
+    if (!(seconds >= 0)) return false;
+    // Compared in seconds as doubles, before anything is converted to the
+    // clock's own count, which is where a huge step would overflow.
+    const double now = UnixSeconds();
+    const double last = std::chrono::duration<double>(LastDate().time_since_epoch()).count();
+    if (seconds > last - now) return false;
     std::lock_guard lock(g_mutex);
     g_extra += seconds;
+    return true;
 }
 
 bool WallClock::IsSimulated() {

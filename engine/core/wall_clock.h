@@ -18,8 +18,16 @@ class WallClock {
     // Headless: the clock reads start + game time + every Advance.
     static void StartSimulated(TimePoint start);
     static void UseSystemClock();
-    // Moves the clock forward (both modes).
-    static void Advance(double seconds);
+    // Moves the clock forward (both modes). Refuses (false, nothing changes) a
+    // step that is negative or would take the clock past LastDate().
+    static bool Advance(double seconds);
+
+    // The clock counts in nanoseconds on 64 bits, which ends in 2262; the game
+    // keeps well inside that, so no time it reads can wrap round into the past.
+    static constexpr const char* FirstDateText = "1970-01-01T00:00:00Z";
+    static constexpr const char* LastDateText = "2199-12-31T23:59:59Z";
+    static TimePoint FirstDate();
+    static TimePoint LastDate();
     static bool IsSimulated();
 };
 

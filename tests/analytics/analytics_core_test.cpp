@@ -79,7 +79,7 @@ TEST_F(AnalyticsCoreTest, TwentyFiveEventsLeftByAnEarlierRunGoOutInBatchesOfTenT
     EXPECT_FALSE(fs::exists(CacheDir() / "2024-05-30_OLD.events"));
 }
 
-TEST_F(AnalyticsCoreTest, RefusedEventIsLoggedAndRetriedAtOnceUntilAccepted) {
+TEST_F(AnalyticsCoreTest, FailedEventIsRetriedUntilAcceptedAndTheRepeatedWarningIsLoggedOnceWithACount) {
     engine::LogCapture log;
     LocalHttpServer server([](const HttpRequest&, int index) {
         HttpResponse r;
@@ -93,9 +93,10 @@ TEST_F(AnalyticsCoreTest, RefusedEventIsLoggedAndRetriedAtOnceUntilAccepted) {
     auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 3u);
     for (auto& q : requests) EXPECT_EQ(IdsOf(q), IdsOf(requests[0]));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning,
-                        "DataPlatform Analytics event sending error: Not successful response statusCode."),
-              2);
+    const std::string warning =
+        "DataPlatform Analytics event sending error: Not successful response statusCode.";
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, warning), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, warning + " (repeated 1 more times)"), 1);
     EXPECT_EQ(client.core->LockedCount(), 0u);
 }
 

@@ -65,4 +65,25 @@ inline GameRun RunGame(const std::string& script, const std::string& dataDir,
     return run;
 }
 
+// Runs the binary with `args` and the script, keeping standard error as well
+// (for the messages of a start that is refused). Returns the exit status and
+// everything the game wrote.
+struct PlainRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+inline PlainRun RunBinary(const std::string& args) {
+    std::string cmd = std::string("'") + POLYANKA_BINARY + "' " + args + " 2>&1";
+    PlainRun run;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return run;
+    char buf[65536];
+    size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) run.output.append(buf, n);
+    int status = ::pclose(p);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
 }  // namespace testsupport

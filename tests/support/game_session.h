@@ -57,6 +57,16 @@ class GameSession {
     }
 
     bool Running() const { return _pid > 0; }
+    pid_t Pid() const { return _pid; }
+
+    // Ends the game as a phone ends a paused app or as a crash does: no quit
+    // notification, no flush. Returns once the process is gone.
+    void Kill() {
+        if (_pid <= 0) return;
+        ::kill(_pid, SIGKILL);
+        ::waitpid(_pid, nullptr, 0);
+        _pid = -1;
+    }
 
     void Send(const std::string& command) {
         std::string line = command + "\n";
