@@ -16,6 +16,7 @@
 #include "tests/analytics/local_http_server.h"
 #include "tests/support/game_process.h"
 #include "tests/support/game_session.h"
+#include "tests/support/menu_start.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -133,7 +134,7 @@ TEST(ReliabilityE2E, ASettingStoredBeforePauseSurvivesAKillOfThePausedGame) {
     {
         testsupport::GameSession game(data.Path().string());
         ASSERT_TRUE(game.Running());
-        game.Run("wait 4.5");
+        game.Run(testsupport::kPastFreshStart);
         auto before = game.Run("prefs sound");
         // Sound is on until the switch is first used.
         const int was = before.at(0)["value"].is_number() ? before.at(0)["value"].get<int>() : 1;
@@ -152,7 +153,7 @@ TEST(ReliabilityE2E, ASettingStoredBeforePauseSurvivesAKillOfThePausedGame) {
         testsupport::GameSession game(data.Path().string());
         ASSERT_TRUE(game.Running());
         game.Run("setprefs marker int 1");  // flushed by the command itself
-        game.Run("wait 4.5");
+        game.Run(testsupport::kPastFreshStart);
         game.Run("tap Menu/SoundToggle");
         auto now = game.Run("prefs sound");
         const int stored = now.at(0).value("value", -1);
@@ -271,7 +272,7 @@ TEST(ReliabilityE2E, RepeatedKillsOfTheGameLoseNoEventAndSendNoneTwice) {
     for (size_t round = 0; round < kRounds; ++round) {
         testsupport::GameSession game(data.Path().string(), {"--config", downConfig});
         ASSERT_TRUE(game.Running());
-        game.Run("wait 4.5");  // the start-up events are made by now
+        game.Run(testsupport::kPastFreshStart);  // the start-up events are made by now
         const int plays = 1 + static_cast<int>(random() % 4);
         for (int i = 0; i < plays; ++i) {
             for (auto& l : game.Run("tap Menu/LevelButtons/PlaceRoom")) ASSERT_NE(l.value("ev", ""), "error");
