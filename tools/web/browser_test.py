@@ -37,6 +37,10 @@ import serve  # noqa: E402
 
 LEVEL = "Menu/LevelButtons/PlaceRoom"
 TOGGLE = "Menu/MusicToggle"
+CONSENT = "Menu/Privacy/Block/Panel/Yes"
+# The splash lasts 2.5 s and the buttons come in 2 s after the start-up video, at 60 frames a second.
+SPLASH_FRAMES = 200
+BUTTONS_IN_FRAMES = 300
 WIDTH, HEIGHT = 1280, 800
 # Generous bounds for a slow CI machine drawing in software; they only end a
 # test that is stuck, nothing waits them out.
@@ -326,6 +330,16 @@ def touch(browser, x, y):
     browser.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
 
+def accept_consent(browser):
+    """A fresh start: past the splash, «Принимаю» on the consent panel, then
+    the level buttons come in (at once when the start-up video cannot play)."""
+    point = f"Module.ccall('polyanka_press_point', 'string', ['string'], [{json.dumps(CONSENT)}])"
+    browser.wait_for(point, "the consent panel never showed")
+    frames(browser, SPLASH_FRAMES)
+    click(browser, *press_point(browser, CONSENT))
+    frames(browser, BUTTONS_IN_FRAMES)
+
+
 def open_game(browser, url):
     started = time.monotonic()
     browser.page("Page.navigate", url=url)
@@ -373,6 +387,7 @@ def run(folder, out):
         report["menu_frames"] = frame_figures(browser)
         print("ok: the menu is drawn", flush=True)
 
+        accept_consent(browser)
         click(browser, *press_point(browser, LEVEL))
         scene = browser.wait_for("Module.ccall('polyanka_active_scene', 'number', [], []) > 0 && "
                                  "Module.ccall('polyanka_active_scene', 'number', [], [])",
@@ -392,6 +407,8 @@ def run(folder, out):
         print(f"ok: the game was played to its win with {moves} moves, finger and mouse in turn", flush=True)
 
         open_game(browser, url)
+        frames(browser, SPLASH_FRAMES)  # the splash of a new run takes every tap
+        untouched = browser.screenshot(os.path.join(out, "menu-before-switch.png"))
         before = music_on(stored_settings(browser))
         saves = browser.js("Module.polyankaSaves")
         touch(browser, *press_point(browser, TOGGLE))
@@ -404,10 +421,11 @@ def run(folder, out):
         kept = music_on(stored_settings(browser))
         if kept != after:
             raise Failure(f"the music was on: {after} before the reload and on: {kept} after it")
+        frames(browser, SPLASH_FRAMES)
         toggled = browser.screenshot(os.path.join(out, "menu-after-reload.png"))
         # The reloaded menu draws the toggle in its kept state, not as it was at first.
         x, y = press_point(browser, TOGGLE)
-        if region_difference(menu, toggled, x, y, 24) < 0.1:
+        if region_difference(untouched, toggled, x, y, 24) < 0.1:
             raise Failure("after the reload the music toggle is drawn as before it was switched")
         print(f"ok: the music setting (on: {before} -> on: {after}) survives a reload", flush=True)
     finally:

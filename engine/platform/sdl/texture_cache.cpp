@@ -156,7 +156,13 @@ void TextureCache::Prefetch(const std::vector<Want>& wants) {
         jobs.push_back(std::move(job));
     }
     if (jobs.size() < 2) return;  // Get makes a single one just as fast
+#ifdef __EMSCRIPTEN__
+    // In the browser a worker's file reads are carried out by the main thread,
+    // which would be waiting here for the workers: rasterise on this thread.
+    unsigned threads = 1;
+#else
     unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+#endif
     threads = std::min<unsigned>(threads, static_cast<unsigned>(jobs.size()));
     std::atomic<size_t> next{0};
     auto work = [&] {
