@@ -86,14 +86,8 @@ void BuildColorsScene(engine::Scene&) {
     setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
     scenes::GameScene scene = scenes::MakeGameScene(setup);
     GameObject* root = scene.Root;
-    auto* controller = scene.AddController<ColorsController>();
-    controller->Mode = EGameMode::Colors;
-    controller->SoundNameForStart = ESoundName::Color;
-    controller->_bounds = kDropTolerance;
-    controller->_scaleFromObject = {1, 1};
-    controller->CustomScaleParticle = {1, 1};
-    controller->_zPositionMultipleForParticle = -5;
-    controller->_particleForModel = scenes::MakeDropEffect(root);
+    auto* controller =
+        scene.AddDragController<ColorsController>(EGameMode::Colors, ESoundName::Color, kDropTolerance);
 
     GameObject* baskets = GameObject::Create("Baskets", root);
     int index = 0;

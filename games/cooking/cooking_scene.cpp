@@ -167,14 +167,8 @@ void BuildCookingScene(engine::Scene&) {
     setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
     scenes::GameScene scene = scenes::MakeGameScene(setup);
     GameObject* root = scene.Root;
-    auto* controller = scene.AddController<CookingController>();
-    controller->Mode = EGameMode::Cooking;
-    controller->SoundNameForStart = ESoundName::Cooking;
-    controller->_bounds = kDropTolerance;
-    controller->_scaleFromObject = {1, 1};
-    controller->CustomScaleParticle = {1, 1};
-    controller->_zPositionMultipleForParticle = -5;
-    controller->_particleForModel = scenes::MakeDropEffect(root);
+    auto* controller =
+        scene.AddDragController<CookingController>(EGameMode::Cooking, ESoundName::Cooking, kDropTolerance);
 
     // The bowl: its front is drawn over what lands in it; the landing places are its children.
     scenes::LayoutNode bowlEntry = layout.Child("bowl");

@@ -100,13 +100,8 @@ void BuildFoodScene(engine::Scene&) {
     setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
     scenes::GameScene scene = scenes::MakeGameScene(setup);
     GameObject* root = scene.Root;
-    auto* controller = scene.AddController<FoodsController>();
-    controller->Mode = EGameMode::Food;
-    controller->SoundNameForStart = ESoundName::Food;
-    controller->_bounds = kDropTolerance;
-    controller->_scaleFromObject = {1, 1};
-    controller->CustomScaleParticle = {1, 1};
-    controller->_particleForModel = scenes::MakeDropEffect(root);
+    auto* controller =
+        scene.AddDragController<FoodsController>(EGameMode::Food, ESoundName::Food, kDropTolerance);
 
     // A visitor now and then, from the cast not at the picnic; no onlookers,
     // the guests fill the glade. Jumpers come up at the right edge, peekers

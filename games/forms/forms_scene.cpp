@@ -61,14 +61,8 @@ void BuildFormsScene(engine::Scene&) {
     setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
     scenes::GameScene scene = scenes::MakeGameScene(setup);
     GameObject* root = scene.Root;
-    auto* controller = scene.AddController<FormsController>();
-    controller->Mode = EGameMode::Forms;
-    controller->SoundNameForStart = ESoundName::Forms;
-    controller->_bounds = kDropTolerance;
-    controller->_scaleFromObject = {1, 1};
-    controller->CustomScaleParticle = {1, 1};
-    controller->_zPositionMultipleForParticle = -5;
-    controller->_particleForModel = scenes::MakeDropEffect(root);
+    auto* controller =
+        scene.AddDragController<FormsController>(EGameMode::Forms, ESoundName::Forms, kDropTolerance);
 
     GameObject* spots = GameObject::Create("Spots", root);
     GameObject* shapes = GameObject::Create("Shapes", root);

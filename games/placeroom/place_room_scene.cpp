@@ -81,14 +81,8 @@ void BuildPlaceRoomScene(engine::Scene&) {
     setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
     scenes::GameScene scene = scenes::MakeGameScene(setup);
     GameObject* root = scene.Root;
-    auto* controller = scene.AddController<PlaceController>();
-    controller->Mode = EGameMode::PlaceRoom;
-    controller->SoundNameForStart = ESoundName::PlaceRoom;
-    controller->_bounds = kDropTolerance;
-    controller->_scaleFromObject = {1, 1};
-    controller->CustomScaleParticle = {1, 1};
-    controller->_zPositionMultipleForParticle = -5;
-    controller->_particleForModel = scenes::MakeDropEffect(root);
+    auto* controller =
+        scene.AddDragController<PlaceController>(EGameMode::PlaceRoom, ESoundName::PlaceRoom, kDropTolerance);
 
     // One slot on the tray where every thing comes in turn: the middle one of the layout's.
     scenes::LayoutNode slotList = layout.Child("startSlots");

@@ -92,13 +92,8 @@ void BuildSizesScene(engine::Scene&) {
     setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
     scenes::GameScene scene = scenes::MakeGameScene(setup);
     GameObject* root = scene.Root;
-    auto* controller = scene.AddController<SizesController>();
-    controller->Mode = EGameMode::Sizes;
-    controller->SoundNameForStart = ESoundName::Size;
-    controller->_bounds = ToWorld(layout.Vec2("dropTolerance", {60, 80}));
-    controller->CustomScaleParticle = {1, 1};
-    controller->_zPositionMultipleForParticle = -5;
-    controller->_particleForModel = scenes::MakeDropEffect(root);
+    auto* controller = scene.AddDragController<SizesController>(
+        EGameMode::Sizes, ESoundName::Size, ToWorld(layout.Vec2("dropTolerance", {60, 80})));
 
     GameObject* floor = GameObject::Create("StartPlaces", root);
     const scenes::LayoutNode starts = layout.Child("startPlaces");

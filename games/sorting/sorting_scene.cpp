@@ -98,13 +98,8 @@ void BuildSortingScene(engine::Scene&) {
     setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
     scenes::GameScene scene = scenes::MakeGameScene(setup);
     GameObject* root = scene.Root;
-    auto* controller = scene.AddController<SortingController>();
-    controller->Mode = EGameMode::Sorting;
-    controller->SoundNameForStart = ESoundName::Sort;
-    controller->_bounds = ToWorld(layout.Vec2("dropTolerance", {170, 320}));
-    controller->CustomScaleParticle = {1, 1};
-    controller->_zPositionMultipleForParticle = -5;
-    controller->_particleForModel = scenes::MakeDropEffect(root);
+    auto* controller = scene.AddDragController<SortingController>(
+        EGameMode::Sorting, ESoundName::Sort, ToWorld(layout.Vec2("dropTolerance", {170, 320})));
 
     // Target 0 is the fridge, target 1 the cupboard: a food's ParentNumber is its kind.
     const scenes::LayoutNode targets = layout.Child("targets");

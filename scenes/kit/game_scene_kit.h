@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "framework/e_game_mode.h"
 #include "framework/e_sound_name.h"
 #include "scenes/kit/presentation_prefabs.h"
 
@@ -35,6 +36,8 @@ struct GameSceneSetup {
     WinWindowSetup WinWindow;
 };
 
+engine::GameObject* MakeDropEffect(engine::GameObject* parent);
+
 // What MakeGameScene built, for the game's own builder to use.
 class GameScene {
   public:
@@ -59,6 +62,21 @@ class GameScene {
         *_onContinue = [game] {
             if (game) game->ClickContinueAfterShowWindow();
         };
+        return c;
+    }
+
+    // A drag game's controller, wired as AddController does, with the scene
+    // data every drag game starts from: its mode, its intro voice, how far
+    // from its target a piece may be let go and still count, and the sparkle
+    // burst copied where a piece lands right (at the piece's own scale).
+    template <class Controller>
+    Controller* AddDragController(EGameMode mode, ESoundName intro, engine::Vec2 dropTolerance) {
+        auto* c = AddController<Controller>();
+        c->Mode = mode;
+        c->SoundNameForStart = intro;
+        c->_bounds = dropTolerance;
+        c->CustomScaleParticle = {1, 1};
+        c->_particleForModel = MakeDropEffect(Root);
         return c;
     }
 
