@@ -9,6 +9,7 @@
 #include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
+#include "scenes/kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -16,8 +17,9 @@ using engine::Vec3;
 
 namespace {
 
-// The meadow is drawn for 1920x1080 design pixels; the world has 100 of them per unit.
-constexpr float kPixelsPerUnit = 100;
+using scenes::MakeSprite;
+using scenes::ToWorld;
+
 // Depths: a thing in a basket sits behind the basket's front rim, so it looks
 // inside; the rim is in front of it and behind whatever is being dragged.
 constexpr float kBasketFrontZ = 0.5f;
@@ -27,20 +29,6 @@ constexpr float kInBasketZ = 1;
 constexpr Vec2 kDropTolerance{1.3f, 1.1f};
 constexpr float kIdleSecondsBeforeHint = 6;
 constexpr int kSets = 3;
-
-Vec2 ToWorld(Vec2 px) {
-    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
-}
-
-GameObject* MakeSprite(GameObject* parent, const std::string& name, const std::string& picture, Vec2 size,
-                       Vec3 at) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->GetTransform().SetPosition(at);
-    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
-    sprite->Sprite = picture;
-    sprite->Size = size;
-    return o;
-}
 
 // A basket: the drop target, with its front rim drawn over what lands in it.
 GameObject* MakeBasket(GameObject* baskets, const scenes::LayoutNode& entry, int index) {

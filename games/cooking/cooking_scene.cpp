@@ -12,6 +12,7 @@
 #include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
+#include "scenes/kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -19,8 +20,9 @@ using engine::Vec3;
 
 namespace {
 
-// The kitchen is drawn for 1920x1080 design pixels; the world has 100 of them per unit.
-constexpr float kPixelsPerUnit = 100;
+using scenes::MakeSprite;
+using scenes::ToWorld;
+
 // Depths: what lands in the bowl sits behind the bowl's front, so it looks inside.
 constexpr float kBowlFrontZ = 0.5f;
 constexpr float kInBowlZ = 1;
@@ -41,20 +43,6 @@ constexpr CookSpot kCooks[] = {{ECharacterType::MomCow, {-5.6f, -2.0f}},
 constexpr float kCookHeight = 3.0f;
 constexpr float kCookZ = 5;
 
-Vec2 ToWorld(Vec2 px) {
-    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
-}
-
-GameObject* MakeSprite(GameObject* parent, const std::string& name, const std::string& picture, Vec2 size,
-                       Vec3 at) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->GetTransform().SetPosition(at);
-    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
-    sprite->Sprite = picture;
-    sprite->Size = size;
-    return o;
-}
-
 ESoundName OwnSound(const scenes::LayoutNode& entry) {
     const std::string name = entry.Text("sound", "Color");
     if (name == "NONE") return ESoundName::NONE;
@@ -67,7 +55,8 @@ ESoundName OwnSound(const scenes::LayoutNode& entry) {
 // and drops the yolk.
 void MakeEgg(CookingModel* model, const scenes::LayoutNode& entry) {
     GameObject* shell = GameObject::Create("Shell", model->GetGameObject());
-    shell->GetTransform().SetLocalScale({1 / kPixelsPerUnit, 1 / kPixelsPerUnit, 1});
+    shell->GetTransform().SetLocalScale(
+        {1 / scenes::kDesignPixelsPerUnit, 1 / scenes::kDesignPixelsPerUnit, 1});
     auto* figure = shell->AddComponent<engine::SkeletonAnimation>();
     figure->SkeletonPath = entry.Text("skeleton", "pictures/cooking/egg.json");
     figure->StartAnimation.clear();
@@ -180,7 +169,7 @@ void BuildCookingScene(engine::Scene&) {
                {frontAt.x, frontAt.y, kBowlFrontZ});
     scenes::LayoutNode targets = layout.Child("targets");
     for (size_t k = 0; k < targets.Size(); ++k) {
-        Vec2 at = ToWorld(targets.Vec2At(k, bowlAt * kPixelsPerUnit));
+        Vec2 at = ToWorld(targets.Vec2At(k, bowlAt * scenes::kDesignPixelsPerUnit));
         GameObject* slot = GameObject::Create("Slot" + std::to_string(k), bowl);
         slot->GetTransform().SetPosition({at.x, at.y, 0});
         controller->_targetPositions.push_back(slot);

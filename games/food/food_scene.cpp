@@ -7,6 +7,7 @@
 #include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
+#include "scenes/kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -14,7 +15,8 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kPixelsPerUnit = 100;
+using scenes::ToWorld;
+
 // A food counts as given when let go this close to the guest's middle.
 constexpr Vec2 kDropTolerance{1.3f, 1.7f};
 // Which guest a wrong drop landed on: around its feet, up to its head.
@@ -27,10 +29,6 @@ constexpr int kBubbleOrder = 20;
 // Where on the guest a food goes: a little below the middle of its height.
 constexpr float kMouthAt = 0.45f;
 constexpr float kHeadAt = 0.85f;
-
-Vec2 ToWorld(Vec2 px) {
-    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
-}
 
 engine::SpriteRenderer* MakeSprite(GameObject* o, const std::string& picture, Vec2 size, int order = 0) {
     auto* sprite = o->AddComponent<engine::SpriteRenderer>();
@@ -128,7 +126,7 @@ void BuildFoodScene(engine::Scene&) {
         ECharacterType type = CharacterTypeFromName(typeName).value_or(ECharacterType::Bear);
         Guest guest;
         guest.feet = ToWorld(entry.Vec2("feet", {0, -150}));
-        guest.height = entry.Number("height", 330) / kPixelsPerUnit;
+        guest.height = entry.Number("height", 330) / scenes::kDesignPixelsPerUnit;
         guest.character = scenes::MakeCharacter(guests, characters, type, guest.height, typeName, false);
         guest.character->GetTransform().SetPosition({guest.feet.x, guest.feet.y, kGuestZ});
         characters->_foodCharacters.push_back(guest.character);

@@ -9,23 +9,20 @@
 #include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
+#include "scenes/kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
 
 namespace {
 
-// The board is drawn for 1920x1080 design pixels; the world has 100 of them per unit.
-constexpr float kPixelsPerUnit = 100;
+using scenes::ToWorld;
+
 constexpr float kInHoleZ = 1;
 // The holes stand 2.1 units apart: a shape let go within 0.8 of its hole's
 // middle is meant for it.
 constexpr Vec2 kDropTolerance{0.8f, 0.8f};
 constexpr float kIdleSecondsBeforeHint = 6;
-
-Vec2 ToWorld(Vec2 px) {
-    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
-}
 
 // A shape waiting (shrunk to nothing) on its spot until its set comes.
 FormsModel* MakeShape(FormsController* controller, FormsController::Parent* parent,

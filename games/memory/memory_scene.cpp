@@ -9,6 +9,7 @@
 #include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
+#include "scenes/kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -16,17 +17,13 @@ using engine::Vec3;
 
 namespace {
 
-// The room is drawn for 1920x1080 design pixels; the world has 100 of them per unit.
-constexpr float kPixelsPerUnit = 100;
+using scenes::ToWorld;
+
 constexpr int kToyOrder = 10;
 constexpr int kChoiceOrder = 12;
 constexpr float kEffectZ = -5;
 constexpr int kDefaultWinScore = 5;
 constexpr Vec2 kDefaultChoiceBox{190, 190};
-
-Vec2 ToWorld(Vec2 px) {
-    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
-}
 
 engine::SpriteRenderer* AddSprite(GameObject* o, const std::string& picture, Vec2 size, int order) {
     auto* sprite = o->AddComponent<engine::SpriteRenderer>();

@@ -9,6 +9,7 @@
 #include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
+#include "scenes/kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -16,8 +17,9 @@ using engine::Vec3;
 
 namespace {
 
-// The room is drawn for 1920x1080 design pixels; the world has 100 of them per unit.
-constexpr float kPixelsPerUnit = 100;
+using scenes::MakeSprite;
+using scenes::ToWorld;
+
 constexpr float kPlaceZ = 5;
 constexpr float kPlacedZ = 1;
 // How far from its silhouette a thing may be let go and still count.
@@ -25,20 +27,6 @@ constexpr Vec2 kDropTolerance{0.7f, 0.7f};
 constexpr float kIdleSecondsBeforeHint = 6;
 constexpr Vec2 kDefaultSlot{0, -418};
 constexpr Vec2 kDefaultSlotSize{170, 150};
-
-Vec2 ToWorld(Vec2 px) {
-    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
-}
-
-GameObject* MakeSprite(GameObject* parent, const std::string& name, const std::string& picture, Vec2 size,
-                       Vec3 at) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->GetTransform().SetPosition(at);
-    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
-    sprite->Sprite = picture;
-    sprite->Size = size;
-    return o;
-}
 
 // A thing of the room waiting (shrunk to nothing) on the tray, with its
 // silhouette at its place in the room.

@@ -13,6 +13,7 @@
 #include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
+#include "scenes/kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -20,8 +21,8 @@ using engine::Vec3;
 
 namespace {
 
-// The garden is drawn for 1920x1080 design pixels; the world has 100 of them per unit.
-constexpr float kPixelsPerUnit = 100;
+using scenes::ToWorld;
+
 // Depths, back to front: the garden (10), the toys, the grass in front of
 // their spots, the character, its bubble.
 constexpr float kToyZ = 0;
@@ -31,10 +32,6 @@ constexpr float kBubbleZ = -2;
 constexpr float kEffectZ = -5;
 constexpr float kIdleSecondsBeforeHint = 8;
 constexpr int kDefaultWinScore = 6;
-
-Vec2 ToWorld(Vec2 px) {
-    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
-}
 
 Vec3 ToWorld3(Vec2 px, float z = 0) {
     Vec2 w = ToWorld(px);
@@ -76,8 +73,9 @@ AskingCharacter* MakeAsker(GameObject* holder, CharacterController* characters,
     const std::string name = entry.Text("name", "Bear");
     const std::optional<ECharacterType> type = CharacterTypeFromName(name);
     if (!type) engine::Log::Error("[Search] " + entry.Where() + " names no member of the cast: " + name);
-    Character* figure = scenes::MakeCharacter(holder, characters, type.value_or(ECharacterType::Bear),
-                                              entry.Number("height", 300) / kPixelsPerUnit, name, false);
+    Character* figure =
+        scenes::MakeCharacter(holder, characters, type.value_or(ECharacterType::Bear),
+                              entry.Number("height", 300) / scenes::kDesignPixelsPerUnit, name, false);
     GameObject* o = figure->GetGameObject();
     auto* asker = o->AddComponent<AskingCharacter>();
     asker->AnchorShift = ToWorld3(entry.Vec2("anchorShift", {0, 0}));

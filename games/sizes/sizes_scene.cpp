@@ -10,6 +10,7 @@
 #include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
+#include "scenes/kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -17,17 +18,13 @@ using engine::Vec3;
 
 namespace {
 
-// The playroom is drawn for 1920x1080 design pixels; the world has 100 of them per unit.
-constexpr float kPixelsPerUnit = 100;
+using scenes::ToWorld;
+
 constexpr float kPadZ = 1;
 constexpr float kPlacedZ = -1;
 constexpr float kIdleSecondsBeforeHint = 6;
 constexpr int kSetSize = SizesController::kSetSize;
 constexpr const char* kLayout = "pictures/sizes/layout.json";
-
-Vec2 ToWorld(Vec2 px) {
-    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
-}
 
 // A holder of one set: five places in a row, each with a soft mark that grows
 // with the size of what belongs there. The marks are round, so they read the

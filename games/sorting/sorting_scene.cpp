@@ -10,6 +10,7 @@
 #include "scenes/kit/characters_kit.h"
 #include "scenes/kit/game_scene_kit.h"
 #include "scenes/kit/layout_file.h"
+#include "scenes/kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -17,8 +18,8 @@ using engine::Vec3;
 
 namespace {
 
-// The kitchen is drawn for 1920x1080 design pixels; the world has 100 of them per unit.
-constexpr float kPixelsPerUnit = 100;
+using scenes::ToWorld;
+
 // Depths, farthest first: the cabinets, what is inside them, their doors, the
 // sign on a closed door; the foods stand in front of all of it.
 constexpr float kBodyZ = 6;
@@ -31,10 +32,6 @@ constexpr int kDefaultWinScore = 8;
 // A stored food shrinks onto its shelf (it is hidden at once, but keeps the size).
 constexpr Vec2 kStoredScale{0.6f, 0.6f};
 constexpr const char* kLayout = "pictures/sorting/layout.json";
-
-Vec2 ToWorld(Vec2 px) {
-    return {px.x / kPixelsPerUnit, px.y / kPixelsPerUnit};
-}
 
 engine::SpriteRenderer* MakeSprite(GameObject* parent, const std::string& name,
                                    const scenes::LayoutNode& entry, float z) {

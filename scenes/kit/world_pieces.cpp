@@ -1,0 +1,18 @@
+#include "scenes/kit/world_pieces.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace scenes {
+
+engine::GameObject* MakeSprite(engine::GameObject* parent, const std::string& name,
+                               const std::string& picture, engine::Vec2 size, engine::Vec3 at) {
+    engine::GameObject* o = engine::GameObject::Create(name, parent);
+    o->GetTransform().SetPosition(at);
+    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
+    sprite->Sprite = picture;
+    sprite->Size = size;
+    return o;
+}
+
+}  // namespace scenes
