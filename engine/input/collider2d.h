@@ -15,6 +15,10 @@ class Collider2D : public Component {
   public:
     // Triggers report overlaps and are not hit by the pointer.
     bool IsTrigger = false;
+    // Seen by the pointer only: triggers pass through it. For areas that
+    // catch presses behind everything (a tap anywhere), which a dragged piece
+    // must not take for a place to land.
+    bool PointerOnly = false;
     // Centre relative to the object, in its own units.
     Vec2 Offset;
 

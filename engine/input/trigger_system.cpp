@@ -31,7 +31,7 @@ void TriggerSystem::Step(const ColliderRegistry& registry) {
 void TriggerSystem::FindOverlaps(const ColliderRegistry& registry) {
     _world.clear();
     for (Collider2D* c : registry.Colliders())
-        if (!CanvasOf(*c->GetGameObject())) _world.push_back(c);
+        if (!c->PointerOnly && !CanvasOf(*c->GetGameObject())) _world.push_back(c);
     _next.clear();
     // Registry order is serial order, so pairs come out sorted.
     for (size_t i = 0; i < _world.size(); ++i) {

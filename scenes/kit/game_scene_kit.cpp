@@ -79,6 +79,7 @@ GameScene MakeGameScene(const GameSceneSetup& setup) {
         setup.WinWindow);
     scene.Tutor = MakeTutorController(nullptr, setup.IdleSecondsBeforeHint, setup.SearchHint);
     AddGameTimerPieces();
+    AddGameTapSparkles(camera->GetComponent<engine::Camera>());
     return scene;
 }
 

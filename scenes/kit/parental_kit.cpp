@@ -8,6 +8,7 @@
 #include "engine/input/box_collider2d.h"
 #include "engine/input/button.h"
 #include "engine/input/scroll_rect.h"
+#include "engine/render/camera.h"
 #include "engine/render/canvas_anchor.h"
 #include "engine/render/image.h"
 #include "engine/render/mask.h"
@@ -38,6 +39,11 @@ using namespace Nivra::Timer;
 namespace {
 
 constexpr int kTimerCanvasOrder = 200;
+// The game's tap area: world units (100 design pixels each), big enough for
+// any screen shape.
+constexpr float kPixelsPerUnit = 100;
+constexpr float kTapAreaZ = 1000;
+constexpr float kTapAreaSize = 1000;
 constexpr int kGateCanvasOrder = 150;
 // Wider than any screen shape the canvas shows (its height is always 1080).
 constexpr Vec2 kFullScreen{3200, 1080};
@@ -331,6 +337,23 @@ void AddMenuTapSparkles(GameObject* menuCanvas) {
     sparkle->GetGameObject()->SetActive(false);
     sparkle->BurstCount = 10;
     clicker->_particleObject = sparkle->GetGameObject();
+}
+
+void AddGameTapSparkles(engine::Camera* camera) {
+    // Far behind the picture, so that every piece and every canvas is hit
+    // first; a dragged piece passes over it without taking it for a place.
+    GameObject* area = GameObject::Create("TapSparkles");
+    area->GetTransform().SetPosition({0, 0, kTapAreaZ});
+    auto* box = area->AddComponent<engine::BoxCollider2D>();
+    box->Size = {kTapAreaSize, kTapAreaSize};
+    box->PointerOnly = true;
+    auto* clicker = area->AddComponent<PointerClicker>();
+    clicker->_cameraForParticle = camera;
+    auto* sparkle = MakeBurstTemplate(area, "Sparkle", 0.6f / kPixelsPerUnit, "pictures/win/sparkle.svg");
+    sparkle->GetGameObject()->SetActive(false);
+    sparkle->BurstCount = 10;
+    sparkle->SortingOrder = 50;
+    clicker->_particle = sparkle;
 }
 
 ParentControlManager* MakeParentGate() {

@@ -9,6 +9,10 @@ class GameObject;
 // Scene objects of the parental control: the play-time limit (timer button,
 // timer window, timer gate, block screen), which lives for the whole run and is
 // drawn over whatever scene is loaded, and the general parent gate of a scene.
+namespace engine {
+class Camera;
+}
+
 namespace scenes {
 
 // The long-lived "BlockTimer" object with everything the limit shows. Built
@@ -26,6 +30,10 @@ ParentControlManager* AddMenuParentalPieces(UIButton* soundToggle, engine::GameO
 // The menu's tap sparkles: wherever nothing else takes the press, a sparkle
 // on `menuCanvas` (over its pictures).
 void AddMenuTapSparkles(engine::GameObject* menuCanvas);
+
+// A game scene's tap sparkles: wherever no piece takes the press, a sparkle in
+// the world in front of the game, placed through `camera`.
+void AddGameTapSparkles(engine::Camera* camera);
 
 // A parent gate on a canvas of its own, drawn over the scene's other canvases.
 ParentControlManager* MakeParentGate();

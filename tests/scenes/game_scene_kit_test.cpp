@@ -4,10 +4,15 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/input/box_collider2d.h"
 #include "engine/input/button.h"
+#include "engine/input/pointer_handler.h"
+#include "engine/input/pointer_router.h"
+#include "engine/input/trigger_handler.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "presentation/pointer_clicker.h"
 #include "presentation/tutor_controller.h"
 #include "presentation/win_window_controller.h"
 #include "shell/camera_manager.h"
@@ -106,4 +111,64 @@ TEST_F(GameSceneKitTest, TheContinueButtonReachesTheControllerOnlyWhileItLives) 
     rt.Tick(1 / 60.f);
     ClickContinue();  // the controller is gone: nothing to call, and no crash
     EXPECT_EQ(FakeGame::continues, 1);
+}
+
+namespace {
+
+class PressCounter : public engine::Component, public engine::PointerHandler {
+  public:
+    int presses = 0;
+    void OnPointerDown(const engine::PointerEvent&) override { ++presses; }
+};
+
+class EnterCounter : public engine::Component, public engine::ITriggerHandler {
+  public:
+    int enters = 0;
+    void OnTriggerEnter2D(engine::Collider2D&) override { ++enters; }
+};
+
+int PlayingSparkles(engine::Runtime& rt) {
+    int n = 0;
+    for (auto& r : rt.ActiveScene()->Roots())
+        if (r->Name().rfind("Sparkle", 0) == 0 && r->ActiveInHierarchy()) {
+            EXPECT_FLOAT_EQ(r->GetTransform().Position().z, PointerClicker::kWorldZ);
+            ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+TEST_F(GameSceneKitTest, APressThatNoPieceTakesLeavesASparkleInFrontOfTheGame) {
+    scenes::GameSceneSetup setup;
+    setup.RootName = "Room";
+    setup.Picture = "pictures/placeroom/room.svg";
+    Load(setup);
+    // A piece in the middle of the screen, and a dragged piece's trigger over bare picture.
+    GameObject* piece = GameObject::Create("Piece", rt.FindObject("Room"));
+    piece->AddComponent<engine::BoxCollider2D>()->Size = {2, 2};
+    auto* counter = piece->AddComponent<PressCounter>();
+    auto* dragged = GameObject::Create("Dragged")->AddComponent<engine::BoxCollider2D>();
+    dragged->IsTrigger = true;
+    dragged->Size = {2, 2};
+    dragged->GetGameObject()->GetTransform().SetPosition({8, 4, 0});
+    dragged->GetGameObject()->AddComponent<EnterCounter>();
+    rt.Tick(1 / 60.f);
+    auto& router = rt.Service<engine::PointerRouter>();
+    auto tap = [&](engine::Vec2 px) {
+        router.InjectPress(px);
+        router.InjectRelease(px);
+        rt.Tick(1 / 60.f);
+    };
+
+    tap({960, 540});  // on the piece
+    EXPECT_EQ(counter->presses, 1);
+    EXPECT_EQ(PlayingSparkles(rt), 0);
+
+    tap({1700, 900});  // on the bare picture
+    EXPECT_EQ(counter->presses, 1);
+    EXPECT_EQ(PlayingSparkles(rt), 1);
+
+    EXPECT_EQ(dragged->GetGameObject()->GetComponent<EnterCounter>()->enters, 0)
+        << "the tap area is no place for a dragged piece to land";
 }

@@ -108,6 +108,16 @@ TEST_F(TriggerTest, SolidsAloneAndUiDoNotTrigger) {
     slot->AddComponent<TriggerProbe>(&journal, "Slot");
     Frame();
     EXPECT_TRUE(journal.empty());
+
+    // A press-catching area behind the game overlaps everything and pairs with nothing.
+    GameObject* tapArea = Make("TapArea", {0, 0, 100});
+    auto* area = tapArea->AddComponent<BoxCollider2D>();
+    area->Size = {1000, 1000};
+    area->PointerOnly = true;
+    tapArea->AddComponent<TriggerProbe>(&journal, "TapArea");
+    zone->GetComponent<BoxCollider2D>()->IsTrigger = true;
+    MoveTo({5, 5, 0});
+    EXPECT_EQ(journal, (Journal{}));
 }
 
 TEST_F(TriggerTest, AHandlerSwitchingAnotherColliderOffMidDeliveryIsSafe) {
