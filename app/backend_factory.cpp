@@ -6,7 +6,7 @@
 #include "engine/input/button.h"
 #include "engine/platform/headless/headless_backend.h"
 #ifdef POLYANKA_HAS_LIBAV
-#include "engine/platform/sdl/libav_video_decoder.h"
+#include "engine/platform/sdl/video_module_loader.h"
 #endif
 #include "engine/platform/sdl/offscreen_renderer.h"
 #include "engine/platform/sdl/sdl_backend.h"
@@ -38,7 +38,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl, std::string&
         // Headless clips are not decoded, but they still last as long as they really do.
         engine::VideoPlayer::SetDecoderFactory(nullptr);
 #ifdef POLYANKA_HAS_LIBAV
-        engine::VideoPlayer::SetDurationProbe(&engine::LibavVideoDecoder::ProbeDuration);
+        engine::VideoModuleLoader::InstallProbe();
 #endif
         return headless;
     }

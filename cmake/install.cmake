@@ -10,6 +10,9 @@ string(JSON POLYANKA_PUBLISHER_SITE GET ${polyanka_deployment} publisher_site)
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 
 install(TARGETS polyanka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The program looks for its modules in ../${POLYANKA_MODULE_DIR} from its own
+# folder, so the package works wherever it is unpacked.
+install(TARGETS ${POLYANKA_MODULES} LIBRARY DESTINATION ${POLYANKA_MODULE_DIR})
 install(DIRECTORY ${POLYANKA_ASSETS_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/polyanka)
 install(FILES ${packaging}/${POLYANKA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${POLYANKA_ASSETS_DIR}/icons/polyanka.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
@@ -40,7 +43,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://${POLYANKA_PUBLISHER_SITE}/)
-# The shared libraries the program links (SDL2 and its libraries, libav,
-# libcurl) become the package's dependencies.
+# The shared libraries the program and its modules link (SDL2 and its
+# libraries; libav and libcurl through the modules) become the package's
+# dependencies.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

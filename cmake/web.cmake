@@ -49,8 +49,10 @@ polyanka_web_library(SDL2_MIXER libSDL2_mixer.a PkgConfig::SDL2)
 polyanka_web_library(SDL2_TTF libSDL2_ttf.a PkgConfig::SDL2 "${POLYANKA_WEB_LIBS}/lib/libfreetype.a")
 
 set(POLYANKA_NOT_HERE)
-set(POLYANKA_SDL_NOT_HERE engine/platform/sdl/libav_video_decoder.cpp)
-set(POLYANKA_HTTP_NOT_HERE analytics/client/curl_multi_client.cpp)
+# The libav and libcurl folders are left out on every platform (they become
+# the desktop's loadable modules); so is the loader of the video module here.
+set(POLYANKA_SDL_NOT_HERE engine/platform/sdl/video_module_loader.cpp)
+set(POLYANKA_HTTP_NOT_HERE)
 set(POLYANKA_LIBAV)
 set(POLYANKA_HTTP)
 

@@ -2,6 +2,11 @@
 
 #include <stdexcept>
 
+#ifndef POLYANKA_WEB
+#include "analytics/client/http_module.h"
+#include "engine/core/loadable_module.h"
+#include "engine/core/log.h"
+#endif
 #include "engine/core/main_thread_dispatcher.h"
 #include "engine/core/runtime.h"
 
@@ -22,9 +27,36 @@ std::vector<std::string> AddressParts(const std::string& url) {
     if (at != std::string::npos) parts.push_back(authority.substr(at + 1));
     return parts;
 }
+std::unique_ptr<FetchClient> MakeClient(std::chrono::milliseconds headersTimeout,
+                                        std::vector<std::string> secrets, std::string&) {
+    return std::make_unique<FetchClient>(headersTimeout, std::move(secrets));
+}
 #else
+// The module is looked for once per process; a missing one is told once, not
+// at every sender.
+const HttpModule* Module(std::string& why) {
+    static std::string reason;
+    static const HttpModule* module = [] {
+        auto* m = static_cast<const HttpModule*>(
+            engine::LoadableModule::Load(HttpModule::kFile, HttpModule::kEntry, HttpModule::kAbi, reason));
+        if (!m) engine::Log::Warning("Analytics events stay on disk, they cannot be sent: " + reason);
+        return m;
+    }();
+    why = reason;
+    return module;
+}
+
 std::vector<std::string> AddressParts(const std::string& url) {
-    return CurlMultiClient::AddressParts(url);
+    std::string why;
+    const HttpModule* m = Module(why);
+    return m ? m->AddressParts(url) : std::vector<std::string>{url};
+}
+
+std::unique_ptr<IHttpClient> MakeClient(std::chrono::milliseconds headersTimeout,
+                                        std::vector<std::string> secrets, std::string& why) {
+    const HttpModule* m = Module(why);
+    if (!m) return nullptr;
+    return std::unique_ptr<IHttpClient>(m->CreateClient(headersTimeout, std::move(secrets)));
 }
 #endif
 
@@ -43,7 +75,7 @@ void HttpEventSender::Initialization(const std::string& apiKey, const std::strin
     // host and port alone identify the service.
     std::vector<std::string> secrets = AddressParts(_host);
     secrets.insert(secrets.begin(), _apiKey);
-    _httpClient = std::make_unique<HttpClient>(_headersTimeout, std::move(secrets));
+    _httpClient = MakeClient(_headersTimeout, std::move(secrets), _unavailable);
 }
 
 std::string HttpEventSender::HostFor(const std::string& hostTemplate, const std::string& apiKey) {
@@ -92,6 +124,11 @@ SendOperation HttpEventSender::Post(std::string body) {
             SendOperation::Complete(state, std::move(result));
         });
     };
+    if (!_httpClient && !_unavailable.empty()) {
+        deliver(SendingResult(std::nullopt, "HTTP is not available: " + _unavailable,
+                              SendingResultStatus::IsNetworkError));
+        return operation;
+    }
     if (!_httpClient) {
         deliver(SendingResult(std::nullopt, "Operation cancelled from user code.",
                               SendingResultStatus::IsCancelled));

@@ -8,7 +8,7 @@
 #ifdef POLYANKA_WEB
 #include "analytics/client/web/fetch_client.h"
 #else
-#include "analytics/client/curl_multi_client.h"
+#include "analytics/client/http_client.h"
 #endif
 #include "analytics/client/i_event_sender.h"
 
@@ -22,7 +22,9 @@ namespace Lumeno::DataPlatform::Core::Net {
 // browser with its fetch). One client serves every request; the outcome of
 // each comes back to the main thread as a SendingResult, never as an
 // exception. The address holds the API key, so neither is ever written to the
-// log.
+// log. On the desktop libcurl sits in the HTTP module, loaded by
+// Initialization; without it every send fails as a network error (the core
+// keeps the events for a later run) and the reason is logged once.
 class HttpEventSender : public IEventSender {
   public:
     static constexpr const char* ApiKeyParam = "API_KEY";
@@ -60,9 +62,11 @@ class HttpEventSender : public IEventSender {
 #ifdef POLYANKA_WEB
     using HttpClient = FetchClient;
 #else
-    using HttpClient = CurlMultiClient;
+    using HttpClient = IHttpClient;
 #endif
     std::unique_ptr<HttpClient> _httpClient;
+    // Why there is no client after Initialization; empty when there is one.
+    std::string _unavailable;
 };
 
 }  // namespace Lumeno::DataPlatform::Core::Net

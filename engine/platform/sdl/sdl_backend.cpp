@@ -11,7 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/input/pointer_router.h"
 #ifdef POLYANKA_HAS_LIBAV
-#include "engine/platform/sdl/libav_video_decoder.h"
+#include "engine/platform/sdl/video_module_loader.h"
 #endif
 #include "engine/platform/sdl/picture_loader.h"
 #include "engine/platform/sdl/sdl_audio_device.h"
@@ -68,7 +68,7 @@ bool SdlBackend::Start(Runtime& runtime, std::string& error) {
     SyncScreenSize();
     _audio = SdlAudioDevice::OpenOrSilent();
 #ifdef POLYANKA_HAS_LIBAV
-    LibavVideoDecoder::Install();
+    VideoModuleLoader::InstallDecoding();
 #endif
     return true;
 }

@@ -1,4 +1,4 @@
-#include "analytics/client/curl_multi_client.h"
+#include "analytics/client/curl/curl_multi_client.h"
 
 #include <curl/curl.h>
 

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "analytics/client/http_client.h"
 #include "analytics/client/sending_result.h"
 
 namespace Lumeno::DataPlatform::Core::Net {
@@ -17,27 +18,18 @@ namespace Lumeno::DataPlatform::Core::Net {
 // its connection cache, and any number may be in flight at once. A request
 // waits at most `headersTimeout` for the headers of its final response (after
 // redirects); once they are in, the transfer is ended without reading the body
-// and only the status counts.
-class CurlMultiClient {
+// and only the status counts. Built into the HTTP module (http_module.h).
+class CurlMultiClient : public IHttpClient {
   public:
-    struct Request {
-        std::string url;
-        std::string body;
-        // Called once on the worker thread with the outcome.
-        std::function<void(SendingResult)> onDone;
-    };
-
     // `secrets` (the address, the key...) are blanked out of every error text.
     // libcurl's own detail text is never used: it names the host and port.
     CurlMultiClient(std::chrono::milliseconds headersTimeout, std::vector<std::string> secrets);
-    ~CurlMultiClient();
+    ~CurlMultiClient() override;
     CurlMultiClient(const CurlMultiClient&) = delete;
     CurlMultiClient& operator=(const CurlMultiClient&) = delete;
 
-    // Thread-safe; returns at once.
-    void Start(Request request);
-    // Ends every request still in flight as cancelled and joins the worker.
-    void Dispose();
+    void Start(Request request) override;
+    void Dispose() override;
 
     // The pieces of `url` as libcurl's URL parser reads it: the whole address,
     // user, password, host (with and without IPv6 brackets), port, path,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/video_player.h"
@@ -17,14 +18,17 @@ namespace engine {
 
 // Decodes a clip's video stream with libavformat/libavcodec and converts its
 // pictures to RGBA with libswscale, one picture ahead of the time asked for.
+// Built into the video module (video_module.h), which the program loads only
+// when a clip plays; it calls nothing of the engine, so the module needs
+// nothing from the program.
 class LibavVideoDecoder : public VideoPlayer::Decoder {
   public:
-    // Null when the file has no decodable video.
-    static std::unique_ptr<LibavVideoDecoder> Open(const std::filesystem::path& file);
+    // Null when the file has no decodable video; `problem` then says why when
+    // there is more to say than that (the codec refused the stream).
+    static std::unique_ptr<LibavVideoDecoder> Open(const std::filesystem::path& file,
+                                                   std::string* problem = nullptr);
     // The clip's length in seconds without decoding it; 0 when unknown.
     static double ProbeDuration(const std::filesystem::path& file);
-    // Makes VideoPlayer use this decoder and probe.
-    static void Install();
 
     ~LibavVideoDecoder() override;
     double Duration() const override { return _duration; }
@@ -32,7 +36,7 @@ class LibavVideoDecoder : public VideoPlayer::Decoder {
 
   private:
     LibavVideoDecoder() = default;
-    bool Start(const std::filesystem::path& file);
+    bool Start(const std::filesystem::path& file, std::string* problem);
     // Decodes the next picture into _next; false at the end of the stream.
     bool DecodeNext();
     void Convert();

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/libav_video_decoder.h"
+#include "engine/platform/sdl/libav/libav_video_decoder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -6,8 +6,6 @@ extern "C" {
 #include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
-
-#include "engine/core/log.h"
 
 namespace engine {
 
@@ -35,17 +33,10 @@ double LibavVideoDecoder::ProbeDuration(const std::filesystem::path& file) {
     return d;
 }
 
-void LibavVideoDecoder::Install() {
-    VideoPlayer::SetDurationProbe(&ProbeDuration);
-    VideoPlayer::SetDecoderFactory(
-        [](const std::filesystem::path& file) -> std::unique_ptr<VideoPlayer::Decoder> {
-            return Open(file);
-        });
-}
-
-std::unique_ptr<LibavVideoDecoder> LibavVideoDecoder::Open(const std::filesystem::path& file) {
+std::unique_ptr<LibavVideoDecoder> LibavVideoDecoder::Open(const std::filesystem::path& file,
+                                                           std::string* problem) {
     std::unique_ptr<LibavVideoDecoder> d(new LibavVideoDecoder());
-    if (!d->Start(file)) return nullptr;
+    if (!d->Start(file, problem)) return nullptr;
     return d;
 }
 
@@ -57,7 +48,7 @@ LibavVideoDecoder::~LibavVideoDecoder() {
     avformat_close_input(&_format);
 }
 
-bool LibavVideoDecoder::Start(const std::filesystem::path& file) {
+bool LibavVideoDecoder::Start(const std::filesystem::path& file, std::string* problem) {
     if (avformat_open_input(&_format, file.c_str(), nullptr, nullptr) != 0) return false;
     if (avformat_find_stream_info(_format, nullptr) < 0) return false;
     const AVCodec* codec = nullptr;
@@ -67,7 +58,7 @@ bool LibavVideoDecoder::Start(const std::filesystem::path& file) {
     if (!_codec || avcodec_parameters_to_context(_codec, _format->streams[_stream]->codecpar) < 0)
         return false;
     if (avcodec_open2(_codec, codec, nullptr) < 0) {
-        Log::Warning("Video cannot be decoded: " + file.string());
+        if (problem) *problem = "Video cannot be decoded: " + file.string();
         return false;
     }
     _decoded = av_frame_alloc();

@@ -1,0 +1,41 @@
+# The two loadable modules: the start-up video's decoder (libav) and the
+# analytics HTTP client (libcurl). The program dlopens them the first time it
+# needs them, so a run that plays no clip and sends nothing never loads those
+# libraries (about 150 of the 180 shared objects the program used to start
+# with). Each module is a static library of its code, which the unit tests
+# link directly, and a MODULE that adds the one exported entry point.
+#
+# The modules call nothing of the program (-z defs checks that): they see only
+# headers of the engine and the analytics client, and everything else they
+# export stays hidden.
+function(polyanka_module name)
+  cmake_parse_arguments(M "" "" "DIR;ENTRY;DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${M_DIR}/*.cpp)
+  list(REMOVE_ITEM srcs ${PROJECT_SOURCE_DIR}/${M_DIR}/${M_ENTRY})
+  add_library(${name}_code STATIC ${srcs})
+  target_link_libraries(${name}_code PUBLIC ${M_DEPS})
+  add_library(${name} MODULE ${PROJECT_SOURCE_DIR}/${M_DIR}/${M_ENTRY})
+  target_link_libraries(${name} PRIVATE ${name}_code)
+  set_target_properties(${name}_code ${name} PROPERTIES POSITION_INDEPENDENT_CODE ON
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  # polyanka_video.so beside build/polyanka, as the program looks for it.
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  if(NOT POLYANKA_SANITIZE)
+    # The sanitizer runtimes are the program's, so only a plain build can ask this.
+    target_link_options(${name} PRIVATE -Wl,-z,defs)
+  endif()
+  add_dependencies(polyanka ${name})
+endfunction()
+
+polyanka_module(polyanka_video DIR engine/platform/sdl/libav ENTRY video_module_entry.cpp DEPS ${POLYANKA_LIBAV})
+polyanka_module(polyanka_http DIR analytics/client/curl ENTRY http_module_entry.cpp DEPS ${POLYANKA_HTTP})
+set(POLYANKA_MODULES polyanka_video polyanka_http)
+
+# Programs in other folders of the build tree (tests, benchmarks) find the
+# modules beside themselves through links.
+function(polyanka_modules_beside dir)
+  file(MAKE_DIRECTORY ${dir})
+  foreach(m ${POLYANKA_MODULES})
+    file(CREATE_LINK ${CMAKE_BINARY_DIR}/${m}.so ${dir}/${m}.so SYMBOLIC)
+  endforeach()
+endfunction()

@@ -1,0 +1,87 @@
+#include "engine/core/loadable_module.h"
+
+#include <dlfcn.h>
+
+#include <map>
+#include <mutex>
+#include <system_error>
+
+#ifndef POLYANKA_MODULE_DIR
+#define POLYANKA_MODULE_DIR "lib/polyanka"
+#endif
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> LoadableModule::Folders() {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || self.empty()) return {};
+    fs::path bin = self.parent_path();
+    // The install puts the program in <prefix>/bin and the modules in
+    // <prefix>/POLYANKA_MODULE_DIR.
+    return {bin, (bin.parent_path() / POLYANKA_MODULE_DIR).lexically_normal()};
+}
+
+const void* LoadableModule::LoadFrom(const std::vector<fs::path>& folders, const std::string& file,
+                                     const char* entry, uint32_t abi, std::string& why) {
+    // A bare name only: anything with a folder in it would reach outside the program's own.
+    if (file.empty() || file.find('/') != std::string::npos) {
+        why = "module name " + file + " is not a bare file name";
+        return nullptr;
+    }
+    for (const auto& folder : folders) {
+        fs::path path = folder / file;
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec)) continue;
+        // RTLD_LOCAL: the module's libraries serve it alone and cannot stand
+        // in for anything the program or another module resolves.
+        void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            const char* error = dlerror();
+            why = "module " + path.string() + " does not load: " + (error ? error : "unknown error");
+            return nullptr;
+        }
+        using Entry = const void* (*)();
+        auto function = reinterpret_cast<Entry>(dlsym(handle, entry));
+        const void* table = function ? function() : nullptr;
+        if (!table) {
+            why = "module " + path.string() + " has no " + entry;
+            dlclose(handle);
+            return nullptr;
+        }
+        uint32_t found = *static_cast<const uint32_t*>(table);
+        if (found != abi) {
+            why = "module " + path.string() + " is built for interface " + std::to_string(found) +
+                  ", this program needs " + std::to_string(abi);
+            dlclose(handle);
+            return nullptr;
+        }
+        return table;
+    }
+    std::string where;
+    for (const auto& folder : folders) where += (where.empty() ? "" : ", ") + folder.string();
+    why = "module " + file + " is not installed (looked in " + (where.empty() ? "no folder" : where) + ")";
+    return nullptr;
+}
+
+const void* LoadableModule::Load(const std::string& file, const char* entry, uint32_t abi, std::string& why) {
+    struct Answer {
+        const void* table = nullptr;
+        std::string why;
+    };
+    static std::mutex mutex;
+    static std::map<std::string, Answer> answers;
+    std::lock_guard lock(mutex);
+    auto it = answers.find(file);
+    if (it == answers.end()) {
+        Answer a;
+        a.table = LoadFrom(Folders(), file, entry, abi, a.why);
+        it = answers.emplace(file, std::move(a)).first;
+    }
+    why = it->second.why;
+    return it->second.table;
+}
+
+}  // namespace engine
