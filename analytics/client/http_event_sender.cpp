@@ -125,7 +125,8 @@ SendOperation HttpEventSender::Post(std::string body) {
         });
     };
     if (!_httpClient && !_unavailable.empty()) {
-        deliver(SendingResult(std::nullopt, "HTTP is not available: " + _unavailable,
+        // The reason was logged when the module was looked for.
+        deliver(SendingResult(std::nullopt, "the HTTP module is not loaded",
                               SendingResultStatus::IsNetworkError));
         return operation;
     }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log_capture.h"
-#include "engine/platform/sdl/libav_video_decoder.h"
+#include "engine/platform/sdl/libav/libav_video_decoder.h"
+#include "engine/platform/sdl/video_module_loader.h"
 #include "engine/render/video_player.h"
+#include "engine/render/webm_duration.h"
 #include "tests/platform_sdl/sdl_test_scene.h"
 
 using namespace engine;
@@ -43,6 +45,17 @@ TEST(LibavVideo, TheStartUpClipIsShortSmallAndDecodes) {
     const VideoPlayer::Frame* again = d->FrameAt(1);
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(Near(PixelOf(*again, 480, 12), kSky, 0.08f));
+}
+
+// Headless runs take the length from the clip's header instead of libav: both must agree.
+TEST(LibavVideo, TheHeaderStatesTheLengthLibavFinds) {
+    EXPECT_NEAR(WebmDuration(kClip), LibavVideoDecoder::ProbeDuration(kClip), 1e-3);
+    EXPECT_NEAR(VideoModuleLoader::ProbeDuration(kClip), kClipSeconds, 1e-3);
+    // A clip that is no WebM is measured by the module.
+    const std::filesystem::path notWebm =
+        std::filesystem::path(POLYANKA_ASSETS_DIR) / "icons" / "polyanka.svg";
+    EXPECT_EQ(WebmDuration(notWebm), 0);
+    EXPECT_EQ(VideoModuleLoader::ProbeDuration(notWebm), LibavVideoDecoder::ProbeDuration(notWebm));
 }
 
 // A scene with a video player aimed at an image; hooks as the platform sets them.
@@ -93,8 +106,10 @@ TEST_F(PlayerTest, HeadlessTheClipEndsOnceAfterItsRealLength) {
     EXPECT_EQ(ends, 1);
 }
 
+// Through the video module, found beside the test program as the game finds it beside itself.
 TEST_F(PlayerTest, InTheWindowItsPicturesReplaceTheImage) {
-    LibavVideoDecoder::Install();
+    LogCapture log;
+    VideoModuleLoader::InstallDecoding();
     scene.Draw();
     EXPECT_TRUE(Near(scene.Pixel(100, 10), {1, 0, 0, 1})) << "the image's own picture before playing";
     player->Play();
@@ -107,6 +122,7 @@ TEST_F(PlayerTest, InTheWindowItsPicturesReplaceTheImage) {
     EXPECT_EQ(VideoPlayer::FrameFor(image), nullptr);
     scene.Draw();
     EXPECT_TRUE(Near(scene.Pixel(100, 10), {1, 0, 0, 1}));
+    EXPECT_EQ(log.CountContaining("Videos are not played"), 0);
 }
 
 TEST_F(PlayerTest, AClipThatCannotPlayEndsAtOnceWithALogLine) {

@@ -22,7 +22,9 @@ namespace testsupport {
 // can send a command, read what came out, and decide the next command.
 class GameSession {
   public:
-    explicit GameSession(const std::string& dataDir, std::vector<std::string> extraArgs = {}) {
+    // `binary`: another copy of the game (one without its modules, say).
+    explicit GameSession(const std::string& dataDir, std::vector<std::string> extraArgs = {},
+                         std::string binary = POLYANKA_BINARY) {
         int in[2], out[2];
         if (::pipe(in) != 0 || ::pipe(out) != 0) return;
         posix_spawn_file_actions_t actions;
@@ -32,13 +34,12 @@ class GameSession {
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addclose(&actions, in[1]);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> args = {POLYANKA_BINARY, "--headless", "--automation", "-",
-                                         "--data-dir",    dataDir};
+        std::vector<std::string> args = {binary, "--headless", "--automation", "-", "--data-dir", dataDir};
         for (auto& a : extraArgs) args.push_back(a);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&_pid, POLYANKA_BINARY, &actions, nullptr, argv.data(), environ) != 0) _pid = -1;
+        if (posix_spawn(&_pid, binary.c_str(), &actions, nullptr, argv.data(), environ) != 0) _pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(in[0]);
         ::close(out[1]);
