@@ -19,6 +19,10 @@ for f in share/polyanka/resources/Deployment.json share/polyanka/audio/audio.jso
          share/icons/hicolor/48x48/apps/org.polyanka.kids.png share/man/man6/polyanka.6; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
+# The modules go where the program looks for them: ../lib/polyanka from its own folder.
+for m in polyanka_video.so polyanka_http.so; do
+  [ -f "$prefix/lib/polyanka/$m" ] || fail "not installed: lib/polyanka/$m"
+done
 
 # The build tree's assets must not be what the installed program finds.
 mkdir -p "$scratch/elsewhere" "$scratch/data"
@@ -32,6 +36,15 @@ grep -q '"group":"BubbleHit9"' out.jsonl || fail "no click sound"
 grep -q '"text":"non menu"' out.jsonl || fail "no level-button log line"
 grep -q '"ev":"scene".*"scene":9' out.jsonl || fail "the Memory scene did not load"
 "$prefix/bin/polyanka" --version | grep -qx "polyanka [0-9.]*" || fail "--version"
+
+# With analytics configured the installed program loads its HTTP module: a
+# send to a closed port fails as a network error, never as a missing module.
+printf '{"analytics_api_key":"K","analytics_base_uri":"http://127.0.0.1:9/c?k={API_KEY}"}' > deploy.json
+printf 'wait 3\ntap Menu/Privacy/Block/Panel/Yes\nwait 6\n' > script2.txt
+"$prefix/bin/polyanka" --headless --automation script2.txt --data-dir "$scratch/data2" --config deploy.json \
+  > out2.jsonl || fail "the installed program exited with $? (analytics configured)"
+grep -q 'cannot be sent' out2.jsonl && fail "the installed program did not find its HTTP module"
+grep -q 'event sending error' out2.jsonl || fail "no send was tried"
 
 if command -v desktop-file-validate > /dev/null; then
   desktop-file-validate "$prefix/share/applications/org.polyanka.kids.desktop" | grep -v '^.*: hint:' \
