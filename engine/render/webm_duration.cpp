@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -61,8 +62,18 @@ std::optional<uint64_t> ReadUnsigned(const uint8_t* d, uint64_t length) {
 std::optional<double> ReadFloat(const uint8_t* d, uint64_t length) {
     auto bits = ReadUnsigned(d, length);
     if (!bits) return std::nullopt;
-    if (length == 4) return std::bit_cast<float>(static_cast<uint32_t>(*bits));
-    if (length == 8) return std::bit_cast<double>(*bits);
+    // memcpy, not std::bit_cast: the browser build's standard library lacks it.
+    if (length == 4) {
+        uint32_t narrow = static_cast<uint32_t>(*bits);
+        float f;
+        std::memcpy(&f, &narrow, sizeof f);
+        return f;
+    }
+    if (length == 8) {
+        double d;
+        std::memcpy(&d, &*bits, sizeof d);
+        return d;
+    }
     return std::nullopt;
 }
 
