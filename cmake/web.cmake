@@ -1,8 +1,8 @@
 # The browser build: configured with emcmake against the SDL libraries that
 # tools/web/build_libs.sh made from Debian's sources (POLYANKA_WEB_LIBS is its
 # prefix). libav and libcurl have no place in a page: the start-up video is
-# left out (the player skips a clip it cannot decode) and analytics posts with
-# the browser's fetch (analytics/client/web).
+# decoded by the browser's own video element (app/web) and analytics posts
+# with the browser's fetch (analytics/client/web).
 set(POLYANKA_WEB_LIBS "" CACHE PATH "Prefix of the WebAssembly SDL libraries (tools/web/build_libs.sh)")
 if(NOT EXISTS "${POLYANKA_WEB_LIBS}/lib/cmake/SDL2/SDL2Config.cmake")
   message(FATAL_ERROR "POLYANKA_WEB_LIBS must name the prefix that tools/web/build_libs.sh printed")

@@ -12,6 +12,7 @@
 #include "app/game_app.h"
 #include "app/object_record.h"
 #include "app/web/browser_storage.h"
+#include "app/web/browser_video_decoder.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/collider_queries.h"
@@ -67,6 +68,8 @@ void Start() {
     const char* argv[] = {"polyanka", "--data-dir", BrowserStorage::Folder, "--assets", "/assets",
                           "--size",   size.c_str()};
     const app::CommandLine cl = app::ParseCommandLine(7, argv);
+    // Before the first scene, which may start the start-up film.
+    app::web::BrowserVideoDecoder::Install();
     g_game = new app::GameApp();
     if (!g_game->Init(cl)) {
         EM_ASM(if (Module.polyankaFailed) Module.polyankaFailed(););
@@ -82,13 +85,14 @@ void Start() {
 }  // namespace
 
 // For the page and its tests: where an object would be pressed, in the
-// canvas's drawing pixels ("x y"), or "" when it cannot be.
+// canvas's drawing pixels ("x y"), or "" when it cannot be (switched off,
+// or not there).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* polyanka_press_point(const char* path) {
     static std::string answer;
     answer.clear();
     if (!g_game) return answer.c_str();
     engine::GameObject* object = g_game->Runtime().FindObject(path);
-    if (!object) return answer.c_str();
+    if (!object || !object->ActiveInHierarchy() || object->IsDestroyPending()) return answer.c_str();
     if (auto point = engine::ColliderScreenCenter(*object))
         answer = std::to_string(point->x) + " " + std::to_string(point->y);
     return answer.c_str();

@@ -5,6 +5,7 @@ Serves FOLDER on 127.0.0.1, opens polyanka.html in Debian's chromium (driven
 over the DevTools protocol on a pipe, so nothing but the standard library is
 needed), and checks, failing with a clear line on the first miss:
   - the menu is drawn (a screenshot that is a picture, not one flat colour);
+  - the start-up film's pictures reach the game while it plays;
   - a mouse click on a level button opens its game scene, and the screenshot
     of the game differs from the menu's;
   - that game is played to its win window, finger and mouse in turn, each
@@ -36,11 +37,16 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import serve  # noqa: E402
 
 LEVEL = "Menu/LevelButtons/PlaceRoom"
+RATE_CLOSE = "Menu/RatePrompt/Root/CloseButton"
+ALL_GAMES = ["Colors", "Forms", "PlaceRoom", "Food", "Search", "Cooking", "Sorting", "Sizes", "Memory"]
 TOGGLE = "Menu/MusicToggle"
 CONSENT = "Menu/Privacy/Block/Panel/Yes"
 # The splash lasts 2.5 s and the buttons come in 2 s after the start-up video, at 60 frames a second.
 SPLASH_FRAMES = 200
 BUTTONS_IN_FRAMES = 300
+# Pictures of the 25-a-second start-up film that must reach the game: a slow
+# machine draws fewer frames than the film has, a working one some.
+FILM_FRAMES = 10
 WIDTH, HEIGHT = 1280, 800
 # Generous bounds for a slow CI machine drawing in software; they only end a
 # test that is stuck, nothing waits them out.
@@ -330,6 +336,45 @@ def touch(browser, x, y):
     browser.page("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
 
+def more_games():
+    """The games played after the first one: POLYANKA_WEB_GAMES names them
+    (comma-separated level buttons, or "all"); by default one tap game, so
+    that both kinds of move are made in the page."""
+    wanted = os.environ.get("POLYANKA_WEB_GAMES", "Colors")
+    names = ALL_GAMES if wanted == "all" else [n for n in wanted.split(",") if n]
+    return [n for n in names if n != LEVEL.rsplit("/", 1)[1]]
+
+
+def play_from_menu(browser, name, out):
+    """Back to the menu from the won game (it goes back by itself a few
+    seconds after its win window), then the game behind the level button
+    `name` from its first task to its win."""
+    browser.wait_for(f"Module.ccall('polyanka_active_scene', 'number', [], []) == 0 && "
+                     f"Module.ccall('polyanka_press_point', 'string', ['string'], ['Menu/LevelButtons/{name}'])",
+                     "the won game did not go back to the menu with its level buttons", PLAY_LIMIT)
+    # The level buttons come back in one after another.
+    frames(browser, 60)
+    # A while after the first game the menu asks for a rating; a parent closes it.
+    if browser.js(f"Module.ccall('polyanka_press_point', 'string', ['string'], ['{RATE_CLOSE}'])"):
+        click(browser, *press_point(browser, RATE_CLOSE))
+        frames(browser, 30)
+        print("ok: the rating prompt came up and was closed", flush=True)
+    click(browser, *press_point(browser, f"Menu/LevelButtons/{name}"))
+    try:
+        scene = browser.wait_for("Module.ccall('polyanka_active_scene', 'number', [], []) > 0 && "
+                                 "Module.ccall('polyanka_active_scene', 'number', [], [])",
+                                 f"a click on {name} opened no game scene")
+    except Failure:
+        browser.screenshot(os.path.join(out, f"menu-before-{name}.png"))
+        raise
+    started = time.monotonic()
+    moves = play_to_win(browser)
+    browser.screenshot(os.path.join(out, f"win-{name}.png"))
+    print(f"ok: {name} (scene {scene}) was played to its win with {moves} moves "
+          f"in {time.monotonic() - started:.0f} s", flush=True)
+    return moves
+
+
 def accept_consent(browser):
     """A fresh start: past the splash, «Принимаю» on the consent panel, then
     the level buttons come in (at once when the start-up video cannot play)."""
@@ -387,6 +432,13 @@ def run(folder, out):
         report["menu_frames"] = frame_figures(browser)
         print("ok: the menu is drawn", flush=True)
 
+        # The start-up film plays under the splash and the consent panel,
+        # decoded by the page's own video element.
+        browser.wait_for(f"(Module.polyankaVideoFrames || 0) >= {FILM_FRAMES}",
+                         "the start-up film never reached the game")
+        browser.screenshot(os.path.join(out, "film.png"))
+        print("ok: the start-up film plays", flush=True)
+
         accept_consent(browser)
         click(browser, *press_point(browser, LEVEL))
         scene = browser.wait_for("Module.ccall('polyanka_active_scene', 'number', [], []) > 0 && "
@@ -403,8 +455,10 @@ def run(folder, out):
 
         moves = play_to_win(browser)
         browser.screenshot(os.path.join(out, "win.png"))
-        report["win_moves"] = moves
+        report["win_moves"] = {LEVEL.rsplit("/", 1)[1]: moves}
         print(f"ok: the game was played to its win with {moves} moves, finger and mouse in turn", flush=True)
+        for name in more_games():
+            report["win_moves"][name] = play_from_menu(browser, name, out)
 
         open_game(browser, url)
         frames(browser, SPLASH_FRAMES)  # the splash of a new run takes every tap
