@@ -71,6 +71,15 @@ SDL_Surface* PictureLoader::Load(const std::filesystem::path& file, int width, i
     return surface;
 }
 
+SDL_Surface* PictureLoader::LoadSvgBytes(const std::string& bytes, int width, int height,
+                                         std::string& error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) error = rw ? IMG_GetError() : SDL_GetError();
+    return surface;
+}
+
 bool PictureLoader::SavePng(const std::filesystem::path& file, int width, int height,
                             const std::filesystem::path& png, std::string& error) {
     SDL_Surface* surface = Load(file, width, height, error);
