@@ -116,6 +116,11 @@ bool GameApp::Init(const CommandLine& cl) {
     engine::AudioManager::Instance().Configure(&_backend->Audio(), assets / "audio" / "audio.json");
     _runtime->SetBuildList(scenes::BuildList());
     _runtime->LoadSceneNow(0);
+    // The window shows the scene as soon as it exists: the first frame's
+    // logic starts every component (the music decodes its whole track), and
+    // the window would stay blank meanwhile. On the first menu visit what
+    // shows is the splash; the renderer waits only for the pictures it shows.
+    if (_backend->IsRealTime()) _backend->Present();
     _lastFrame = RealSeconds();
     return true;
 }

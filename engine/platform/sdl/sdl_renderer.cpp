@@ -176,6 +176,12 @@ void SdlRenderer::ComputeBounds(const DrawList& list, const PixelRect& screen) {
 }
 
 void SdlRenderer::Measure(const DrawItem& item, size_t i, const PixelRect& screen) {
+    // Under a picture that covers the whole screen nothing needs measuring
+    // (a text would otherwise be laid out just to find it hidden).
+    if (Covered(screen)) {
+        _hidden[i] = 1;
+        return;
+    }
     SDL_FRect box{};
     _bounds[i] = BoundsOf(item, box).Intersect(screen);
     if (_bounds[i].Empty()) return;

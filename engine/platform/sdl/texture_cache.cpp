@@ -103,7 +103,8 @@ std::vector<TextureCache::Planned>::iterator TextureCache::FindPlanned(const Kno
 }
 
 const TextureCache::Entry* TextureCache::Get(std::string_view picture, float drawnW, float drawnH) {
-    if (!_planned.empty()) TakeFinished();
+    // Only the raster asked for is taken here: making the textures of others
+    // that happen to be finished would keep this frame waiting for them.
     Known& known = Lookup(picture);
     if (known.Failed) return nullptr;
     if (!known.Vector) {
@@ -124,15 +125,6 @@ const TextureCache::Entry* TextureCache::Get(std::string_view picture, float dra
     return Load(known, std::string(picture), bucket);
 }
 
-bool TextureCache::Ready(std::string_view picture, float drawnW, float drawnH) {
-    if (!_planned.empty()) TakeFinished();
-    Known& known = Lookup(picture);
-    if (known.Failed || !known.Vector) return true;  // a bitmap is read when drawn, as before
-    float wantLong = 0;
-    int bucket = WantedSide(known, drawnW, drawnH, wantLong);
-    return FindRaster(known, wantLong, bucket) != known.Rasters.end();
-}
-
 RasterPool::Job TextureCache::JobFor(const Known& known, const std::string& picture, int longSide) const {
     RasterPool::Job job;
     job.File = Resources::PathOf(picture);
@@ -141,7 +133,6 @@ RasterPool::Job TextureCache::JobFor(const Known& known, const std::string& pict
 }
 
 void TextureCache::Request(const std::vector<Want>& wants) {
-    if (!_planned.empty()) TakeFinished();
     for (const Want& want : wants) {
         Known& known = Lookup(want.Picture);
         if (known.Failed || !known.Vector || known.Width <= 0 || known.Height <= 0) continue;

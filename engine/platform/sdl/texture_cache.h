@@ -71,8 +71,6 @@ class TextureCache {
     // Takes the rasters the workers have finished (with no workers, makes one
     // of those asked for). Get does it too; a frame calls it once to move on.
     void Collect();
-    // Whether Get would return at once for this picture and box.
-    bool Ready(std::string_view picture, float drawnW, float drawnH);
     // Rasters asked for and not yet taken.
     size_t Pending() const { return _planned.size(); }
     // After a window resize every raster is checked against its next drawn size.
