@@ -24,6 +24,7 @@ namespace {
 constexpr char kMagic[8] = {'P', 'L', 'N', 'K', 'R', 'A', 'S', '\x1a'};
 constexpr size_t kHeaderSize = 72;
 constexpr uint32_t kOpaqueFlag = 1;
+constexpr uint32_t kOpaqueInsideFlag = 2;
 constexpr const char* kSuffix = ".raster";
 // A temporary file this old was left by a run that ended while writing it.
 constexpr auto kAbandonedAfter = std::chrono::hours(1);
@@ -174,6 +175,7 @@ bool PictureDiskCache::Load(const Key& key, uint32_t format, Pixels& out) {
         out.Height = h.Height;
         out.Format = h.Format;
         out.Opaque = (h.Flags & kOpaqueFlag) != 0;
+        out.OpaqueInside = (h.Flags & kOpaqueInsideFlag) != 0;
         out.Bytes.resize(static_cast<size_t>(pixels));
         good = ReadFully(fd, out.Bytes.data(), out.Bytes.size()) == out.Bytes.size() &&
                Hash64(out.Bytes.data(), out.Bytes.size()) == h.Checksum;
@@ -217,7 +219,7 @@ bool PictureDiskCache::Store(const Key& key, const Pixels& pixels) {
     h.Width = pixels.Width;
     h.Height = pixels.Height;
     h.Format = pixels.Format;
-    h.Flags = pixels.Opaque ? kOpaqueFlag : 0;
+    h.Flags = (pixels.Opaque ? kOpaqueFlag : 0) | (pixels.OpaqueInside ? kOpaqueInsideFlag : 0);
     h.ContentHash = key.ContentHash;
     h.ContentSize = key.ContentSize;
     h.PayloadSize = pixels.Bytes.size();

@@ -37,11 +37,13 @@ class PictureDiskCache {
     // 4 bytes a pixel, rows packed; at most the key's size (a drawing keeps its
     // shape inside the box it is rasterised for). `Format` is the pixel
     // layout's code (the caller's, checked on the way back), `Opaque` that no
-    // pixel lets anything through.
+    // pixel lets anything through, `OpaqueInside` the same for all but the
+    // outermost pixels.
     struct Pixels {
         uint32_t Width = 0, Height = 0;
         uint32_t Format = 0;
         bool Opaque = false;
+        bool OpaqueInside = false;
         std::vector<unsigned char> Bytes;
     };
 

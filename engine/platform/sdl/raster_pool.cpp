@@ -16,14 +16,22 @@ namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 
-bool FullyOpaque(SDL_Surface* s) {
+// Whether every pixel at least `border` pixels in from the edges is opaque.
+bool OpaqueWithin(SDL_Surface* s, int border) {
     // RGBA32 throughout: alpha is the fourth byte of every pixel.
-    for (int y = 0; y < s->h; ++y) {
+    for (int y = border; y < s->h - border; ++y) {
         const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-        for (int x = 0; x < s->w; ++x)
+        for (int x = border; x < s->w - border; ++x)
             if (row[static_cast<size_t>(x) * 4 + 3] != 255) return false;
     }
     return true;
+}
+
+void FindOpacity(RasterPool::Job& job) {
+    // A drawing rarely ends on a whole pixel: its last row or column is
+    // partly clear even when all the rest covers what lies behind it.
+    job.OpaqueInside = job.Surface->w > 2 && job.Surface->h > 2 && OpaqueWithin(job.Surface, 1);
+    job.Opaque = job.OpaqueInside && OpaqueWithin(job.Surface, 0);
 }
 
 // Every raster in one layout, so that the disk cache and the opacity check
@@ -35,12 +43,14 @@ SDL_Surface* InFormat(SDL_Surface* s) {
     return converted;
 }
 
-PictureDiskCache::Pixels PixelsOf(SDL_Surface* s, bool opaque) {
+PictureDiskCache::Pixels PixelsOf(const RasterPool::Job& job) {
+    SDL_Surface* s = job.Surface;
     PictureDiskCache::Pixels p;
     p.Width = static_cast<uint32_t>(s->w);
     p.Height = static_cast<uint32_t>(s->h);
     p.Format = kFormat;
-    p.Opaque = opaque;
+    p.Opaque = job.Opaque;
+    p.OpaqueInside = job.OpaqueInside;
     const size_t row = static_cast<size_t>(s->w) * 4;
     p.Bytes.resize(row * static_cast<size_t>(s->h));
     for (int y = 0; y < s->h; ++y)
@@ -172,7 +182,7 @@ size_t RasterPool::Outstanding() const {
 void RasterPool::Make(Job& job, PictureDiskCache* disk) {
     if (!PictureLoader::IsVector(job.File)) {
         job.Surface = InFormat(PictureLoader::Load(job.File, 0, 0, job.Error));
-        if (job.Surface) job.Opaque = FullyOpaque(job.Surface);
+        if (job.Surface) FindOpacity(job);
         return;
     }
     std::ifstream in(job.File, std::ios::binary);
@@ -189,14 +199,15 @@ void RasterPool::Make(Job& job, PictureDiskCache* disk) {
         if (disk->Load(key, kFormat, stored)) {
             job.Surface = SurfaceOf(stored);
             job.Opaque = stored.Opaque;
+            job.OpaqueInside = stored.OpaqueInside;
             job.FromDisk = job.Surface != nullptr;
             if (job.Surface) return;
         }
     }
     job.Surface = InFormat(PictureLoader::LoadSvgBytes(bytes, job.Width, job.Height, job.Error));
     if (!job.Surface) return;
-    job.Opaque = FullyOpaque(job.Surface);
-    if (disk) disk->Store(key, PixelsOf(job.Surface, job.Opaque));
+    FindOpacity(job);
+    if (disk) disk->Store(key, PixelsOf(job));
 }
 
 }  // namespace engine

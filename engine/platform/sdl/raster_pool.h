@@ -31,6 +31,7 @@ class RasterPool {
         // Results; the surface is RGBA32 and belongs to whoever takes the job.
         SDL_Surface* Surface = nullptr;
         bool Opaque = false;
+        bool OpaqueInside = false;  // all but the outermost pixels
         bool FromDisk = false;
         std::string Error;
     };

@@ -195,13 +195,16 @@ void SdlRenderer::Measure(const DrawItem& item, size_t i, const PixelRect& scree
     // Shown: its raster is needed now (and waited for, when still being made).
     const TextureCache::Entry* e = _textures.Get(item.Picture, box.w, box.h);
     _uncut[i] = !CopiedAsIs(item, box, e);
-    if (!e || !e->Opaque || item.Tint.a < 1 || !Upright(item)) return;
-    // Whole pixels inside the picture's box, a pixel in from its filtered edges.
+    if (!e || !e->OpaqueInside || item.Tint.a < 1 || !Upright(item)) return;
+    // Whole pixels inside the picture's box, in from its outermost raster
+    // pixels (which may be partly clear) and from its filtered edges.
     if (CopiedAsIs(item, box, e))
         box = {std::round(box.x), std::round(box.y), float(e->Width), float(e->Height)};
-    int x0 = static_cast<int>(std::ceil(box.x)) + 1, y0 = static_cast<int>(std::ceil(box.y)) + 1;
-    int x1 = static_cast<int>(std::floor(box.x + box.w)) - 1,
-        y1 = static_cast<int>(std::floor(box.y + box.h)) - 1;
+    const int inX = static_cast<int>(std::ceil(box.w / static_cast<float>(e->Width))) + 1;
+    const int inY = static_cast<int>(std::ceil(box.h / static_cast<float>(e->Height))) + 1;
+    int x0 = static_cast<int>(std::ceil(box.x)) + inX, y0 = static_cast<int>(std::ceil(box.y)) + inY;
+    int x1 = static_cast<int>(std::floor(box.x + box.w)) - inX,
+        y1 = static_cast<int>(std::floor(box.y + box.h)) - inY;
     if (x1 <= x0 || y1 <= y0) return;
     PixelRect inner{x0, y0, x1 - x0, y1 - y0};
     if (item.Clipped) inner = inner.Intersect(ClipPixels(item));

@@ -200,7 +200,7 @@ const TextureCache::Entry* TextureCache::Insert(Known& known, const std::string&
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Raster raster{picture, longSide, false, {texture, surface->w, surface->h, job.Opaque}};
+    Raster raster{picture, longSide, false, {texture, surface->w, surface->h, job.Opaque, job.OpaqueInside}};
     if (!known.Vector) {
         known.Width = static_cast<float>(surface->w);
         known.Height = static_cast<float>(surface->h);

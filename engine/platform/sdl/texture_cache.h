@@ -33,6 +33,7 @@ class TextureCache {
         SDL_Texture* Texture = nullptr;
         int Width = 0, Height = 0;  // texture pixels
         bool Opaque = false;        // every pixel fully covered: no blending needed
+        bool OpaqueInside = false;  // the same but for the outermost pixels
     };
 
     // Rasters are reused while the drawn size is within this factor of theirs.
