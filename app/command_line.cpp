@@ -18,6 +18,8 @@ const char* UsageText() {
            "  --size WxH             window or screen size in pixels (default 1920x1080 headless,\n"
            "                         1280x800 in a window)\n"
            "  --data-dir DIR         persistent data directory (default $XDG_DATA_HOME/polyanka)\n"
+           "  --cache-dir DIR|none   rasterised pictures kept between runs (default\n"
+           "                         $XDG_CACHE_HOME/polyanka or ~/.cache/polyanka); none: no cache\n"
            "  --config FILE          deployment settings file (see README)\n"
            "  --assets DIR           assets folder (default: the one the game was built with)\n"
            "  --headless             no window and no audio device; time advances by script\n"
@@ -85,6 +87,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
             if ((v = need(i, "--automation"))) cl.automation = v;
         } else if (a == "--data-dir") {
             if ((v = need(i, "--data-dir"))) cl.dataDir = v;
+        } else if (a == "--cache-dir") {
+            if ((v = need(i, "--cache-dir"))) {
+                cl.cacheDir = v;
+                if (cl.cacheDir.empty()) cl.error = "--cache-dir needs a folder, or none";
+            }
         } else if (a == "--config") {
             if ((v = need(i, "--config"))) cl.configFile = v;
         } else if (a == "--assets") {

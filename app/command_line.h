@@ -9,6 +9,9 @@ struct CommandLine {
     bool headless = false;
     std::string automation;  // script path or "-" for standard input; empty: none
     std::string dataDir;
+    // Rasterised pictures kept between runs: empty for the default folder,
+    // "none" for no disk cache.
+    std::string cacheDir;
     std::string configFile;
     std::optional<unsigned long long> seed;
     int fps = 60;

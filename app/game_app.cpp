@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
+#include "engine/platform/sdl/picture_disk_cache.h"
 #include "scenes/scene_table.h"
 
 namespace app {
@@ -36,6 +38,8 @@ GameApp::~GameApp() {
     Shutdown();
     _runtime.reset();
     _backend.reset();
+    if (engine::PictureDiskCache::Shared() == _pictureCache.get())
+        engine::PictureDiskCache::SetShared(nullptr);
 }
 
 bool GameApp::Init(const CommandLine& cl) {
@@ -102,6 +106,7 @@ bool GameApp::Init(const CommandLine& cl) {
         engine::WallClock::UseSystemClock();
     }
 
+    OpenPictureCache(cl.cacheDir);
     std::string error;
     _backend = MakeBackend(cl, error);
     if (!_backend || !_backend->Start(*_runtime, error)) {
@@ -111,8 +116,31 @@ bool GameApp::Init(const CommandLine& cl) {
     engine::AudioManager::Instance().Configure(&_backend->Audio(), assets / "audio" / "audio.json");
     _runtime->SetBuildList(scenes::BuildList());
     _runtime->LoadSceneNow(0);
+    // The window shows the scene as soon as it exists: the first frame's
+    // logic starts every component (the music decodes its whole track), and
+    // the window would stay blank meanwhile. On the first menu visit what
+    // shows is the splash; the renderer waits only for the pictures it shows.
+    if (_backend->IsRealTime()) _backend->Present();
     _lastFrame = RealSeconds();
     return true;
+}
+
+void GameApp::OpenPictureCache(const std::string& given) {
+#ifdef __EMSCRIPTEN__
+    // The browser keeps no files of its own between visits worth the space.
+    (void)given;
+#else
+    if (given == "none") return;
+    std::optional<fs::path> dir =
+        given.empty() ? engine::PictureDiskCache::DefaultDir() : std::optional<fs::path>(fs::absolute(given));
+    if (!dir) {
+        engine::Log::Info("No folder for the picture cache; pictures are rasterised each run");
+        return;
+    }
+    // Null when the folder cannot be made: the game then just rasterises.
+    _pictureCache = engine::PictureDiskCache::Open(*dir);
+    engine::PictureDiskCache::SetShared(_pictureCache.get());
+#endif
 }
 
 void GameApp::Step() {

@@ -7,6 +7,7 @@
 #include "app/data_dir_lock.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/backend.h"
+#include "engine/platform/sdl/picture_disk_cache.h"
 
 namespace app {
 
@@ -33,7 +34,11 @@ class GameApp {
     bool WindowClosed() const { return _windowClosed; }
 
   private:
+    void OpenPictureCache(const std::string& given);
+
     DataDirLock _dataDirLock;  // first: held until everything else is gone
+    // Before the backend: its renderers use it until they are gone.
+    std::unique_ptr<engine::PictureDiskCache> _pictureCache;
     std::unique_ptr<engine::Backend> _backend;
     std::unique_ptr<engine::Runtime> _runtime;
     bool _headless = false;

@@ -15,10 +15,10 @@ namespace {
 app::GameApp& Menu() {
     static app::GameApp* game = [] {
         static std::string data = (std::filesystem::temp_directory_path() / "polyanka_draw_bench").string();
-        const char* argv[] = {"polyanka", "--headless", "--size",     "1280x800",
-                              "--seed",   "1",          "--data-dir", data.c_str()};
+        const char* argv[] = {"polyanka", "--headless", "--size",     "1280x800",    "--seed",
+                              "1",        "--data-dir", data.c_str(), "--cache-dir", "none"};
         auto* g = new app::GameApp();
-        if (!g->Init(app::ParseCommandLine(8, argv))) std::abort();
+        if (!g->Init(app::ParseCommandLine(10, argv))) std::abort();
         for (int i = 0; i < 30; ++i) g->Step();
         return g;
     }();

@@ -23,4 +23,16 @@ TEST(CommandLine, TheRendererIsAutoUnlessOneOfTheOthersIsAskedFor) {
     EXPECT_NE(std::string(app::UsageText()).find("--renderer auto|gpu|software"), std::string::npos);
 }
 
+TEST(CommandLine, TheCacheDirIsAFolderOrNoneAndTheDefaultWhenNotGiven) {
+    EXPECT_EQ(Parse({}).cacheDir, "") << "the default folder";
+    for (const char* dir : {"none", "/tmp/pictures", "relative/dir"}) {
+        app::CommandLine cl = Parse({"--cache-dir", dir});
+        EXPECT_EQ(cl.cacheDir, dir);
+        EXPECT_TRUE(cl.error.empty()) << cl.error;
+    }
+    EXPECT_NE(Parse({"--cache-dir", ""}).error.find("--cache-dir"), std::string::npos);
+    EXPECT_FALSE(Parse({"--cache-dir"}).error.empty()) << "a value is needed";
+    EXPECT_NE(std::string(app::UsageText()).find("--cache-dir DIR|none"), std::string::npos);
+}
+
 }  // namespace

@@ -240,7 +240,7 @@ TEST(DiskAudioE2E, IntroPraiseAndWinVoicesReachTheSoundOutput) {
     auto raw = data.Path() / "out.raw";
     ASSERT_TRUE(testsupport::AgreeToPrivacy(data.Path().string()));
     Child child({POLYANKA_BINARY, "--automation", "-", "--size", "1280x800", "--seed", "2", "--data-dir",
-                 data.Path().string(), "--assets", assets.Path().string()},
+                 data.Path().string(), "--assets", assets.Path().string(), "--cache-dir", "none"},
                 {"DISPLAY=" + display.Name(), kNoLeakCheckInWindows, "SDL_AUDIODRIVER=disk",
                  "SDL_DISKAUDIOFILE=" + raw.string()});
     ASSERT_TRUE(child.Running());

@@ -20,8 +20,9 @@ TEST(WindowE2E, ARealClickOnTheMemoryButtonOpensItsScene) {
     std::string displayEnv = "DISPLAY=" + display.Name();
     std::vector<std::string> env{displayEnv, kNoLeakCheckInWindows, "SDL_AUDIODRIVER=disk",
                                  "SDL_DISKAUDIOFILE=" + (data.Path() / "audio.raw").string()};
+    // A picture cache of its own: the window draws through it as a family's would.
     Child game({POLYANKA_BINARY, "--automation", "-", "--size", "1280x800", "--seed", "1", "--data-dir",
-                data.Path().string()},
+                data.Path().string(), "--cache-dir", (data.Path() / "picture-cache").string()},
                env);
     ASSERT_TRUE(game.Running());
     auto isEv = [](const char* ev) {

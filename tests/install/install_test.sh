@@ -29,7 +29,7 @@ mkdir -p "$scratch/elsewhere" "$scratch/data"
 cd "$scratch/elsewhere"
 # A fresh data directory: past the splash, the consent and the start-up video first.
 printf 'wait 3\ntap Menu/Privacy/Block/Panel/Yes\nwait 8\ntap Menu/LevelButtons/Memory\nwait 1\n' > script.txt
-"$prefix/bin/polyanka" --headless --automation script.txt --data-dir "$scratch/data" > out.jsonl \
+"$prefix/bin/polyanka" --headless --automation script.txt --data-dir "$scratch/data" --cache-dir none > out.jsonl \
   || fail "the installed program exited with $?"
 grep -q '"ev":"scene".*"scene":0' out.jsonl || fail "no menu scene"
 grep -q '"group":"BubbleHit9"' out.jsonl || fail "no click sound"

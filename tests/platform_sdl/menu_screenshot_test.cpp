@@ -34,9 +34,9 @@ bool Same(Color a, Color b) {
 class MenuShot : public ::testing::Test {
   protected:
     void SetUp() override {
-        const char* argv[] = {"polyanka", "--headless", "--size",     "1280x800",
-                              "--seed",   "3",          "--data-dir", data.Path().c_str()};
-        app::CommandLine cl = app::ParseCommandLine(8, argv);
+        const char* argv[] = {"polyanka",   "--headless",        "--size",      "1280x800", "--seed", "3",
+                              "--data-dir", data.Path().c_str(), "--cache-dir", "none"};
+        app::CommandLine cl = app::ParseCommandLine(10, argv);
         cl.assetsDir = POLYANKA_ASSETS_DIR;
         ASSERT_TRUE(game.Init(cl));
         // A fresh data directory: accept the consent, then let the splash and

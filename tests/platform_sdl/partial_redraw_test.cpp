@@ -65,9 +65,9 @@ struct SideBySide {
 
 TEST(PartialRedraw, TheAnimatedMenuLooksTheSameDrawnInPartsAsDrawnWhole) {
     testsupport::TempDir data{"sdl_partial_menu"};
-    const char* argv[] = {"polyanka", "--headless", "--size",     "1280x800",
-                          "--seed",   "5",          "--data-dir", data.Path().c_str()};
-    app::CommandLine cl = app::ParseCommandLine(8, argv);
+    const char* argv[] = {"polyanka",   "--headless",        "--size",      "1280x800", "--seed", "5",
+                          "--data-dir", data.Path().c_str(), "--cache-dir", "none"};
+    app::CommandLine cl = app::ParseCommandLine(10, argv);
     cl.assetsDir = POLYANKA_ASSETS_DIR;
     app::GameApp game;
     ASSERT_TRUE(game.Init(cl));
@@ -135,6 +135,47 @@ TEST(PartialRedraw, MovedTurnedClippedAndRemovedItemsLeaveNothingBehind) {
     EXPECT_GT(s.partialFrames, 0);
     ASSERT_TRUE(frame());
     EXPECT_TRUE(s.changes.Drawer()->Damage().empty()) << "a frame like the last draws nothing";
+}
+
+TEST(PartialRedraw, WhatAnOpaquePictureCoversIsNotDrawnAndShowsWholeOnceUncovered) {
+    sdltest::PictureScene scene;
+    Image* red = scene.AddImage("Red", "red_square.svg", {40, 40}, {-30, 0});
+    Image* blue = scene.AddImage("Blue", "blue_square.svg", {30, 30}, {40, 10});
+    // Last, so on top: the screen and more, like the menu's splash.
+    Image* cover = scene.AddImage("Cover", "green_square.svg", {300, 300});
+    SideBySide s;
+    auto frame = [&] {
+        s.Frame(scene.Rt(), 200, 100);
+        return !::testing::Test::HasFatalFailure();
+    };
+    ASSERT_TRUE(frame());
+    EXPECT_TRUE(sdltest::Near(s.changes.PixelAt(70, 50), {0, 1, 0, 1})) << "the cover";
+    // Changes under the cover are no change to the frame.
+    red->GetTransform().SetLocalPosition({10, -20, 0});
+    blue->Color = {1, 1, 1, 0.5f};
+    ASSERT_TRUE(frame());
+    EXPECT_TRUE(s.changes.Drawer()->Damage().empty()) << "nothing visible changed";
+    // Each uncovering shows everything under it as it is now.
+    std::vector<std::function<void()>> changes = {
+        [&] {
+            cover->Color = {1, 1, 1, 0.99f};
+        },  // no longer opaque
+        [&] {
+            cover->Color = {1, 1, 1, 1};
+        },  // covering again
+        [&] {
+            cover->GetTransform().SetLocalPosition({120, 0, 0});
+        },  // half the screen now
+        [&] {
+            red->GetTransform().SetLocalPosition({-60, 0, 0});
+        },
+        [&] { cover->GetGameObject()->SetActive(false); },
+    };
+    for (auto& change : changes) {
+        change();
+        ASSERT_TRUE(frame());
+    }
+    EXPECT_TRUE(sdltest::Near(s.changes.PixelAt(40, 50), {1, 0, 0, 1})) << "red, where it moved meanwhile";
 }
 
 TEST(PartialRedraw, ANewOutputOrAForgottenFrameIsDrawnWhole) {

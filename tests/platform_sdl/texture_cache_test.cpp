@@ -99,6 +99,39 @@ TEST(TextureCache, BitmapsHaveOneTextureAtTheirOwnSize) {
     EXPECT_EQ(c.LoadCount(), 1);
 }
 
+TEST(TextureCache, RastersAskedForAheadAreMadeMeanwhileAndGetWaitsOnlyForItsOwn) {
+    sdltest::PictureScene scene;
+    scene.Draw();
+    // No workers, as in the browser: what is made when shows plainly.
+    TextureCache c(CacheFixture::RendererOf(scene), 64 << 20, 1, nullptr, 0);
+    c.Request({{"red_square.svg", 100, 100}, {"green_square.svg", 50, 50}, {"blue_square.svg", 30, 30}});
+    c.Request({{"red_square.svg", 101, 101}});  // within the reuse factor: the same raster
+    EXPECT_EQ(c.Pending(), 3u);
+    EXPECT_EQ(c.LoadCount(), 0) << "asking makes nothing yet";
+    const auto* green = c.Get("green_square.svg", 50, 50);
+    ASSERT_NE(green, nullptr);
+    EXPECT_EQ(green->Width, 50);
+    EXPECT_EQ(c.LoadCount(), 1) << "only the one asked for";
+    EXPECT_EQ(c.Pending(), 2u);
+    // Between frames the rest is made, one at a time.
+    c.Collect();
+    EXPECT_EQ(c.LoadCount(), 2);
+    c.Collect();
+    EXPECT_EQ(c.Pending(), 0u);
+    c.Get("red_square.svg", 100, 100);
+    c.Get("blue_square.svg", 30, 30);
+    EXPECT_EQ(c.LoadCount(), 3) << "Get found them made";
+
+    // With workers the result is the same rasters, however the work was shared.
+    TextureCache w(CacheFixture::RendererOf(scene), 64 << 20, 1, nullptr, 4);
+    w.Request({{"red_square.svg", 100, 100}, {"green_square.svg", 50, 50}, {"blue_square.svg", 30, 30}});
+    EXPECT_EQ(w.Get("blue_square.svg", 30, 30)->Height, w.Get("blue_square.svg", 30, 30)->Width);
+    w.Prefetch({});
+    EXPECT_EQ(w.Pending(), 0u);
+    EXPECT_EQ(w.Get("red_square.svg", 100, 100)->Width, 100);
+    EXPECT_EQ(w.LoadCount(), 3);
+}
+
 TEST(TextureCache, UnreadablePicturesAreLoggedOnce) {
     CacheFixture f(64 << 20);
     std::ofstream(f.scene.Dir() / "broken.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>";

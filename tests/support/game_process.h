@@ -37,13 +37,19 @@ struct GameRun {
     }
 };
 
+// The game's own picture cache is never the real user's in a test: none,
+// unless the arguments name one.
+inline std::string NoUserCache(const std::string& args) {
+    return args.find("--cache-dir") == std::string::npos ? "--cache-dir none " + args : args;
+}
+
 inline GameRun RunGame(const std::string& script, const std::string& dataDir,
                        const std::string& extraArgs = "") {
     static int counter = 0;
     std::string scriptPath = dataDir + "/script_" + std::to_string(counter++) + ".txt";
     std::ofstream(scriptPath) << script;
     std::string cmd = std::string("'") + POLYANKA_BINARY + "' --headless --automation '" + scriptPath +
-                      "' --data-dir '" + dataDir + "' " + extraArgs + " 2>/dev/null";
+                      "' --data-dir '" + dataDir + "' " + NoUserCache(extraArgs) + " 2>/dev/null";
     GameRun run;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return run;
@@ -74,7 +80,7 @@ struct PlainRun {
 };
 
 inline PlainRun RunBinary(const std::string& args) {
-    std::string cmd = std::string("'") + POLYANKA_BINARY + "' " + args + " 2>&1";
+    std::string cmd = std::string("'") + POLYANKA_BINARY + "' " + NoUserCache(args) + " 2>&1";
     PlainRun run;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return run;

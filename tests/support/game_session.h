@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -36,6 +37,9 @@ class GameSession {
         posix_spawn_file_actions_addclose(&actions, out[0]);
         std::vector<std::string> args = {binary, "--headless", "--automation", "-", "--data-dir", dataDir};
         for (auto& a : extraArgs) args.push_back(a);
+        // Never the real user's picture cache.
+        if (std::find(args.begin(), args.end(), "--cache-dir") == args.end())
+            args.insert(args.end(), {"--cache-dir", "none"});
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

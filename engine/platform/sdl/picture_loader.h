@@ -24,6 +24,8 @@ class PictureLoader {
     // An SVG fitted inside width x height keeping its shape; a bitmap at its
     // own size. Null (with `error`) when it cannot be read. The caller frees it.
     static SDL_Surface* Load(const std::filesystem::path& file, int width, int height, std::string& error);
+    // An SVG already read into memory, fitted inside width x height.
+    static SDL_Surface* LoadSvgBytes(const std::string& bytes, int width, int height, std::string& error);
     // A picture rasterised at width x height (as Load does) written as PNG;
     // the asset scripts make the application's icon sizes with it.
     static bool SavePng(const std::filesystem::path& file, int width, int height,

@@ -13,7 +13,8 @@
 #ifdef POLYANKA_HAS_LIBAV
 #include "engine/platform/sdl/video_module_loader.h"
 #endif
-#include "engine/platform/sdl/picture_loader.h"
+#include "engine/platform/sdl/picture_disk_cache.h"
+#include "engine/platform/sdl/raster_pool.h"
 #include "engine/platform/sdl/sdl_audio_device.h"
 #include "engine/platform/sdl/sdl_renderer.h"
 #include "engine/render/screen.h"
@@ -137,11 +138,15 @@ void SdlBackend::MakeKeptFrame() {
 
 void SdlBackend::SetWindowIcon() {
     if (_options.Icon.empty()) return;
-    std::string error;
     // Window managers scale it down as they need; 256 pixels reads well everywhere.
-    SDL_Surface* icon = PictureLoader::Load(Resources::PathOf(_options.Icon), 256, 256, error);
+    RasterPool::Job job;
+    job.File = Resources::PathOf(_options.Icon);
+    job.Width = job.Height = 256;
+    // Made before the first frame: from the disk cache when it can be.
+    RasterPool::Make(job, PictureDiskCache::Shared());
+    SDL_Surface* icon = job.Surface;
     if (!icon) {
-        Log::Warning("The window icon " + _options.Icon + " cannot be read: " + error);
+        Log::Warning("The window icon " + _options.Icon + " cannot be read: " + job.Error);
         return;
     }
     SDL_SetWindowIcon(_window, icon);

@@ -103,6 +103,7 @@ PixelRect SdlRenderer::OutputRect() const {
 
 void SdlRenderer::Draw(const DrawList& list) {
     PixelRect screen = OutputRect();
+    _textures.Collect();
     Prefetch(list);
     ComputeBounds(list, screen);
     DrawWhole(list, screen);
@@ -110,6 +111,7 @@ void SdlRenderer::Draw(const DrawList& list) {
 
 bool SdlRenderer::DrawChanges(const DrawList& list) {
     PixelRect screen = OutputRect();
+    _textures.Collect();
     if (!SameShape(list, screen.W, screen.H)) {
         Prefetch(list);
         ComputeBounds(list, screen);
@@ -137,9 +139,13 @@ bool SdlRenderer::DrawChanges(const DrawList& list) {
 }
 
 void SdlRenderer::Prefetch(const DrawList& list) {
-    // A new scene's pictures are made side by side before its first frame needs them.
+    // A new scene's pictures are made side by side, the topmost first: the
+    // frame waits only for those it shows, and what an opaque picture covers
+    // (the menu behind its splash) goes on being made while frames are shown.
     _wants.clear();
-    for (const DrawItem& item : list.Items()) {
+    const auto& items = list.Items();
+    for (size_t k = items.size(); k-- > 0;) {
+        const DrawItem& item = items[k];
         if (item.Kind == DrawKind::Text || item.Picture.empty() || VideoPlayer::FrameFor(item.Source))
             continue;
         float aspect = _textures.Aspect(item.Picture);
@@ -147,18 +153,73 @@ void SdlRenderer::Prefetch(const DrawList& list) {
         SDL_FRect box = Placed(item, aspect);
         _wants.push_back({item.Picture, box.w, box.h});
     }
-    _textures.Prefetch(_wants);
+    _textures.Request(_wants);
 }
 
 void SdlRenderer::ComputeBounds(const DrawList& list, const PixelRect& screen) {
     const auto& items = list.Items();
-    _bounds.resize(items.size());
-    _uncut.resize(items.size());
-    for (size_t i = 0; i < items.size(); ++i) {
-        bool uncut = true;
-        _bounds[i] = BoundsOf(items[i], uncut).Intersect(screen);
-        _uncut[i] = uncut;
+    const size_t n = items.size();
+    _bounds.assign(n, PixelRect{});
+    _uncut.assign(n, 1);
+    _hidden.assign(n, 0);
+    _covers.clear();
+    // Top down, in the order the frame is painted over: an item inside what
+    // an opaque picture above it covers is neither drawn nor waited for.
+    const auto& passes = list.Passes();
+    for (size_t p = passes.size(); p-- > 0;) {
+        const DrawPass& pass = passes[p];
+        const size_t first = std::min(pass.FirstItem, n), last = std::min(pass.FirstItem + pass.ItemCount, n);
+        for (size_t i = last; i-- > first;) Measure(items[i], i, screen);
+        // Its clear paints over everything drawn before it.
+        if (pass.Clear) AddCover(screen);
     }
+}
+
+void SdlRenderer::Measure(const DrawItem& item, size_t i, const PixelRect& screen) {
+    // Under a picture that covers the whole screen nothing needs measuring
+    // (a text would otherwise be laid out just to find it hidden).
+    if (Covered(screen)) {
+        _hidden[i] = 1;
+        return;
+    }
+    SDL_FRect box{};
+    _bounds[i] = BoundsOf(item, box).Intersect(screen);
+    if (_bounds[i].Empty()) return;
+    if (Covered(_bounds[i])) {
+        _hidden[i] = 1;
+        return;
+    }
+    if (item.Kind == DrawKind::Text || item.Picture.empty() || VideoPlayer::FrameFor(item.Source) ||
+        item.Fill != FillMethod::Simple)
+        return;
+    // Shown: its raster is needed now (and waited for, when still being made).
+    const TextureCache::Entry* e = _textures.Get(item.Picture, box.w, box.h);
+    _uncut[i] = !CopiedAsIs(item, box, e);
+    if (!e || !e->OpaqueInside || item.Tint.a < 1 || !Upright(item)) return;
+    // Whole pixels inside the picture's box, in from its outermost raster
+    // pixels (which may be partly clear) and from its filtered edges.
+    if (CopiedAsIs(item, box, e))
+        box = {std::round(box.x), std::round(box.y), float(e->Width), float(e->Height)};
+    const int inX = static_cast<int>(std::ceil(box.w / static_cast<float>(e->Width))) + 1;
+    const int inY = static_cast<int>(std::ceil(box.h / static_cast<float>(e->Height))) + 1;
+    int x0 = static_cast<int>(std::ceil(box.x)) + inX, y0 = static_cast<int>(std::ceil(box.y)) + inY;
+    int x1 = static_cast<int>(std::floor(box.x + box.w)) - inX,
+        y1 = static_cast<int>(std::floor(box.y + box.h)) - inY;
+    if (x1 <= x0 || y1 <= y0) return;
+    PixelRect inner{x0, y0, x1 - x0, y1 - y0};
+    if (item.Clipped) inner = inner.Intersect(ClipPixels(item));
+    AddCover(inner);
+}
+
+bool SdlRenderer::Covered(const PixelRect& r) const {
+    return std::any_of(_covers.begin(), _covers.end(), [&](const PixelRect& c) { return c.Contains(r); });
+}
+
+void SdlRenderer::AddCover(const PixelRect& r) {
+    // A few big ones do all the work (a splash, a full-screen panel); the rest are not worth a look.
+    constexpr size_t kMaxCovers = 8;
+    if (r.Empty() || _covers.size() >= kMaxCovers || Covered(r)) return;
+    _covers.push_back(r);
 }
 
 bool SdlRenderer::SameShape(const DrawList& list, int w, int h) const {
@@ -177,7 +238,9 @@ void SdlRenderer::Collect(const DrawList& list, const PixelRect& screen) {
     _damage.Clear();
     size_t n = std::max(items.size(), _lastItems.size());
     for (size_t i = 0; i < n; ++i) {
-        bool now = i < items.size(), before = i < _lastItems.size();
+        // An item covered by an opaque picture is no part of the frame.
+        bool now = i < items.size() && !_hidden[i], before = i < _lastItems.size() && !_lastHidden[i];
+        if (!now && !before) continue;
         // A video's picture changes under an unchanged item.
         if (now && before && FrameChange::SameItem(items[i], _lastItems[i]) &&
             !VideoPlayer::FrameFor(items[i].Source))
@@ -189,7 +252,7 @@ void SdlRenderer::Collect(const DrawList& list, const PixelRect& screen) {
     for (bool grown = true; grown;) {
         grown = false;
         for (size_t i = 0; i < items.size(); ++i) {
-            if (!_uncut[i] || _bounds[i].Empty()) continue;
+            if (!_uncut[i] || _hidden[i] || _bounds[i].Empty()) continue;
             for (const PixelRect& r : _damage.Rects()) {
                 if (!r.Overlaps(_bounds[i]) || r.Contains(_bounds[i])) continue;
                 _damage.Add(_bounds[i], screen);
@@ -216,6 +279,7 @@ void SdlRenderer::Remember(const DrawList& list, int w, int h) {
     _lastItems.assign(list.Items().begin(), list.Items().end());
     _lastPasses.assign(list.Passes().begin(), list.Passes().end());
     _lastBounds.swap(_bounds);
+    _lastHidden.swap(_hidden);
     _keptW = w;
     _keptH = h;
     _kept = true;
@@ -242,19 +306,15 @@ void SdlRenderer::DrawPasses(const DrawList& list, const PixelRect* region) {
     for (const DrawPass& pass : list.Passes()) {
         if (pass.Clear) FillRegion(pass.Background);
         for (size_t i = pass.FirstItem; i < pass.FirstItem + pass.ItemCount && i < items.size(); ++i) {
-            if (region && !_bounds[i].Overlaps(*region)) continue;
+            if (_hidden[i] || (region && !_bounds[i].Overlaps(*region))) continue;
             DrawItemOnce(items[i]);
         }
     }
     _region = nullptr;
 }
 
-PixelRect SdlRenderer::BoundsOf(const DrawItem& item, bool& uncut) {
-    // SDL's software renderer maps a scaled or turned picture onto its pixels
-    // from where the clip cuts it: such an item is only ever drawn whole.
-    uncut = true;
+PixelRect SdlRenderer::BoundsOf(const DrawItem& item, SDL_FRect& box) {
     if (item.Tint.a <= 0 || item.Size.x <= 0 || item.Size.y <= 0) return {};
-    SDL_FRect box{};
     if (item.Kind == DrawKind::Text) {
         if (item.Text.empty() || item.FontSize <= 0) return {};
         TextCache::Request r{item.Text, item.Font, item.FontSize, item.Tint, item.Size.x, item.Alignment};
@@ -270,8 +330,6 @@ PixelRect SdlRenderer::BoundsOf(const DrawItem& item, bool& uncut) {
             aspect = _textures.Aspect(item.Picture);
         if (aspect <= 0) return {};
         box = Placed(item, aspect);
-        if (!VideoPlayer::FrameFor(item.Source) && item.Fill == FillMethod::Simple)
-            uncut = !CopiedAsIs(item, box, _textures.Get(item.Picture, box.w, box.h));
     }
     // Turned about the item's centre, as it is drawn; the corners bound it.
     float a = -item.Rotation * kDeg2Rad;

@@ -14,6 +14,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -68,7 +69,11 @@ class SdlRenderer {
         uint64_t UsedInFrame = 0;
     };
 
-    PixelRect BoundsOf(const DrawItem& item, bool& uncut);
+    // Where the item draws (its picture's box in `box`), as far as the pixels go.
+    PixelRect BoundsOf(const DrawItem& item, SDL_FRect& box);
+    void Measure(const DrawItem& item, size_t index, const PixelRect& screen);
+    bool Covered(const PixelRect& r) const;
+    void AddCover(const PixelRect& r);
     void Prefetch(const DrawList& list);
     void ComputeBounds(const DrawList& list, const PixelRect& screen);
     bool SameShape(const DrawList& list, int w, int h) const;
@@ -98,7 +103,12 @@ class SdlRenderer {
     std::vector<DrawPass> _lastPasses;
     std::vector<PixelRect> _lastBounds;
     std::vector<PixelRect> _bounds;  // this frame's items
-    std::vector<char> _uncut;        // drawn whole or not at all
+    // SDL's software renderer maps a scaled or turned picture onto its pixels
+    // from where the clip cuts it: such an item is only ever drawn whole.
+    std::vector<char> _uncut;   // drawn whole or not at all
+    std::vector<char> _hidden;  // under an opaque picture: not drawn
+    std::vector<char> _lastHidden;
+    std::vector<PixelRect> _covers;  // painted over by opaque pictures, this frame
     int _keptW = 0, _keptH = 0;
     bool _kept = false;
     DamageRegion _damage;

@@ -3,10 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <cstring>
-#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -17,30 +14,11 @@ namespace engine {
 namespace {
 // No raster is made larger than this on its long side, whatever is asked.
 constexpr int kMaxSide = 4096;
-
-bool FullyOpaque(SDL_Surface* s) {
-    if (!s->format->Amask) return true;
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    bool opaque = true;
-    for (int y = 0; y < s->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
-        for (int x = 0; x < s->w; ++x) {
-            Uint32 px = 0;
-            std::memcpy(&px, row + static_cast<size_t>(x) * s->format->BytesPerPixel,
-                        std::min<size_t>(4, s->format->BytesPerPixel));
-            if ((px & s->format->Amask) != s->format->Amask) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    return opaque;
-}
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, size_t byteBudget, int bucket)
-    : _renderer(renderer), _budget(byteBudget), _bucket(std::max(1, bucket)) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, size_t byteBudget, int bucket, PictureDiskCache* disk,
+                           unsigned threads)
+    : _renderer(renderer), _budget(byteBudget), _bucket(std::max(1, bucket)), _pool(disk, threads) {}
 
 TextureCache::~TextureCache() {
     Clear();
@@ -108,7 +86,25 @@ void TextureCache::RasterSize(const Known& known, int longSide, int& w, int& h) 
     h = wide ? std::max(1, static_cast<int>(std::ceil(longSide * known.Height / known.Width))) : longSide;
 }
 
+std::vector<TextureCache::Lru::iterator>::const_iterator TextureCache::FindRaster(const Known& known,
+                                                                                  float wantLong,
+                                                                                  int bucket) const {
+    return std::find_if(known.Rasters.begin(), known.Rasters.end(),
+                        [&](Lru::iterator it) { return Close(*it, wantLong, bucket); });
+}
+
+std::vector<TextureCache::Planned>::iterator TextureCache::FindPlanned(const Known& known,
+                                                                       std::string_view picture,
+                                                                       float wantLong, int bucket) {
+    if (known.Failed || !known.Vector) return _planned.end();
+    return std::find_if(_planned.begin(), _planned.end(), [&](const Planned& p) {
+        return p.Picture == picture && Close(Raster{{}, p.LongSide, false, {}}, wantLong, bucket);
+    });
+}
+
 const TextureCache::Entry* TextureCache::Get(std::string_view picture, float drawnW, float drawnH) {
+    // Only the raster asked for is taken here: making the textures of others
+    // that happen to be finished would keep this frame waiting for them.
     Known& known = Lookup(picture);
     if (known.Failed) return nullptr;
     if (!known.Vector) {
@@ -117,93 +113,94 @@ const TextureCache::Entry* TextureCache::Get(std::string_view picture, float dra
     }
     float wantLong = 0;
     int bucket = WantedSide(known, drawnW, drawnH, wantLong);
-    for (auto it : known.Rasters) {
-        if (Close(*it, wantLong, bucket)) {
-            it->Stale = false;
-            return Touch(it);
-        }
+    if (auto it = FindRaster(known, wantLong, bucket); it != known.Rasters.end()) {
+        (*it)->Stale = false;
+        return Touch(*it);
     }
     // A stale raster of this picture is replaced rather than kept beside the new one.
     for (auto it : std::vector(known.Rasters))
         if (it->Stale) Drop(it);
+    if (auto planned = FindPlanned(known, picture, wantLong, bucket); planned != _planned.end())
+        return Take(planned, _pool.Wait(planned->Ticket));
     return Load(known, std::string(picture), bucket);
 }
 
-void TextureCache::Prefetch(const std::vector<Want>& wants) {
-    struct Job {
-        Known* Of;
-        std::string Picture;
-        int LongSide;
-        float WantLong;
-        int W, H;
-        SDL_Surface* Surface = nullptr;
-        std::string Error;
-    };
-    std::vector<Job> jobs;
+RasterPool::Job TextureCache::JobFor(const Known& known, const std::string& picture, int longSide) const {
+    RasterPool::Job job;
+    job.File = Resources::PathOf(picture);
+    if (known.Vector) RasterSize(known, longSide, job.Width, job.Height);
+    return job;
+}
+
+void TextureCache::Request(const std::vector<Want>& wants) {
     for (const Want& want : wants) {
         Known& known = Lookup(want.Picture);
         if (known.Failed || !known.Vector || known.Width <= 0 || known.Height <= 0) continue;
         float wantLong = 0;
         int bucket = WantedSide(known, want.DrawnW, want.DrawnH, wantLong);
-        bool made = std::any_of(known.Rasters.begin(), known.Rasters.end(),
-                                [&](Lru::iterator it) { return Close(*it, wantLong, bucket); });
-        bool planned = std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) {
-            return j.Of == &known && Close(Raster{{}, j.LongSide, false, {}}, wantLong, bucket);
-        });
-        if (made || planned) continue;
-        Job job{&known, std::string(want.Picture), bucket, wantLong, 0, 0, nullptr, {}};
-        RasterSize(known, bucket, job.W, job.H);
-        jobs.push_back(std::move(job));
+        if (FindRaster(known, wantLong, bucket) != known.Rasters.end()) continue;
+        if (FindPlanned(known, want.Picture, wantLong, bucket) != _planned.end()) continue;
+        std::string picture(want.Picture);
+        RasterPool::Ticket ticket = _pool.Submit(JobFor(known, picture, bucket));
+        _planned.push_back({std::move(picture), bucket, ticket});
     }
-    if (jobs.size() < 2) return;  // Get makes a single one just as fast
-#ifdef __EMSCRIPTEN__
-    // In the browser a worker's file reads are carried out by the main thread,
-    // which would be waiting here for the workers: rasterise on this thread.
-    unsigned threads = 1;
-#else
-    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-#endif
-    threads = std::min<unsigned>(threads, static_cast<unsigned>(jobs.size()));
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        // Each file is read and rasterised by one thread into its own surface.
-        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
-            Job& j = jobs[i];
-            j.Surface = PictureLoader::Load(Resources::PathOf(j.Picture), j.W, j.H, j.Error);
-        }
-    };
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool) t.join();
-    for (Job& j : jobs) {
-        ++_loads;
-        Insert(*j.Of, j.Picture, j.LongSide, j.Surface, std::move(j.Error));
+}
+
+void TextureCache::Prefetch(const std::vector<Want>& wants) {
+    Request(wants);
+    while (!_planned.empty()) Take(_planned.begin(), _pool.Wait(_planned.front().Ticket));
+}
+
+void TextureCache::Collect() {
+    if (_planned.empty()) return;
+    // Without workers the rasters asked for ahead are made here, one a frame.
+    _pool.RunOneHere();
+    TakeFinished();
+}
+
+void TextureCache::TakeFinished() {
+    for (auto& [ticket, job] : _pool.TakeFinished()) {
+        auto planned = std::find_if(_planned.begin(), _planned.end(),
+                                    [&](const Planned& p) { return p.Ticket == ticket; });
+        if (planned != _planned.end())
+            Take(planned, std::move(job));
+        else if (job.Surface)
+            SDL_FreeSurface(job.Surface);
     }
+}
+
+const TextureCache::Entry* TextureCache::Take(std::vector<Planned>::iterator planned, RasterPool::Job job) {
+    Planned p = std::move(*planned);
+    _planned.erase(planned);
+    ++_loads;
+    Known& known = Lookup(p.Picture);
+    return Insert(known, p.Picture, p.LongSide, std::move(job));
 }
 
 const TextureCache::Entry* TextureCache::Load(Known& known, const std::string& picture, int longSide) {
-    int w = 0, h = 0;
-    if (known.Vector) RasterSize(known, longSide, w, h);
-    std::string error;
-    SDL_Surface* surface = PictureLoader::Load(Resources::PathOf(picture), w, h, error);
+    RasterPool::Job job = JobFor(known, picture, longSide);
+    RasterPool::Make(job, _pool.Disk());
     ++_loads;
-    return Insert(known, picture, longSide, surface, std::move(error));
+    return Insert(known, picture, longSide, std::move(job));
 }
 
 const TextureCache::Entry* TextureCache::Insert(Known& known, const std::string& picture, int longSide,
-                                                SDL_Surface* surface, std::string error) {
+                                                RasterPool::Job job) {
+    SDL_Surface* surface = job.Surface;
+    std::string error = std::move(job.Error);
+    if (job.FromDisk) ++_diskHits;
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
     if (!texture) {
         if (surface) error = SDL_GetError();
         if (surface) SDL_FreeSurface(surface);
+        if (known.Failed) return nullptr;  // said once
         known.Failed = true;
         Log::Warning("Picture cannot be read: " + picture + " (" + error + ")");
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Raster raster{picture, longSide, false, {texture, surface->w, surface->h, FullyOpaque(surface)}};
+    Raster raster{picture, longSide, false, {texture, surface->w, surface->h, job.Opaque, job.OpaqueInside}};
     if (!known.Vector) {
         known.Width = static_cast<float>(surface->w);
         known.Height = static_cast<float>(surface->h);

@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/platform/sdl/picture_disk_cache.h"
+#include "engine/platform/sdl/raster_pool.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -19,13 +23,17 @@ namespace engine {
 // drawn (rounded up to a bucket) and drawn from that raster while the drawn size
 // stays within a quarter of it; a bigger change, or a window resize, brings a
 // fresh raster. Bitmaps have one texture each. The total size of the textures
-// is bounded: the least recently used go first.
+// is bounded: the least recently used go first. Rasters can be asked for ahead
+// (Request): they are made on worker threads while frames go on, and a Get
+// that needs one of them waits for just that one. With a disk cache, rasters
+// made in an earlier run are read back instead of made again.
 class TextureCache {
   public:
     struct Entry {
         SDL_Texture* Texture = nullptr;
         int Width = 0, Height = 0;  // texture pixels
         bool Opaque = false;        // every pixel fully covered: no blending needed
+        bool OpaqueInside = false;  // the same but for the outermost pixels
     };
 
     // Rasters are reused while the drawn size is within this factor of theirs.
@@ -35,7 +43,10 @@ class TextureCache {
 
     // `bucket` 1 rasterises at the exact drawn size: a software renderer then
     // copies pictures pixel for pixel instead of scaling them.
-    TextureCache(SDL_Renderer* renderer, size_t byteBudget, int bucket = kBucket);
+    // `disk` may be null (no disk cache); it must outlive the cache.
+    TextureCache(SDL_Renderer* renderer, size_t byteBudget, int bucket = kBucket,
+                 PictureDiskCache* disk = PictureDiskCache::Shared(),
+                 unsigned threads = RasterPool::DefaultThreads());
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -50,19 +61,29 @@ class TextureCache {
         std::string_view Picture;
         float DrawnW = 0, DrawnH = 0;
     };
-    // Rasterises, on worker threads, every picture of `wants` that Get would
-    // have to rasterise now, so that the Get calls of a first frame find them
-    // made instead of making them one after another. Textures are still made
-    // here, on the calling thread.
+    // Starts rasterising, on worker threads and in this order, every picture
+    // of `wants` that Get would have to rasterise now; returns at once. Get
+    // then waits for (or makes) only the one it is asked for. Textures are
+    // made on this thread, in Get or Collect.
+    void Request(const std::vector<Want>& wants);
+    // Request, then wait for all of them: the Get calls of a first frame find
+    // them made instead of making them one after another.
     void Prefetch(const std::vector<Want>& wants);
+    // Takes the rasters the workers have finished (with no workers, makes one
+    // of those asked for). Get does it too; a frame calls it once to move on.
+    void Collect();
+    // Rasters asked for and not yet taken.
+    size_t Pending() const { return _planned.size(); }
     // After a window resize every raster is checked against its next drawn size.
     void MarkResized();
     void Clear();
 
     size_t Bytes() const { return _bytes; }
     size_t Count() const { return _lru.size(); }
-    // Rasterisations (and bitmap loads) so far.
+    // Rasterisations (and bitmap loads) so far, counting those read from the disk cache.
     int LoadCount() const { return _loads; }
+    // Of those, the ones read from the disk cache.
+    int DiskHits() const { return _diskHits; }
 
   private:
     struct Raster {
@@ -79,11 +100,25 @@ class TextureCache {
         std::vector<Lru::iterator> Rasters;
     };
 
+    // A raster asked for ahead and not yet taken.
+    struct Planned {
+        std::string Picture;
+        int LongSide = 0;
+        RasterPool::Ticket Ticket = 0;
+    };
+
     Known& Lookup(std::string_view picture);
     const Entry* Touch(Lru::iterator it);
     const Entry* Load(Known& known, const std::string& picture, int longSide);
-    const Entry* Insert(Known& known, const std::string& picture, int longSide, SDL_Surface* surface,
-                        std::string error);
+    const Entry* Insert(Known& known, const std::string& picture, int longSide, RasterPool::Job job);
+    const Entry* Take(std::vector<Planned>::iterator planned, RasterPool::Job job);
+    void TakeFinished();
+    std::vector<Planned>::iterator FindPlanned(const Known& known, std::string_view picture, float wantLong,
+                                               int bucket);
+    RasterPool::Job JobFor(const Known& known, const std::string& picture, int longSide) const;
+    // The raster Get would draw from, or the end.
+    std::vector<Lru::iterator>::const_iterator FindRaster(const Known& known, float wantLong,
+                                                          int bucket) const;
     // The raster Get would draw from for a box whose long side wants wantLong pixels.
     static bool Close(const Raster& r, float wantLong, int bucket);
     int WantedSide(const Known& known, float drawnW, float drawnH, float& wantLong) const;
@@ -97,8 +132,12 @@ class TextureCache {
     int _bucket;
     size_t _bytes = 0;
     int _loads = 0;
+    int _diskHits = 0;
     Lru _lru;  // most recently used first
     std::map<std::string, Known, std::less<>> _known;
+    std::vector<Planned> _planned;
+    // Last: its workers stop before anything they might hand back to goes.
+    RasterPool _pool;
 };
 
 }  // namespace engine
