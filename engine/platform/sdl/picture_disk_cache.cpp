@@ -242,7 +242,8 @@ bool PictureDiskCache::Store(const Key& key, const Pixels& pixels) {
         ::unlink(temp.c_str());
         return false;
     }
-    Count(path, kHeaderSize + pixels.Bytes.size() - std::min(replaced, kHeaderSize + pixels.Bytes.size()));
+    const uint64_t written = kHeaderSize + pixels.Bytes.size();
+    Count(path, written - std::min(replaced, written));
     return true;
 }
 

@@ -159,9 +159,11 @@ void TextureCache::Collect() {
 }
 
 void TextureCache::TakeFinished() {
-    for (auto& [ticket, job] : _pool.TakeFinished()) {
+    for (auto& finished : _pool.TakeFinished()) {
+        const auto ticket = finished.first;
+        RasterPool::Job& job = finished.second;
         auto planned = std::find_if(_planned.begin(), _planned.end(),
-                                    [&](const Planned& p) { return p.Ticket == ticket; });
+                                    [ticket](const Planned& p) { return p.Ticket == ticket; });
         if (planned != _planned.end())
             Take(planned, std::move(job));
         else if (job.Surface)
