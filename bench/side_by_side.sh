@@ -30,6 +30,9 @@ gc="$(command -v gcompris-qt || { [ -x /usr/games/gcompris-qt ] && echo /usr/gam
 [ -n "$gc" ] || echo "gcompris-qt is not installed: Polyanka alone (apt-get install gcompris-qt)" >&2
 
 tmp="$(mktemp -d)"
+# A picture cache of the run's own: empty at the first start, warm after it,
+# and never the user's.
+export XDG_CACHE_HOME="$tmp/cache"
 xvfb_pid=""
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true

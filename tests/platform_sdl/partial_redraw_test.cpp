@@ -195,3 +195,33 @@ TEST(PartialRedraw, ANewOutputOrAForgottenFrameIsDrawnWhole) {
 }
 
 }  // namespace
+
+TEST(PartialRedraw, PicturesGoneFromTheScreenGiveTheirMemoryBackAndStillOnesStay) {
+    sdltest::PictureScene scene;
+    Image* red = scene.AddImage("Red", "red_square.svg", {40, 40});
+    Image* green = scene.AddImage("Green", "green_square.svg", {30, 30});
+    Image* blue = scene.AddImage("Blue", "blue_square.svg", {30, 30});
+    green->GetTransform().SetLocalPosition({70, 0, 0});
+    blue->GetTransform().SetLocalPosition({-70, 0, 0});
+    SideBySide s;
+    s.Frame(scene.Rt(), 200, 100);
+    ASSERT_FALSE(HasFatalFailure());
+    TextureCache& textures = s.changes.Drawer()->Textures();
+    ASSERT_EQ(textures.Count(), 3u);
+    blue->GetGameObject()->SetActive(false);
+    // The red square wobbles in the middle; the green one is never drawn again.
+    const int frames = static_cast<int>(SdlRenderer::kIdleFrames + 2 * SdlRenderer::kReleaseEvery);
+    for (int i = 0; i < frames; ++i) {
+        red->GetTransform().SetLocalPosition({static_cast<float>(i % 5), 0, 0});
+        s.Frame(scene.Rt(), 200, 100);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_EQ(textures.Count(), 2u) << "the switched-off square's raster is freed";
+    const int loads = textures.LoadCount();
+    red->GetTransform().SetLocalPosition({60, 0, 0});  // over the green square
+    s.Frame(scene.Rt(), 200, 100);
+    EXPECT_EQ(textures.LoadCount(), loads) << "the still square was kept though not drawn";
+    blue->GetGameObject()->SetActive(true);
+    s.Frame(scene.Rt(), 200, 100);  // pixel for pixel as the whole frame, so made again
+    EXPECT_EQ(textures.LoadCount(), loads + 1);
+}

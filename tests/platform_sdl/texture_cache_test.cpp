@@ -81,6 +81,31 @@ TEST(TextureCache, StaysWithinItsBudgetDroppingTheLeastRecentlyUsed) {
     EXPECT_EQ(c.LoadCount(), 5);
 }
 
+TEST(TextureCache, PicturesLeftUnusedGiveTheirMemoryBackAndComeBackWhenAskedFor) {
+    CacheFixture f(64 << 20);
+    TextureCache& c = *f.cache;
+    c.SetFrame(1);
+    c.Get("red_square.svg", 100, 100);    // drawn from every frame
+    c.Get("green_square.svg", 100, 100);  // on the screen, never drawn again
+    c.Get("blue_square.svg", 100, 100);   // gone from the screen
+    const size_t one = c.Bytes() / 3;
+    for (uint64_t frame = 2; frame <= 10; ++frame) {
+        c.SetFrame(frame);
+        c.Get("red_square.svg", 100, 100);
+        if (frame == 6) c.Get("green_square.svg", 100, 100);
+    }
+    EXPECT_EQ(c.ReleaseIdle(10), 0u) << "nothing has been idle that long yet";
+    c.SetFrame(11);
+    EXPECT_EQ(c.ReleaseIdle(10), one) << "the blue square, unused since frame 1";
+    EXPECT_EQ(c.Count(), 2u);
+    EXPECT_EQ(c.Bytes(), 2 * one);
+    const int loads = c.LoadCount();
+    c.Get("green_square.svg", 100, 100);
+    EXPECT_EQ(c.LoadCount(), loads) << "used five frames ago: kept";
+    c.Get("blue_square.svg", 100, 100);
+    EXPECT_EQ(c.LoadCount(), loads + 1) << "made again when it comes back";
+}
+
 TEST(TextureCache, BitmapsHaveOneTextureAtTheirOwnSize) {
     CacheFixture f(64 << 20);
     // A PNG of 40 x 30 made by the offscreen renderer itself.

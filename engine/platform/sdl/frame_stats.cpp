@@ -65,6 +65,8 @@ bool FrameStats::Write(std::string& error) const {
                        {"work_median_ms", Percentile(steady(_work), 50)},
                        {"work_p99_ms", Percentile(steady(_work), 99)},
                        {"first_frame_work_ms", _work.empty() ? 0 : _work.front()},
+                       {"redrawn_median", Percentile(steady(_redrawn), 50)},
+                       {"redrawn_p99", Percentile(steady(_redrawn), 99)},
                        {"first_present_s", _firstPresentAfterStart}};
     std::ofstream f(_file);
     f << out.dump() << "\n";

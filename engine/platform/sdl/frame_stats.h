@@ -20,6 +20,8 @@ class FrameStats {
     void Record(double drawStart, double presented);
     // A frame that needed no drawing (nothing on the screen changed).
     void RecordStill() { ++_still; }
+    // The share of the screen a drawn frame drew again (1 for the whole).
+    void RecordRedrawn(double fraction) { _redrawn.push_back(fraction); }
     // Summary figures: median, 99th percentile (milliseconds).
     static double Percentile(std::vector<double> values, double p);
     bool Write(std::string& error) const;
@@ -31,6 +33,7 @@ class FrameStats {
     std::string _file;
     std::vector<double> _intervals;  // ms between presents
     std::vector<double> _work;       // ms drawing + presenting
+    std::vector<double> _redrawn;    // share of the screen, per drawn frame
     double _lastPresent = 0;
     size_t _still = 0;
     double _firstPresentAfterStart = -1;

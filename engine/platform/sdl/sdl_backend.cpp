@@ -322,8 +322,17 @@ void SdlBackend::ShowFrame() {
         SDL_RenderFlush(_renderer);
         const auto& parts = _drawer->Damage();
         if (_drawer->DamageIsWhole() || parts.empty()) {
+            _stats.RecordRedrawn(1);
             SDL_UpdateWindowSurface(_window);
             return;
+        }
+        if (_stats.Enabled()) {
+            long long area = 0;
+            for (const PixelRect& r : parts) area += r.Area();
+            int w = 0, h = 0;
+            SDL_GetWindowSize(_window, &w, &h);
+            _stats.RecordRedrawn(w > 0 && h > 0 ? static_cast<double>(area) / (static_cast<double>(w) * h)
+                                                : 1);
         }
         _rects.resize(parts.size());
         for (size_t i = 0; i < parts.size(); ++i)

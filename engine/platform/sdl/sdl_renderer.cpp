@@ -103,6 +103,7 @@ PixelRect SdlRenderer::OutputRect() const {
 
 void SdlRenderer::Draw(const DrawList& list) {
     PixelRect screen = OutputRect();
+    _textures.SetFrame(_frame + 1);
     _textures.Collect();
     Prefetch(list);
     ComputeBounds(list, screen);
@@ -111,6 +112,7 @@ void SdlRenderer::Draw(const DrawList& list) {
 
 bool SdlRenderer::DrawChanges(const DrawList& list) {
     PixelRect screen = OutputRect();
+    _textures.SetFrame(_frame + 1);
     _textures.Collect();
     if (!SameShape(list, screen.W, screen.H)) {
         Prefetch(list);
@@ -133,9 +135,17 @@ bool SdlRenderer::DrawChanges(const DrawList& list) {
     for (const PixelRect& r : _damage.Rects()) DrawPasses(list, &r);
     SDL_RenderSetClipRect(_renderer, nullptr);
     DropUnusedVideo();
+    ReleaseIdlePictures();
     _whole = false;
     Remember(list, screen.W, screen.H);
     return true;
+}
+
+void SdlRenderer::ReleaseIdlePictures() {
+    // Every picture on the screen is asked for each frame (its bounds and
+    // cover are worked out from its raster), drawn again or not, so only those
+    // gone from the screen, or hidden under another, grow old.
+    if (_frame % kReleaseEvery == 0) _textures.ReleaseIdle(kIdleFrames);
 }
 
 void SdlRenderer::Prefetch(const DrawList& list) {
@@ -268,6 +278,7 @@ void SdlRenderer::DrawWhole(const DrawList& list, const PixelRect& screen) {
     DrawPasses(list, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
     DropUnusedVideo();
+    ReleaseIdlePictures();
     _damage.Clear();
     _damage.Add(screen, screen);
     _whole = true;

@@ -38,6 +38,10 @@ class SdlRenderer {
 
     // Above this share of the screen a frame is drawn whole: one pass beats many.
     static constexpr double kFullRedrawShare = 0.5;
+    // Pictures no drawn frame has used for this many frames give their
+    // memory back; the renderer looks every kReleaseEvery drawn frames.
+    static constexpr uint64_t kIdleFrames = 600;
+    static constexpr uint64_t kReleaseEvery = 120;
 
     // Draws the whole frame.
     void Draw(const DrawList& list);
@@ -90,6 +94,7 @@ class SdlRenderer {
     void BlitRadial(SDL_Texture* texture, const DrawItem& item, float w, float h);
     bool ApplyClip(const DrawItem& item);
     SDL_Texture* VideoFrameTexture(const Component* source, const VideoPlayer::Frame& frame);
+    void ReleaseIdlePictures();
     void DropUnusedVideo();
 
     SDL_Renderer* _renderer;

@@ -62,6 +62,7 @@ float TextureCache::Aspect(std::string_view picture) {
 }
 
 const TextureCache::Entry* TextureCache::Touch(Lru::iterator it) {
+    it->LastUsed = _now;
     _lru.splice(_lru.begin(), _lru, it);
     return &it->Texture;
 }
@@ -202,7 +203,8 @@ const TextureCache::Entry* TextureCache::Insert(Known& known, const std::string&
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Raster raster{picture, longSide, false, {texture, surface->w, surface->h, job.Opaque, job.OpaqueInside}};
+    Raster raster{
+        picture, longSide, false, {texture, surface->w, surface->h, job.Opaque, job.OpaqueInside}, _now};
     if (!known.Vector) {
         known.Width = static_cast<float>(surface->w);
         known.Height = static_cast<float>(surface->h);
@@ -229,6 +231,19 @@ void TextureCache::Evict(Lru::iterator keep) {
         if (last == keep) break;
         Drop(last);
     }
+}
+
+size_t TextureCache::ReleaseIdle(uint64_t idleFrames) {
+    size_t freed = 0;
+    for (auto it = _lru.begin(); it != _lru.end();) {
+        auto next = std::next(it);
+        if (_now - it->LastUsed >= idleFrames) {
+            freed += static_cast<size_t>(it->Texture.Width) * it->Texture.Height * 4;
+            Drop(it);
+        }
+        it = next;
+    }
+    return freed;
 }
 
 void TextureCache::MarkResized() {

@@ -76,6 +76,13 @@ class TextureCache {
     size_t Pending() const { return _planned.size(); }
     // After a window resize every raster is checked against its next drawn size.
     void MarkResized();
+    // The frame being drawn: rasters remember the last one that used them.
+    void SetFrame(uint64_t frame) { _now = frame; }
+    // Frees the rasters that no frame has used for `idleFrames` frames: the
+    // pictures of a screen left long ago (the splash, a finished game) hold
+    // no memory, and the disk cache makes them again quickly if they come back.
+    // Returns how many bytes were freed.
+    size_t ReleaseIdle(uint64_t idleFrames);
     void Clear();
 
     size_t Bytes() const { return _bytes; }
@@ -91,6 +98,7 @@ class TextureCache {
         int LongSide = 0;  // 0 for bitmaps
         bool Stale = false;
         Entry Texture;
+        uint64_t LastUsed = 0;
     };
     using Lru = std::list<Raster>;
     struct Known {
@@ -133,6 +141,7 @@ class TextureCache {
     size_t _bytes = 0;
     int _loads = 0;
     int _diskHits = 0;
+    uint64_t _now = 0;
     Lru _lru;  // most recently used first
     std::map<std::string, Known, std::less<>> _known;
     std::vector<Planned> _planned;
