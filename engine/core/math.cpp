@@ -22,12 +22,12 @@ Quat Quat::Euler(Vec3 d) {
     return AngleAxis(d.y, {0, 1, 0}) * AngleAxis(d.x, {1, 0, 0}) * AngleAxis(d.z, {0, 0, 1});
 }
 
-Quat Quat::operator*(const Quat& o) const {
+Quat Quat::Multiply(const Quat& o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
             w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
-Vec3 Quat::Rotate(Vec3 v) const {
+Vec3 Quat::RotateTurned(Vec3 v) const {
     // v' = q v q^-1, expanded.
     Vec3 u{x, y, z};
     auto cross = [](Vec3 a, Vec3 b) {
@@ -37,14 +37,15 @@ Vec3 Quat::Rotate(Vec3 v) const {
     return v + t * w + cross(u, t);
 }
 
-Quat Quat::Normalized() const {
+Quat Quat::Rescaled() const {
     float n = std::sqrt(x * x + y * y + z * z + w * w);
     if (n <= 0) return Identity();
     return {x / n, y / n, z / n, w / n};
 }
 
 float Quat::ZDegrees() const {
-    // Angle of the rotated X axis in the XY plane.
+    // Angle of the rotated X axis in the XY plane (none without a turn).
+    if (x == 0 && y == 0 && z == 0) return 0;
     Vec3 r = Rotate({1, 0, 0});
     return std::atan2(r.y, r.x) * kRad2Deg;
 }

@@ -55,15 +55,23 @@ struct Quat {
     static Quat EulerZ(float degrees) { return AngleAxis(degrees, {0, 0, 1}); }
     // Z, then X, then Y applied in that order, angles in degrees.
     static Quat Euler(Vec3 degrees);
-    Quat operator*(const Quat& o) const;
-    Vec3 Rotate(Vec3 v) const;
+    // Most objects of a 2D game are not turned: the identity passes through
+    // these without the arithmetic, exactly as the arithmetic would leave it.
+    bool IsIdentity() const { return x == 0 && y == 0 && z == 0 && w == 1; }
+    Quat operator*(const Quat& o) const { return o.IsIdentity() ? *this : IsIdentity() ? o : Multiply(o); }
+    Vec3 Rotate(Vec3 v) const { return x == 0 && y == 0 && z == 0 ? v : RotateTurned(v); }
     Quat Inverse() const { return {-x, -y, -z, w}; }
-    Quat Normalized() const;
+    Quat Normalized() const { return x * x + y * y + z * z + w * w == 1 ? *this : Rescaled(); }
     static float Dot(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
     // Angle about Z in degrees, in (-180, 180].
     float ZDegrees() const;
     // Spherical interpolation taking the short way.
     static Quat Slerp(Quat a, Quat b, float t);
+
+  private:
+    Quat Multiply(const Quat& o) const;
+    Vec3 RotateTurned(Vec3 v) const;
+    Quat Rescaled() const;
 };
 
 struct Color {
