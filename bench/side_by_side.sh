@@ -29,28 +29,10 @@ for tool in Xvfb xdotool python3; do command -v "$tool" >/dev/null || { echo "$t
 gc="$(command -v gcompris-qt || { [ -x /usr/games/gcompris-qt ] && echo /usr/games/gcompris-qt; } || true)"
 [ -n "$gc" ] || echo "gcompris-qt is not installed: Polyanka alone (apt-get install gcompris-qt)" >&2
 
-tmp="$(mktemp -d)"
+source "$(dirname "$0")/virtual_display.sh" 70
 # A picture cache of the run's own: empty at the first start, warm after it,
 # and never the user's.
 export XDG_CACHE_HOME="$tmp/cache"
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-display=""
-for n in $(seq 70 99); do
-  [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
-  if [ -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-  kill "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""
-done
-[ -n "$display" ] || { echo "no virtual display could be started" >&2; exit 1; }
-export DISPLAY="$display"
 tck=$(getconf CLK_TCK)
 
 now() { date +%s.%N; }
@@ -76,6 +58,13 @@ stop() {
   kill -KILL "$1" 2>/dev/null || true
   wait "$1" 2>/dev/null || true
 }
+# fresh_data BINARY DIR: a data folder as a family's is after the first
+# start, the privacy consent given (GCompris too has started once), so that
+# the menu measured is the menu and not the consent panel over it.
+fresh_data() {
+  rm -rf "$2"
+  printf 'setprefs IsPrivacyAgree int 1\nquit\n' | "$1" --headless --automation - --data-dir "$2" >/dev/null 2>&1 || true
+}
 results="$tmp/results"
 : >"$results"
 row() { echo "$*" >>"$results"; }
@@ -83,7 +72,7 @@ row() { echo "$*" >>"$results"; }
 # measure_polyanka NAME BINARY ROUND: the idle menu.
 measure_polyanka() {
   local name="$1" binary="$2" stats="$tmp/$1_$3.json" log="$tmp/$1_$3.log" pid window cpu rss
-  rm -rf "$tmp/data_$name"
+  fresh_data "$binary" "$tmp/data_$name"
   start=$(now)
   SDL_AUDIODRIVER=dummy "$binary" --size 1280x800 --data-dir "$tmp/data_$name" --frame-stats "$stats" >"$log" 2>&1 &
   pid=$!
@@ -98,14 +87,15 @@ measure_polyanka() {
 # play_polyanka NAME BINARY ROUND: the Place room, entered through the menu button.
 play_polyanka() {
   local name="$1" binary="$2" stats="$tmp/$1_play_$3.json" script="$tmp/play.txt" pid cpu
-  printf 'wait 2\ntap Menu/LevelButtons/PlaceRoom\nwait %s\nquit\n' "$((play + warm + 5))" >"$script"
-  rm -rf "$tmp/data_$name"
+  # Past the splash, the start-up film and the buttons coming in, then the button.
+  printf 'wait 11\ntap Menu/LevelButtons/PlaceRoom\nwait %s\nquit\n' "$((play + warm + 5))" >"$script"
+  fresh_data "$binary" "$tmp/data_$name"
   start=$(now)
   SDL_AUDIODRIVER=dummy "$binary" --size 1280x800 --data-dir "$tmp/data_$name" --frame-stats "$stats" \
     --automation "$script" >/dev/null 2>&1 &
   pid=$!
   wait_window "$pid" >/dev/null || { stop "$pid"; return 0; }
-  sleep $((warm + 2))
+  sleep $((warm + 12))
   cpu=$(cpu_over "$pid" "$play")
   stop "$pid"
   row "$name play cpu=$cpu stats=$stats"

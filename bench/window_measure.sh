@@ -17,25 +17,7 @@ warm=2
 [ -x "$bin" ] || { echo "no game binary at $bin" >&2; exit 1; }
 for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || { echo "$tool is needed" >&2; exit 1; }; done
 
-tmp="$(mktemp -d)"
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-display=""
-for n in $(seq 80 99); do
-  [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.05; done
-  if [ -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-  kill "$xvfb_pid" 2>/dev/null || true; xvfb_pid=""
-done
-[ -n "$display" ] || { echo "no virtual display could be started" >&2; exit 1; }
-export DISPLAY="$display"
+source "$(dirname "$0")/virtual_display.sh" 80
 tck=$(getconf CLK_TCK)
 
 now() { date +%s.%N; }

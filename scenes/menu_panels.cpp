@@ -39,10 +39,12 @@ const Vec2 kRoundButton{110, 110};
 
 // A screen-wide shade that also takes every tap meant for what lies below.
 GameObject* MakeShade(GameObject* parent, float alpha) {
-    GameObject* o = MakeImage(parent, "Shade", "pictures/ui/plain_background.svg", kCoverSize, {0, 0});
+    // One colour (the tint on white), so that the menu moving under it is
+    // drawn again only where it moves, not the whole screen each frame.
+    GameObject* o = MakeImage(parent, "Shade", "pictures/timer/dim.svg", kCoverSize, {0, 0});
     auto* image = o->GetComponent<engine::Image>();
     image->PreserveAspect = false;
-    image->Color = {0.16f, 0.12f, 0.22f, alpha};
+    image->Color = {0.13f, 0.11f, 0.21f, alpha};
     o->AddComponent<engine::BoxCollider2D>()->Size = kCoverSize;
     return o;
 }

@@ -17,6 +17,7 @@
 #include "engine/core/scene.h"
 #include "engine/input/collider_queries.h"
 #include "engine/render/camera.h"
+#include "engine/render/text.h"
 
 // app/web/sdl_support.js: calling it keeps the JavaScript helpers SDL needs.
 extern "C" void polyanka_keep_sdl_helpers();
@@ -136,6 +137,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* polyanka_pieces() {
                 });
     }
     answer = nlohmann::json{{"win", win}, {"pieces", pieces}}.dump();
+    return answer.c_str();
+}
+
+// For the page's tests, which read what a parent reads: the words of a shown
+// label, or "" when it is not shown.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* polyanka_text(const char* path) {
+    static std::string answer;
+    answer.clear();
+    engine::GameObject* object = g_game ? g_game->Runtime().FindObject(path) : nullptr;
+    if (object && object->ActiveInHierarchy())
+        if (const auto* text = object->GetComponent<engine::Text>()) answer = text->Value;
     return answer.c_str();
 }
 

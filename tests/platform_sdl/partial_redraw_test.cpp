@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "app/command_line.h"
 #include "app/game_app.h"
@@ -224,4 +225,35 @@ TEST(PartialRedraw, PicturesGoneFromTheScreenGiveTheirMemoryBackAndStillOnesStay
     blue->GetGameObject()->SetActive(true);
     s.Frame(scene.Rt(), 200, 100);  // pixel for pixel as the whole frame, so made again
     EXPECT_EQ(textures.LoadCount(), loads + 1);
+}
+
+// A screen cover (one colour, stretched over everything, see-through) over a
+// moving piece: drawn in parts like any other picture, still pixel for pixel.
+TEST(PartialRedraw, AOneColourCoverIsDrawnInPartsUnlikeAStretchedPicture) {
+    sdltest::PictureScene scene;
+    scene.Svg("dots.svg", 4, 4, "#336699");
+    std::ofstream(scene.Dir() / "striped.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\" viewBox=\"0 0 4 4\">"
+           "<rect width=\"4\" height=\"2\" fill=\"#000\"/><rect y=\"2\" width=\"4\" height=\"2\" "
+           "fill=\"#fff\"/></svg>";
+    Image* piece = scene.AddImage("Piece", "red_square.svg", {30, 30});
+    struct Case {
+        const char* picture;
+        bool partial;
+    } cases[] = {{"dots.svg", true}, {"striped.svg", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        Image* cover = scene.AddImage("Cover", c.picture, {200, 100});
+        cover->PreserveAspect = false;
+        cover->Color = {1, 1, 1, 0.5f};
+        SideBySide s;
+        for (int i = 0; i < 10; ++i) {
+            piece->GetTransform().SetLocalPosition({static_cast<float>(i * 3), 0, 0});
+            s.Frame(scene.Rt(), 200, 100);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        EXPECT_EQ(s.partialFrames > 0, c.partial);
+        GameObject::Destroy(cover->GetGameObject());
+        scene.Rt().Tick(1 / 60.f);
+    }
 }

@@ -12,7 +12,9 @@ needed), and checks, failing with a clear line on the first miss:
     move made from the goals the pieces report (as the desktop's goal player
     does);
   - a finger tap on the music toggle changes the setting, and the changed
-    value is still there after the page is reloaded (IndexedDB).
+    value is still there after the page is reloaded (IndexedDB);
+  - the timer button opens the parent gate, whose two digits (named in
+    words) open the timer window, which closes again.
 Screenshots go to OUT (default FOLDER/browser-test). The figures (download
 size, time to the first menu frame, frame times) are printed at the end and
 written to OUT/report.json.
@@ -38,6 +40,9 @@ import serve  # noqa: E402
 
 LEVEL = "Menu/LevelButtons/PlaceRoom"
 RATE_CLOSE = "Menu/RatePrompt/Root/CloseButton"
+TIMER = "BlockTimer/TimerCanvas/"
+NUMBER_WORDS = {"один": 1, "два": 2, "три": 3, "четыре": 4, "пять": 5, "шесть": 6, "семь": 7, "восемь": 8,
+                "девять": 9}
 ALL_GAMES = ["Colors", "Forms", "PlaceRoom", "Food", "Search", "Cooking", "Sorting", "Sizes", "Memory"]
 TOGGLE = "Menu/MusicToggle"
 CONSENT = "Menu/Privacy/Block/Panel/Yes"
@@ -375,6 +380,35 @@ def play_from_menu(browser, name, out):
     return moves
 
 
+def shown(browser, path):
+    return bool(browser.js(f"Module.ccall('polyanka_press_point', 'string', ['string'], [{json.dumps(path)}])"))
+
+
+def open_timer_window(browser, out):
+    """A parent's way to the play-time limit: the timer button, the gate's two
+    digits as it names them in words, then the timer window, closed again."""
+    click(browser, *press_point(browser, TIMER + "TimerButton"))
+    task_path = TIMER + "TimerGate/Window/Task"
+    task = browser.wait_for(f"Module.ccall('polyanka_text', 'string', ['string'], [{json.dumps(task_path)}])",
+                            "the timer button opened no parent gate")
+    browser.screenshot(os.path.join(out, "parent-gate.png"))
+    words = task.split()
+    if len(words) < 2 or any(w not in NUMBER_WORDS for w in words[:2]):
+        raise Failure(f"the gate names no two digits: {task!r}")
+    for word in words[:2]:
+        click(browser, *press_point(browser, f"{TIMER}TimerGate/Window/Keypad/Key{NUMBER_WORDS[word]}"))
+        frames(browser, 10)
+    browser.wait_for(f"Module.ccall('polyanka_press_point', 'string', ['string'], ['{TIMER}TimerWindow/CloseButton'])",
+                     f"the digits of {task!r} did not open the timer window")
+    frames(browser, 30)
+    browser.screenshot(os.path.join(out, "timer-window.png"))
+    click(browser, *press_point(browser, TIMER + "TimerWindow/CloseButton"))
+    frames(browser, 30)
+    if shown(browser, TIMER + "TimerWindow/CloseButton"):
+        raise Failure("the timer window did not close")
+    print(f"ok: the parent gate ({task}) opened the timer window, which closes", flush=True)
+
+
 def accept_consent(browser):
     """A fresh start: past the splash, «Принимаю» on the consent panel, then
     the level buttons come in (at once when the start-up video cannot play)."""
@@ -482,6 +516,8 @@ def run(folder, out):
         if region_difference(untouched, toggled, x, y, 24) < 0.1:
             raise Failure("after the reload the music toggle is drawn as before it was switched")
         print(f"ok: the music setting (on: {before} -> on: {after}) survives a reload", flush=True)
+
+        open_timer_window(browser, out)
     finally:
         browser.close()
         server.shutdown()

@@ -204,7 +204,9 @@ void SdlRenderer::Measure(const DrawItem& item, size_t i, const PixelRect& scree
         return;
     // Shown: its raster is needed now (and waited for, when still being made).
     const TextureCache::Entry* e = _textures.Get(item.Picture, box.w, box.h);
-    _uncut[i] = !CopiedAsIs(item, box, e);
+    // A scaled picture drawn in parts would be sampled differently at the cuts,
+    // unless it is one colour throughout (a screen cover).
+    _uncut[i] = !CopiedAsIs(item, box, e) && !(e && e->Uniform);
     if (!e || !e->OpaqueInside || item.Tint.a < 1 || !Upright(item)) return;
     // Whole pixels inside the picture's box, in from its outermost raster
     // pixels (which may be partly clear) and from its filtered edges.

@@ -12,6 +12,24 @@
 namespace engine {
 
 namespace {
+
+// Every pixel the same (a screen cover, a flat panel): stops at the first
+// that differs, so a real picture costs a few pixels' look.
+bool OneColour(const SDL_Surface* s) {
+    if (!s || s->w <= 0 || s->h <= 0 || s->format->BytesPerPixel != 4) return false;
+    const auto* first = static_cast<const Uint32*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] != *first) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+namespace {
 // No raster is made larger than this on its long side, whatever is asked.
 constexpr int kMaxSide = 4096;
 }  // namespace
@@ -203,8 +221,11 @@ const TextureCache::Entry* TextureCache::Insert(Known& known, const std::string&
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Raster raster{
-        picture, longSide, false, {texture, surface->w, surface->h, job.Opaque, job.OpaqueInside}, _now};
+    Raster raster{picture,
+                  longSide,
+                  false,
+                  {texture, surface->w, surface->h, job.Opaque, job.OpaqueInside, OneColour(surface)},
+                  _now};
     if (!known.Vector) {
         known.Width = static_cast<float>(surface->w);
         known.Height = static_cast<float>(surface->h);

@@ -34,6 +34,7 @@ class TextureCache {
         int Width = 0, Height = 0;  // texture pixels
         bool Opaque = false;        // every pixel fully covered: no blending needed
         bool OpaqueInside = false;  // the same but for the outermost pixels
+        bool Uniform = false;       // one colour throughout: looks the same however it is cut
     };
 
     // Rasters are reused while the drawn size is within this factor of theirs.
