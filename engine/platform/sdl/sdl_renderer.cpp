@@ -1,5 +1,9 @@
 #include "engine/platform/sdl/sdl_renderer.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -145,7 +149,15 @@ void SdlRenderer::ReleaseIdlePictures() {
     // Every picture on the screen is asked for each frame (its bounds and
     // cover are worked out from its raster), drawn again or not, so only those
     // gone from the screen, or hidden under another, grow old.
-    if (_frame % kReleaseEvery == 0) _textures.ReleaseIdle(kIdleFrames);
+    if (_frame % kReleaseEvery != 0) return;
+    const size_t freed = _textures.ReleaseIdle(kIdleFrames);
+#ifdef __GLIBC__
+    // Rasters come and go in large blocks, which the allocator keeps for
+    // itself inside its heap; what was freed goes back to the system.
+    if (freed > 0 || _frame == kReleaseEvery) malloc_trim(0);
+#else
+    (void)freed;
+#endif
 }
 
 void SdlRenderer::Prefetch(const DrawList& list) {
