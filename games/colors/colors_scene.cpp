@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/input/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/colors/colors_controller.h"
 #include "scenes/kit/characters_kit.h"
@@ -51,15 +50,10 @@ ColorsModel* MakeThing(ColorsController* controller, ColorsController::Parent* p
     GameObject* o = MakeSprite(parentObject, entry.Text("name", "Thing" + std::to_string(index)),
                                entry.Text("sprite", ""), size, {spot.x, spot.y, 0});
     o->GetTransform().SetLocalScale({0, 0, 0});
-    auto* model = o->AddComponent<ColorsModel>();
-    model->controller = controller;
-    model->DefaultParent = parentObject;
+    auto* model = scenes::AddDragPiece<ColorsModel>(o, controller, parentObject, size);
     model->Data.ParentNumber = static_cast<int>(entry.Number("basket", 0));
     // Later things land a hair in front of earlier ones in the same basket.
     model->Data.CustomZPosition = kInBasketZ - 0.01f * static_cast<float>(index);
-    auto* box = o->AddComponent<engine::BoxCollider2D>();
-    box->Size = size;
-    model->Collider = box;
     return model;
 }
 

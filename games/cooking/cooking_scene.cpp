@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/input/box_collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/skeleton/skeleton_animation.h"
 #include "engine/render/sprite_renderer.h"
@@ -120,9 +119,7 @@ CookingModel* MakeIngredient(CookingController* controller, CookingController::P
     GameObject* o =
         GameObject::Create(entry.Text("name", "Ingredient" + std::to_string(index)), parentObject);
     o->GetTransform().SetPosition({spot.x, spot.y, 0});
-    auto* model = o->AddComponent<CookingModel>();
-    model->controller = controller;
-    model->DefaultParent = parentObject;
+    auto* model = scenes::AddDragPiece<CookingModel>(o, controller, parentObject, size);
     model->Data.ParentNumber = static_cast<int>(entry.Number("spot", 0));
     // Later ingredients land a hair in front of earlier ones.
     model->Data.CustomZPosition = kInBowlZ - 0.01f * static_cast<float>(index);
@@ -137,9 +134,6 @@ CookingModel* MakeIngredient(CookingController* controller, CookingController::P
         sprite->Sprite = entry.Text("sprite", "");
         sprite->Size = size;
     }
-    auto* box = o->AddComponent<engine::BoxCollider2D>();
-    box->Size = size;
-    model->Collider = box;
     // Waits shrunk to nothing until its set comes.
     o->GetTransform().SetLocalScale({0, 0, 0});
     return model;

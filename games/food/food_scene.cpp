@@ -1,7 +1,6 @@
 #include "games/food/food_scene.h"
 
 #include "engine/core/game_object.h"
-#include "engine/input/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/food/foods_controller.h"
 #include "scenes/kit/characters_kit.h"
@@ -74,16 +73,11 @@ FoodsModel* MakeFood(FoodsController* controller, FoodsParent* container, const 
         GameObject::Create(entry.Text("name", "Food" + std::to_string(index)), container->GetGameObject());
     o->GetTransform().SetLocalScale({0, 0, 0});
     auto* sprite = MakeSprite(o, entry.Text("sprite", ""), size);
-    auto* food = o->AddComponent<FoodsModel>();
-    food->controller = controller;
+    auto* food = scenes::AddDragPiece<FoodsModel>(o, controller, container->GetGameObject(), size);
     food->CurrentSprite = sprite;
     food->Character = guest.character->Animation;
-    food->DefaultParent = container->GetGameObject();
     food->Data.ParentNumber = guestIndex;
     food->Data.CustomZPosition = kGivenZ;
-    auto* box = o->AddComponent<engine::BoxCollider2D>();
-    box->Size = size;
-    food->Collider = box;
     return food;
 }
 

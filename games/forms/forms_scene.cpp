@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/input/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/forms/forms_controller.h"
 #include "scenes/kit/characters_kit.h"
@@ -36,14 +35,9 @@ FormsModel* MakeShape(FormsController* controller, FormsController::Parent* pare
     auto* sprite = o->AddComponent<engine::SpriteRenderer>();
     sprite->Sprite = entry.Text("sprite", "");
     sprite->Size = size;
-    auto* model = o->AddComponent<FormsModel>();
-    model->controller = controller;
-    model->DefaultParent = parentObject;
+    auto* model = scenes::AddDragPiece<FormsModel>(o, controller, parentObject, size);
     model->Data.ParentNumber = hole;
     model->Data.CustomZPosition = kInHoleZ;
-    auto* box = o->AddComponent<engine::BoxCollider2D>();
-    box->Size = size;
-    model->Collider = box;
     return model;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/input/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/placeroom/place_controller.h"
 #include "scenes/kit/characters_kit.h"
@@ -42,19 +41,14 @@ PlaceModel* MakeThing(PlaceController* controller, PlaceParent* things, GameObje
     GameObject* o =
         MakeSprite(things->GetGameObject(), name, entry.Text("sprite", ""), size, {slot.x, slot.y, 0});
     o->GetTransform().SetLocalScale({0, 0, 0});
-    auto* model = o->AddComponent<PlaceModel>();
-    model->controller = controller;
+    auto* model = scenes::AddDragPiece<PlaceModel>(o, controller, things->GetGameObject(), size);
     model->SpritePlace = place->GetComponent<engine::SpriteRenderer>();
-    model->DefaultParent = things->GetGameObject();
     // Waiting on the tray, a thing is shrunk to fit the slot; picked up it
     // shows at its room size.
     float fit = std::min({1.0f, slotSize.x / size.x, slotSize.y / size.y});
     model->Data.CustomScale = {fit, fit};
     model->Data.CustomZPosition = kPlacedZ - 0.01f * static_cast<float>(index);
     model->Data.ParentNumber = 0;
-    auto* box = o->AddComponent<engine::BoxCollider2D>();
-    box->Size = size;
-    model->Collider = box;
     return model;
 }
 

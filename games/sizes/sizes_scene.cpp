@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/input/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/sizes/sizes_controller.h"
 #include "scenes/kit/characters_kit.h"
@@ -64,17 +63,12 @@ SizesModel* MakeObject(SizesController* controller, SizesParent* set, const scen
     sprite->Sprite = entry.Text("sprite", "");
     sprite->Size = size;
     sprite->Tint.a = 0;
-    auto* model = o->AddComponent<SizesModel>();
-    model->controller = controller;
-    model->DefaultParent = set->GetGameObject();
+    auto* model = scenes::AddDragPiece<SizesModel>(o, controller, set->GetGameObject(), size);
     model->CurrentSprite = sprite;
     model->Places = places;
     model->Data.CustomZPosition = kPlacedZ;
-    auto* box = o->AddComponent<engine::BoxCollider2D>();
-    box->Size = size;
-    box->Offset = {0, size.y / 2};
-    box->SetEnabled(false);
-    model->Collider = box;
+    model->Collider->Offset = {0, size.y / 2};
+    model->Collider->SetEnabled(false);
     return model;
 }
 

@@ -71,16 +71,11 @@ SortingModel* MakeFood(SortingController* controller, GameObject* foods, const s
     auto* sprite = o->AddComponent<engine::SpriteRenderer>();
     sprite->Sprite = entry.Text("sprite", "");
     sprite->Size = ToWorld(entry.Vec2("size", {140, 140}));
-    auto* model = o->AddComponent<SortingModel>();
-    model->controller = controller;
-    model->DefaultParent = foods;
+    auto* model = scenes::AddDragPiece<SortingModel>(o, controller, foods, sprite->Size);
     model->Data.ParentNumber = static_cast<int>(tag);
     model->Data.CustomZPosition = kStoredZ;
     model->CustomFinalScale = kStoredScale;
-    auto* box = o->AddComponent<engine::BoxCollider2D>();
-    box->Size = sprite->Size;
-    box->SetEnabled(false);  // only once it has reached the table
-    model->Collider = box;
+    model->Collider->SetEnabled(false);  // touchable only once it has reached the table
     return model;
 }
 

@@ -8,6 +8,7 @@
 #include "presentation/win_window_controller.h"
 #include "scenes/kit/parental_kit.h"
 #include "scenes/kit/ui_factory.h"
+#include "scenes/kit/world_pieces.h"
 #include "shell/buttons_controller.h"
 #include "shell/camera_manager.h"
 #include "shell/game_scene_music_manager.h"
@@ -19,9 +20,8 @@ using engine::GameObject;
 
 namespace {
 
-// Half the height of the 1080-pixel design, in world units of 100 pixels.
-constexpr float kDesignHalfHeight = 5.4f;
-constexpr float kPixelsPerUnit = 100;
+// Half the height of the 1080-pixel design, in world units.
+constexpr float kDesignHalfHeight = 540 / kDesignPixelsPerUnit;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ GameObject* MakeBackButton(GameObject* canvas) {
 
 GameObject* MakeDropEffect(GameObject* parent) {
     auto* burst =
-        MakeBurstTemplate(parent, "DropEffect", 1 / kPixelsPerUnit, "pictures/ui/particle_star.svg");
+        MakeBurstTemplate(parent, "DropEffect", 1 / kDesignPixelsPerUnit, "pictures/ui/particle_star.svg");
     burst->SortingOrder = 50;
     return burst->GetGameObject();
 }

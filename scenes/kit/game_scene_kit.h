@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/input/box_collider2d.h"
 #include "framework/e_game_mode.h"
 #include "framework/e_sound_name.h"
 #include "scenes/kit/presentation_prefabs.h"
@@ -96,6 +97,21 @@ GameScene MakeGameScene(const GameSceneSetup& setup);
 // The sparkle burst a drag game plays where a thing lands right: a template
 // under `parent`, copied at each right drop. The world has 100 pixels a unit.
 engine::GameObject* MakeDropEffect(engine::GameObject* parent);
+
+// A piece of a drag game on `o`: its model wired to the game's controller and
+// to `home`, where it goes back when let go in the wrong place, and touchable
+// over `size` world units (a box the game may still move or switch off).
+template <class Model, class Controller>
+Model* AddDragPiece(engine::GameObject* o, Controller* controller, engine::GameObject* home,
+                    engine::Vec2 size) {
+    auto* model = o->AddComponent<Model>();
+    model->controller = controller;
+    model->DefaultParent = home;
+    auto* box = o->AddComponent<engine::BoxCollider2D>();
+    box->Size = size;
+    model->Collider = box;
+    return model;
+}
 
 // The back-to-menu button every game scene has, under the given canvas.
 engine::GameObject* MakeBackButton(engine::GameObject* canvas);

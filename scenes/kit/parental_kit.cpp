@@ -28,6 +28,7 @@
 #include "presentation/pointer_clicker.h"
 #include "scenes/kit/parental_art_layout.h"
 #include "scenes/kit/ui_factory.h"
+#include "scenes/kit/world_pieces.h"
 #include "shell/ui_button.h"
 
 namespace scenes {
@@ -39,9 +40,7 @@ using namespace Nivra::Timer;
 namespace {
 
 constexpr int kTimerCanvasOrder = 200;
-// The game's tap area: world units (100 design pixels each), big enough for
-// any screen shape.
-constexpr float kPixelsPerUnit = 100;
+// The game's tap area: world units, big enough for any screen shape.
 constexpr float kTapAreaZ = 1000;
 constexpr float kTapAreaSize = 1000;
 constexpr int kGateCanvasOrder = 150;
@@ -325,6 +324,19 @@ ParentControlManager* AddMenuParentalPieces(UIButton* soundToggle, GameObject* m
     return MakeParentGate();
 }
 
+namespace {
+
+// The sparkle a tap area copies where it is pressed, kept switched off;
+// `unit` is one design pixel in the units of where it plays.
+engine::ParticleSystem* MakeTapSparkle(GameObject* area, float unit) {
+    auto* sparkle = MakeBurstTemplate(area, "Sparkle", 0.6f * unit, "pictures/win/sparkle.svg");
+    sparkle->GetGameObject()->SetActive(false);
+    sparkle->BurstCount = 10;
+    return sparkle;
+}
+
+}  // namespace
+
 void AddMenuTapSparkles(GameObject* menuCanvas) {
     // Below the menu's canvas, so that every button and toggle comes first;
     // the sparkles themselves go on the menu's canvas, over its pictures.
@@ -333,10 +345,7 @@ void AddMenuTapSparkles(GameObject* menuCanvas) {
     auto* clicker = area->AddComponent<PointerClicker>();
     clicker->_isMenu = true;
     clicker->_parent = menuCanvas;
-    auto* sparkle = MakeBurstTemplate(area, "Sparkle", 0.6f, "pictures/win/sparkle.svg");
-    sparkle->GetGameObject()->SetActive(false);
-    sparkle->BurstCount = 10;
-    clicker->_particleObject = sparkle->GetGameObject();
+    clicker->_particleObject = MakeTapSparkle(area, 1)->GetGameObject();
 }
 
 void AddGameTapSparkles(engine::Camera* camera) {
@@ -349,9 +358,7 @@ void AddGameTapSparkles(engine::Camera* camera) {
     box->PointerOnly = true;
     auto* clicker = area->AddComponent<PointerClicker>();
     clicker->_cameraForParticle = camera;
-    auto* sparkle = MakeBurstTemplate(area, "Sparkle", 0.6f / kPixelsPerUnit, "pictures/win/sparkle.svg");
-    sparkle->GetGameObject()->SetActive(false);
-    sparkle->BurstCount = 10;
+    auto* sparkle = MakeTapSparkle(area, 1 / kDesignPixelsPerUnit);
     sparkle->SortingOrder = 50;
     clicker->_particle = sparkle;
 }

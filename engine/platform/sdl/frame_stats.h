@@ -21,7 +21,9 @@ class FrameStats {
     // A frame that needed no drawing (nothing on the screen changed).
     void RecordStill() { ++_still; }
     // The share of the screen a drawn frame drew again (1 for the whole).
-    void RecordRedrawn(double fraction) { _redrawn.push_back(fraction); }
+    void RecordRedrawn(double fraction) {
+        if (Enabled()) _redrawn.push_back(fraction);
+    }
     // Summary figures: median, 99th percentile (milliseconds).
     static double Percentile(std::vector<double> values, double p);
     bool Write(std::string& error) const;

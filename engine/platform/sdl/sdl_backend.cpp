@@ -326,14 +326,7 @@ void SdlBackend::ShowFrame() {
             SDL_UpdateWindowSurface(_window);
             return;
         }
-        if (_stats.Enabled()) {
-            long long area = 0;
-            for (const PixelRect& r : parts) area += r.Area();
-            int w = 0, h = 0;
-            SDL_GetWindowSize(_window, &w, &h);
-            _stats.RecordRedrawn(w > 0 && h > 0 ? static_cast<double>(area) / (static_cast<double>(w) * h)
-                                                : 1);
-        }
+        _stats.RecordRedrawn(_drawer->DamageShare());
         _rects.resize(parts.size());
         for (size_t i = 0; i < parts.size(); ++i)
             _rects[i] = {parts[i].X, parts[i].Y, parts[i].W, parts[i].H};

@@ -55,6 +55,10 @@ class SdlRenderer {
     // What the last Draw or DrawChanges drew again, in output pixels.
     const std::vector<PixelRect>& Damage() const { return _damage.Rects(); }
     bool DamageIsWhole() const { return _whole; }
+    // The share of the output the last Draw or DrawChanges drew again.
+    double DamageShare() const {
+        return _keptW > 0 && _keptH > 0 ? static_cast<double>(_damage.Area()) / (double(_keptW) * _keptH) : 1;
+    }
     // The target no longer holds the last frame (a window exposed, a back
     // buffer read back): the next DrawChanges draws everything.
     void ForgetFrame() { _kept = false; }

@@ -27,11 +27,9 @@ bool OneColour(const SDL_Surface* s) {
     return true;
 }
 
-}  // namespace
-
-namespace {
 // No raster is made larger than this on its long side, whatever is asked.
 constexpr int kMaxSide = 4096;
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, size_t byteBudget, int bucket, PictureDiskCache* disk,
