@@ -77,7 +77,7 @@ function(polyanka_web_executable)
     "SHELL:-s FETCH=1"
     "SHELL:--js-library ${PROJECT_SOURCE_DIR}/app/web/sdl_support.js"
     "SHELL:-s MIN_WEBGL_VERSION=1"
-    "SHELL:-s EXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','FS']"
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','FS','addRunDependency','removeRunDependency']"
     -lidbfs.js)
   set_property(TARGET polyanka APPEND PROPERTY LINK_DEPENDS ${shell} ${PROJECT_SOURCE_DIR}/app/web/sdl_support.js)
 endfunction()

@@ -5,8 +5,10 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/game_app.h"
@@ -29,6 +31,7 @@ using app::web::BrowserStorage;
 // The analytics cache is written by its own threads, which the page cannot
 // watch; what they wrote reaches IndexedDB at the latest this many seconds later.
 constexpr double SaveEverySeconds = 3.0;
+constexpr const char* DeploymentFile = "/deployment.json";
 
 // Lives as long as the page: the browser's event loop outlives main().
 app::GameApp* g_game = nullptr;
@@ -66,9 +69,15 @@ void Start() {
     const int width = EM_ASM_INT(return window.innerWidth || 1280;);
     const int height = EM_ASM_INT(return window.innerHeight || 800;);
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    const char* argv[] = {"polyanka", "--data-dir", BrowserStorage::Folder, "--assets", "/assets",
-                          "--size",   size.c_str()};
-    const app::CommandLine cl = app::ParseCommandLine(7, argv);
+    std::vector<const char*> argv = {"polyanka", "--data-dir", BrowserStorage::Folder, "--assets", "/assets",
+                                     "--size",   size.c_str()};
+    // The page wrote the host's deployment.json here when it had one.
+    std::error_code missing;
+    if (std::filesystem::is_regular_file(DeploymentFile, missing)) {
+        argv.push_back("--config");
+        argv.push_back(DeploymentFile);
+    }
+    const app::CommandLine cl = app::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
     // Before the first scene, which may start the start-up film.
     app::web::BrowserVideoDecoder::Install();
     g_game = new app::GameApp();

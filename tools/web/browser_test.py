@@ -14,7 +14,10 @@ needed), and checks, failing with a clear line on the first miss:
   - a finger tap on the music toggle changes the setting, and the changed
     value is still there after the page is reloaded (IndexedDB);
   - the timer button opens the parent gate, whose two digits (named in
-    words) open the timer window, which closes again.
+    words) open the timer window, which closes again;
+  - analytics posts the events with the browser's fetch to the collection
+    service that the page's deployment.json names (the test serves both), and
+    an event refused as busy before a reload is kept and accepted after it.
 Screenshots go to OUT (default FOLDER/browser-test). The figures (download
 size, time to the first menu frame, frame times) are printed at the end and
 written to OUT/report.json.
@@ -62,6 +65,67 @@ PLAY_LIMIT = 240.0
 
 class Failure(Exception):
     pass
+
+
+class Collector:
+    """A collection service on the page's own origin, named to the page by
+    the deployment.json it serves. It refuses every event (503, busy) until
+    `accept_from_next_page` is armed and the next page asks for its
+    deployment: only that page's requests can then be accepted, so an event
+    accepted then that was refused before came through the browser's storage."""
+
+    KEY = "K3Y"
+    TARGET = "/collect?key=" + KEY
+
+    def __init__(self):
+        self._lock = threading.Lock()
+        self.requests = []  # (accepted, target, content type, events)
+        self.accepting = False
+        self.accept_from_next_page = False
+
+    def deployment(self, host):
+        with self._lock:
+            if self.accept_from_next_page:
+                self.accepting, self.accept_from_next_page = True, False
+        return json.dumps({"analytics_api_key": self.KEY,
+                           "analytics_base_uri": f"http://{host}/collect?key={{API_KEY}}"}).encode()
+
+    def take(self, target, content_type, body):
+        try:
+            events = json.loads(body)
+        except ValueError:
+            events = None
+        with self._lock:
+            self.requests.append((self.accepting, target, content_type, events))
+            return self.accepting
+
+    def events(self, accepted):
+        with self._lock:
+            return [e for ok, _, _, events in self.requests if ok == accepted and isinstance(events, list)
+                    for e in events]
+
+    def handler(self):
+        collector = self
+
+        class Handler(serve.Handler):
+            def do_GET(self):
+                if self.path.split("?")[0] != "/deployment.json":
+                    return super().do_GET()
+                body = collector.deployment(self.headers.get("Host", "127.0.0.1"))
+                self.send_response(200)
+                self.send_header("Content-Type", "application/json")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def do_POST(self):
+                body = self.rfile.read(int(self.headers.get("Content-Length", 0)))
+                accepted = collector.take(self.path, self.headers.get("Content-Type", ""), body)
+                self.send_response(200 if accepted else 503)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+
+        return Handler
 
 
 class Browser:
@@ -409,6 +473,30 @@ def open_timer_window(browser, out):
     print(f"ok: the parent gate ({task}) opened the timer window, which closes", flush=True)
 
 
+def wait_until(what, done, limit=STEP_LIMIT):
+    """Polls a check on this side (the collector's records) until it holds."""
+    deadline = time.monotonic() + limit
+    while True:
+        value = done()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(what)
+        time.sleep(0.1)
+
+
+def refused_level_start(collector, name):
+    """The refused event that says the game `name` was started, once its
+    request reached the collector as the client posts them."""
+    wrong = [(t, c) for _, t, c, _ in collector.requests
+             if t != Collector.TARGET or not c.startswith("application/json")]
+    if wrong:
+        raise Failure(f"analytics posted to {wrong[0][0]} as {wrong[0][1]!r}, "
+                      f"not to {Collector.TARGET} as JSON")
+    return next((e for e in collector.events(False)
+                 if e.get("event_name") == "level_start" and e.get("match_id") == name), None)
+
+
 def accept_consent(browser):
     """A fresh start: past the splash, «Принимаю» on the consent panel, then
     the level buttons come in (at once when the start-up video cannot play)."""
@@ -439,7 +527,7 @@ def music_on(settings):
 
 def sizes(folder):
     report = {}
-    for ext in ("html", "js", "wasm", "data"):
+    for ext in ("html", "js", "worker.js", "wasm", "data"):
         path = os.path.join(folder, f"polyanka.{ext}")
         with open(path, "rb") as f:
             body = f.read()
@@ -450,7 +538,8 @@ def sizes(folder):
 
 def run(folder, out):
     os.makedirs(out, exist_ok=True)
-    server = serve.make_server(folder)
+    collector = Collector()
+    server = serve.make_server(folder, handler_class=collector.handler())
     threading.Thread(target=server.serve_forever, daemon=True).start()
     url = f"http://127.0.0.1:{server.server_address[1]}/polyanka.html"
     profile = tempfile.mkdtemp(prefix="polyanka-chromium-")
@@ -491,9 +580,14 @@ def run(folder, out):
         browser.screenshot(os.path.join(out, "win.png"))
         report["win_moves"] = {LEVEL.rsplit("/", 1)[1]: moves}
         print(f"ok: the game was played to its win with {moves} moves, finger and mouse in turn", flush=True)
+        started = wait_until("the start of the game never reached the collection service",
+                             lambda: refused_level_start(collector, LEVEL.rsplit("/", 1)[1]))
+        print(f"ok: analytics posted the game's start through fetch ({len(collector.requests)} requests, "
+              "all refused as busy)", flush=True)
         for name in more_games():
             report["win_moves"][name] = play_from_menu(browser, name, out)
 
+        collector.accept_from_next_page = True
         open_game(browser, url)
         frames(browser, SPLASH_FRAMES)  # the splash of a new run takes every tap
         untouched = browser.screenshot(os.path.join(out, "menu-before-switch.png"))
@@ -518,6 +612,17 @@ def run(folder, out):
         print(f"ok: the music setting (on: {before} -> on: {after}) survives a reload", flush=True)
 
         open_timer_window(browser, out)
+        # The events refused in the first page were kept in its storage and
+        # are sent again by a later one.
+        wait_until("an event refused before the reload was never sent again after it",
+                   lambda: any(e.get("dp_event_id") == started.get("dp_event_id") for e in collector.events(True)))
+        print(f"ok: the event refused before the reload was accepted after it "
+              f"({len(collector.events(True))} events accepted)", flush=True)
+        if os.environ.get("POLYANKA_WEB_CONSOLE"):
+            print("\n".join(browser.console))
+        leaks = [line for line in browser.console if Collector.KEY in line or "/collect" in line]
+        if leaks:
+            raise Failure(f"the page's log shows the collection service's key or address: {leaks[0]}")
     finally:
         browser.close()
         server.shutdown()

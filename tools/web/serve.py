@@ -59,8 +59,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             super().log_message(fmt, *args)
 
 
-def make_server(folder, port=0):
-    handler = functools.partial(Handler, directory=folder)
+def make_server(folder, port=0, handler_class=Handler):
+    handler = functools.partial(handler_class, directory=folder)
     return http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
 
 
