@@ -1,13 +1,16 @@
 // What drawing the menu costs on the software renderer, without a window
-// system in between: building the draw list, drawing it with every picture
-// already rasterised, and the first frame (every picture rasterised anew).
+// system in between: the animated menu frame by frame, building the draw
+// list, drawing it with every picture already rasterised, and the first frame
+// (every picture rasterised anew).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/command_line.h"
 #include "app/game_app.h"
 #include "engine/platform/sdl/offscreen_renderer.h"
+#include "engine/platform/sdl/sdl_renderer.h"
 #include "engine/render/draw_list.h"
 
 namespace {
@@ -56,8 +59,47 @@ void DrawFirstFrame(benchmark::State& state) {
     }
 }
 
+// The menu a family sees after the first start (consent given, splash and
+// film over), animating: each iteration is a frame of game time, then only
+// what changed drawn over the last frame, as a window with software drawing
+// does. Its own game, so the other benchmarks' menu stays where it is.
+void AnimatedMenuFrame(benchmark::State& state) {
+    static app::GameApp* game = [] {
+        auto data = std::filesystem::temp_directory_path() / "polyanka_animated_bench";
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "settings.json")
+            << R"({"version": 1, "values": {"IsPrivacyAgree": {"type": "int", "value": 1}}})";
+        static std::string dir = data.string();
+        const char* argv[] = {"polyanka", "--headless", "--size",    "1280x800",    "--seed",
+                              "1",        "--data-dir", dir.c_str(), "--cache-dir", "none"};
+        auto* g = new app::GameApp();
+        if (!g->Init(app::ParseCommandLine(10, argv))) std::abort();
+        for (int i = 0; i < 900; ++i) g->Step();
+        return g;
+    }();
+    engine::DrawList list;
+    engine::OffscreenRenderer offscreen;
+    std::string error;
+    list.Build(game->Runtime());
+    offscreen.Render(list, 1280, 800, error);
+    double redrawn = 0;
+    for (auto _ : state) {
+        game->Step();
+        list.Build(game->Runtime());
+        offscreen.RenderChanges(list, 1280, 800, error);
+        redrawn += offscreen.Drawer()->DamageShare();
+    }
+    const auto turned = offscreen.Drawer()->Turned();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["redrawn_share"] = redrawn / frames;
+    state.counters["turned_anew"] = static_cast<double>(turned.Made) / frames;
+    state.counters["turned_from_copy"] = static_cast<double>(turned.Reused) / frames;
+}
+
 }  // namespace
 
+BENCHMARK(AnimatedMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(BuildDrawList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,6 +1,9 @@
+#include "engine/platform/sdl/sdl_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log_capture.h"
+#include "engine/platform/sdl/offscreen_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/mask.h"
 #include "engine/render/text.h"
@@ -59,6 +62,48 @@ TEST(SdlRenderer, TurnsPicturesAboutTheirCentre) {
     s.Draw();
     EXPECT_TRUE(Near(s.Pixel(130, 50), kBlack));
     EXPECT_TRUE(Near(s.Pixel(100, 20), kRed));
+}
+
+// Software drawing turns a picture into a copy it keeps while the angle,
+// to the nearest step, holds: a sway that stays within a step turns nothing
+// anew, the tint goes on as the copy is drawn, two parts sharing a picture
+// at two angles keep a copy each, and copies of pictures gone are let go.
+TEST(SdlRenderer, TurnedPicturesAreDrawnFromACopyWhileTheirAngleHolds) {
+    PictureScene s;
+    Image* left = s.AddImage("Left", "red_wide.svg", {80, 20}, {-50, 0});
+    left->GetTransform().SetLocalEulerZ(90);
+    s.Draw();
+    SdlRenderer& drawer = *s.Offscreen().Drawer();
+    EXPECT_EQ(drawer.Turned().Made, 1u);
+    EXPECT_TRUE(Near(s.Pixel(50, 15), kRed)) << "the upright bar reaches from y 10 to 90";
+    EXPECT_TRUE(Near(s.Pixel(80, 50), kBlack));
+
+    left->GetTransform().SetLocalEulerZ(90 + SdlRenderer::kTurnStep * 0.4f);
+    left->Color = {1, 1, 1, 0.5f};
+    s.Draw();
+    EXPECT_EQ(drawer.Turned().Made, 1u) << "within the same step";
+    EXPECT_EQ(drawer.Turned().Reused, 1u);
+    EXPECT_TRUE(Near(s.Pixel(50, 50), {0.5f, 0, 0, 1})) << "half alpha over black, put on the kept copy";
+
+    // The same picture at 45 degrees: its right end up and to the right.
+    left->Color = {1, 1, 1, 1};
+    Image* right = s.AddImage("Right", "red_wide.svg", {80, 20}, {50, 0});
+    right->GetTransform().SetLocalEulerZ(45);
+    for (int frame = 0; frame < 3; ++frame) s.Draw();
+    EXPECT_EQ(drawer.Turned().Made, 2u) << "each angle turned once, not once a frame";
+    EXPECT_EQ(drawer.TurnedCopies(), 2u);
+    EXPECT_TRUE(Near(s.Pixel(50, 15), kRed));
+    EXPECT_TRUE(Near(s.Pixel(170, 30), kRed));
+    EXPECT_TRUE(Near(s.Pixel(170, 70), kBlack));
+
+    // A turn of a step more is a new copy; the old one goes unused.
+    right->GetTransform().SetLocalEulerZ(45 + SdlRenderer::kTurnStep);
+    s.Draw();
+    EXPECT_EQ(drawer.Turned().Made, 3u);
+    left->GetGameObject()->SetActive(false);
+    right->GetGameObject()->SetActive(false);
+    for (uint64_t frame = 0; frame <= SdlRenderer::kTurnedIdleFrames; ++frame) s.Draw();
+    EXPECT_EQ(drawer.TurnedCopies(), 0u);
 }
 
 TEST(SdlRenderer, MirrorsPicturesByNegativeScale) {

@@ -67,6 +67,8 @@ bool FrameStats::Write(std::string& error) const {
                        {"first_frame_work_ms", _work.empty() ? 0 : _work.front()},
                        {"redrawn_median", Percentile(steady(_redrawn), 50)},
                        {"redrawn_p99", Percentile(steady(_redrawn), 99)},
+                       {"turned_made", _turnedMade},
+                       {"turned_reused", _turnedReused},
                        {"first_present_s", _firstPresentAfterStart}};
     std::ofstream f(_file);
     f << out.dump() << "\n";

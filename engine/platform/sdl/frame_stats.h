@@ -24,6 +24,12 @@ class FrameStats {
     void RecordRedrawn(double fraction) {
         if (Enabled()) _redrawn.push_back(fraction);
     }
+    // How many turned pictures were turned anew and how many drawn from a
+    // kept turned copy, so far (software drawing).
+    void RecordTurned(uint64_t made, uint64_t reused) {
+        _turnedMade = made;
+        _turnedReused = reused;
+    }
     // Summary figures: median, 99th percentile (milliseconds).
     static double Percentile(std::vector<double> values, double p);
     bool Write(std::string& error) const;
@@ -38,6 +44,7 @@ class FrameStats {
     std::vector<double> _redrawn;    // share of the screen, per drawn frame
     double _lastPresent = 0;
     size_t _still = 0;
+    uint64_t _turnedMade = 0, _turnedReused = 0;
     double _firstPresentAfterStart = -1;
 };
 

@@ -320,6 +320,7 @@ void SdlBackend::ShowFrame() {
     if (_software) {
         // Only the parts drawn again go to the window.
         SDL_RenderFlush(_renderer);
+        _stats.RecordTurned(_drawer->Turned().Made, _drawer->Turned().Reused);
         const auto& parts = _drawer->Damage();
         if (_drawer->DamageIsWhole() || parts.empty()) {
             _stats.RecordRedrawn(1);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/sdl/frame_change.h"
@@ -93,10 +95,14 @@ int BucketFor(SDL_Renderer* renderer) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, size_t textureBudget, size_t textEntries)
     : _renderer(renderer),
       _textures(renderer, textureBudget, BucketFor(renderer)),
-      _texts(renderer, textEntries) {}
+      _texts(renderer, textEntries),
+      _software(BucketFor(renderer) == 1) {}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [source, v] : _video) SDL_DestroyTexture(v.Texture);
+    for (auto& [hash, copies] : _turned)
+        for (TurnedCopy& c : copies)
+            if (c.Texture) SDL_DestroyTexture(c.Texture);
 }
 
 PixelRect SdlRenderer::OutputRect() const {
@@ -139,6 +145,7 @@ bool SdlRenderer::DrawChanges(const DrawList& list) {
     for (const PixelRect& r : _damage.Rects()) DrawPasses(list, &r);
     SDL_RenderSetClipRect(_renderer, nullptr);
     DropUnusedVideo();
+    DropUnusedTurned();
     ReleaseIdlePictures();
     _whole = false;
     Remember(list, screen.W, screen.H);
@@ -218,7 +225,8 @@ void SdlRenderer::Measure(const DrawItem& item, size_t i, const PixelRect& scree
     const TextureCache::Entry* e = _textures.Get(item.Picture, box.w, box.h);
     // A scaled picture drawn in parts would be sampled differently at the cuts,
     // unless it is one colour throughout (a screen cover).
-    _uncut[i] = !CopiedAsIs(item, box, e) && !(e && e->Uniform);
+    // A turned copy is put on the output unscaled, so it may be cut too.
+    _uncut[i] = !CopiedAsIs(item, box, e) && !(e && e->Uniform) && !DrawsTurned(item);
     if (!e || !e->OpaqueInside || item.Tint.a < 1 || !Upright(item)) return;
     // Whole pixels inside the picture's box, in from its outermost raster
     // pixels (which may be partly clear) and from its filtered edges.
@@ -292,6 +300,7 @@ void SdlRenderer::DrawWhole(const DrawList& list, const PixelRect& screen) {
     DrawPasses(list, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
     DropUnusedVideo();
+    DropUnusedTurned();
     ReleaseIdlePictures();
     _damage.Clear();
     _damage.Add(screen, screen);
@@ -355,6 +364,12 @@ PixelRect SdlRenderer::BoundsOf(const DrawItem& item, SDL_FRect& box) {
             aspect = _textures.Aspect(item.Picture);
         if (aspect <= 0) return {};
         box = Placed(item, aspect);
+        if (DrawsTurned(item)) {
+            // The copy holds all of the turned picture with a clear margin.
+            PixelRect r = PlaceTurned(item, box).Output;
+            if (item.Clipped) r = r.Intersect(ClipPixels(item));
+            return r;
+        }
     }
     // Turned about the item's centre, as it is drawn; the corners bound it.
     float a = -item.Rotation * kDeg2Rad;
@@ -431,10 +446,122 @@ void SdlRenderer::Blit(SDL_Texture* texture, const DrawItem& item, float aspect,
         BlitRadial(texture, item, box.w, box.h);
         return;
     }
+    if (texture && entry && DrawsTurned(item)) {
+        BlitTurned(texture, item, box);
+        return;
+    }
     SDL_SetTextureColorMod(texture, Byte(item.Tint.r), Byte(item.Tint.g), Byte(item.Tint.b));
     SDL_SetTextureAlphaMod(texture, Byte(item.Tint.a));
     // Our rotation is counter-clockwise on the screen, SDL's clockwise.
     SDL_RenderCopyExF(_renderer, texture, nullptr, &box, -item.Rotation, nullptr, FlipOf(item));
+}
+
+bool SdlRenderer::DrawsTurned(const DrawItem& item) const {
+    return _software && !Upright(item) && item.Kind != DrawKind::Text && !item.Picture.empty() &&
+           !(item.Fill == FillMethod::Radial360 && item.FillAmount < 1) &&
+           !VideoPlayer::FrameFor(item.Source);
+}
+
+SdlRenderer::TurnedPlace SdlRenderer::PlaceTurned(const DrawItem& item, const SDL_FRect& box) {
+    TurnedPlace t;
+    t.W = std::max(1, static_cast<int>(std::lround(box.w)));
+    t.H = std::max(1, static_cast<int>(std::lround(box.h)));
+    const int full = static_cast<int>(std::lround(360.0f / kTurnStep));
+    t.Steps = static_cast<int>(std::lround(item.Rotation / kTurnStep) % full);
+    if (t.Steps < 0) t.Steps += full;
+    const double a = t.Steps * static_cast<double>(kTurnStep) * (3.14159265358979323846 / 180.0);
+    const double c = std::abs(std::cos(a)), s = std::abs(std::sin(a));
+    // SDL's turned picture is centred in the box it is drawn to and may come
+    // out a pixel or two wider than the exact turned bounds: a margin of 3 on
+    // each side, kept even so that the picture sits on whole pixels inside.
+    auto side = [](int own, double turned) {
+        int n = std::max(own, static_cast<int>(std::ceil(turned))) + 6;
+        return n + ((n - own) & 1);
+    };
+    t.CopyW = side(t.W, t.W * c + t.H * s);
+    t.CopyH = side(t.H, t.W * s + t.H * c);
+    const float cx = box.x + box.w * 0.5f, cy = box.y + box.h * 0.5f;
+    t.Output = {static_cast<int>(std::lround(cx - static_cast<float>(t.CopyW) * 0.5f)),
+                static_cast<int>(std::lround(cy - static_cast<float>(t.CopyH) * 0.5f)), t.CopyW, t.CopyH};
+    return t;
+}
+
+void SdlRenderer::BlitTurned(SDL_Texture* texture, const DrawItem& item, const SDL_FRect& box) {
+    const TurnedPlace t = PlaceTurned(item, box);
+    const int flip = FlipOf(item);
+    size_t hash = std::hash<std::string_view>{}(item.Picture);
+    for (int v : {t.W, t.H, flip}) hash = hash * 1000003u ^ static_cast<size_t>(v);
+    std::vector<TurnedCopy>& copies = _turned[hash];
+    auto same = [&](const TurnedCopy& c) {
+        return c.W == t.W && c.H == t.H && c.Flip == flip && c.Picture == item.Picture;
+    };
+    TurnedCopy* copy = nullptr;
+    for (TurnedCopy& c : copies)
+        if (c.Steps == t.Steps && same(c)) copy = &c;
+    if (copy) {
+        ++_turnedStats.Reused;
+    } else {
+        if (copies.size() < kCopiesPerPicture) {
+            copy = &copies.emplace_back();
+        } else {
+            copy = &*std::min_element(
+                copies.begin(), copies.end(),
+                [](const TurnedCopy& a, const TurnedCopy& b) { return a.UsedInFrame < b.UsedInFrame; });
+        }
+        if (!copy->Texture || copy->TextureW != t.CopyW || copy->TextureH != t.CopyH) {
+            if (copy->Texture) SDL_DestroyTexture(copy->Texture);
+            copy->Texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                              t.CopyW, t.CopyH);
+            copy->TextureW = t.CopyW;
+            copy->TextureH = t.CopyH;
+        }
+        copy->Picture.assign(item.Picture);
+        copy->W = t.W, copy->H = t.H, copy->Flip = flip, copy->Steps = t.Steps;
+        copy->UsedInFrame = _frame;
+        if (!copy->Texture) {
+            // No memory for a copy: turned straight onto the output, as without copies.
+            copy->Steps = -1;
+            SDL_SetTextureColorMod(texture, Byte(item.Tint.r), Byte(item.Tint.g), Byte(item.Tint.b));
+            SDL_SetTextureAlphaMod(texture, Byte(item.Tint.a));
+            SDL_RenderCopyExF(_renderer, texture, nullptr, &box, -item.Rotation, nullptr, FlipOf(item));
+            return;
+        }
+        SDL_SetTextureScaleMode(copy->Texture, SDL_ScaleModeNearest);
+        SDL_Texture* output = SDL_GetRenderTarget(_renderer);
+        SDL_SetRenderTarget(_renderer, copy->Texture);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        // Copied as it is, clear pixels and all; the tint is put on when the copy is drawn.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        const SDL_Rect inner{(t.CopyW - t.W) / 2, (t.CopyH - t.H) / 2, t.W, t.H};
+        SDL_RenderCopyEx(_renderer, texture, nullptr, &inner, -(t.Steps * static_cast<double>(kTurnStep)),
+                         nullptr, FlipOf(item));
+        SDL_SetRenderTarget(_renderer, output);
+        ApplyClip(item);
+        ++_turnedStats.Made;
+    }
+    copy->UsedInFrame = _frame;
+    SDL_SetTextureBlendMode(copy->Texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(copy->Texture, Byte(item.Tint.r), Byte(item.Tint.g), Byte(item.Tint.b));
+    SDL_SetTextureAlphaMod(copy->Texture, Byte(item.Tint.a));
+    const SDL_Rect out{t.Output.X, t.Output.Y, t.Output.W, t.Output.H};
+    SDL_RenderCopy(_renderer, copy->Texture, nullptr, &out);
+}
+
+void SdlRenderer::DropUnusedTurned() {
+    for (auto it = _turned.begin(); it != _turned.end();) {
+        auto& copies = it->second;
+        copies.erase(std::remove_if(copies.begin(), copies.end(),
+                                    [&](TurnedCopy& c) {
+                                        if (c.UsedInFrame + kTurnedIdleFrames >= _frame) return false;
+                                        if (c.Texture) SDL_DestroyTexture(c.Texture);
+                                        return true;
+                                    }),
+                     copies.end());
+        it = copies.empty() ? _turned.erase(it) : std::next(it);
+    }
 }
 
 void SdlRenderer::BlitRadial(SDL_Texture* texture, const DrawItem& item, float w, float h) {

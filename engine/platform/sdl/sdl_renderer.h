@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/sdl/damage_region.h"
@@ -69,6 +71,26 @@ class SdlRenderer {
     TextCache& Texts() { return _texts; }
     SDL_Renderer* Renderer() const { return _renderer; }
 
+    // Software drawing turns a picture by making a turned copy of it on
+    // every draw. The parts of a character sway slowly, so with its angle
+    // taken to the nearest kTurnStep degrees a turned picture looks the same
+    // over several frames: it keeps that copy and draws it while the angle
+    // holds, as a plain copy of pixels. Copies unused for kTurnedIdleFrames
+    // drawn frames are let go.
+    static constexpr float kTurnStep = 1.0f;
+    static constexpr uint64_t kTurnedIdleFrames = 60;
+    // How often, since the renderer was made, a turned copy was made or drawn again.
+    struct TurnedStats {
+        uint64_t Made = 0, Reused = 0;
+    };
+    TurnedStats Turned() const { return _turnedStats; }
+    // Turned copies kept now.
+    size_t TurnedCopies() const {
+        size_t n = 0;
+        for (const auto& [hash, copies] : _turned) n += copies.size();
+        return n;
+    }
+
   private:
     struct VideoTexture {
         SDL_Texture* Texture = nullptr;
@@ -76,6 +98,31 @@ class SdlRenderer {
         uint64_t Serial = 0;
         uint64_t UsedInFrame = 0;
     };
+
+    // A turned picture drawn from a kept copy: the copy's size, the picture's
+    // place inside it, and where it lands on the output.
+    struct TurnedPlace {
+        int W = 0, H = 0;  // the picture, unturned, in whole pixels
+        int Steps = 0;     // the angle, in kTurnStep steps
+        int CopyW = 0, CopyH = 0;
+        PixelRect Output;  // where the copy is put, unscaled
+    };
+    struct TurnedCopy {
+        // What it is a copy of: the picture at W x H, flipped so, turned so.
+        std::string Picture;
+        int W = 0, H = 0, Flip = 0, Steps = 0;
+        SDL_Texture* Texture = nullptr;
+        int TextureW = 0, TextureH = 0;
+        uint64_t UsedInFrame = 0;
+    };
+    // Two parts may share a picture at different angles (a pair of arms).
+    static constexpr size_t kCopiesPerPicture = 4;
+
+    // Whether the item is drawn from a turned copy, and how.
+    bool DrawsTurned(const DrawItem& item) const;
+    static TurnedPlace PlaceTurned(const DrawItem& item, const SDL_FRect& box);
+    void BlitTurned(SDL_Texture* texture, const DrawItem& item, const SDL_FRect& box);
+    void DropUnusedTurned();
 
     // Where the item draws (its picture's box in `box`), as far as the pixels go.
     PixelRect BoundsOf(const DrawItem& item, SDL_FRect& box);
@@ -105,6 +152,10 @@ class SdlRenderer {
     TextureCache _textures;
     TextCache _texts;
     std::map<const Component*, VideoTexture> _video;
+    bool _software = false;
+    // By a hash of the picture, its size and flips; each copy says what it is.
+    std::unordered_map<size_t, std::vector<TurnedCopy>> _turned;
+    TurnedStats _turnedStats;
     uint64_t _frame = 0;
 
     // The frame the target holds: its items, their passes and where each drew.
