@@ -15,16 +15,19 @@
 
 namespace {
 
+// A headless 1280x800 game on the data in `data`, `frames` frames in.
+app::GameApp* StartGame(const std::filesystem::path& data, int frames) {
+    const std::string dir = data.string();
+    const char* argv[] = {"polyanka", "--headless", "--size",    "1280x800",    "--seed",
+                          "1",        "--data-dir", dir.c_str(), "--cache-dir", "none"};
+    auto* g = new app::GameApp();
+    if (!g->Init(app::ParseCommandLine(10, argv))) std::abort();
+    for (int i = 0; i < frames; ++i) g->Step();
+    return g;
+}
+
 app::GameApp& Menu() {
-    static app::GameApp* game = [] {
-        static std::string data = (std::filesystem::temp_directory_path() / "polyanka_draw_bench").string();
-        const char* argv[] = {"polyanka", "--headless", "--size",     "1280x800",    "--seed",
-                              "1",        "--data-dir", data.c_str(), "--cache-dir", "none"};
-        auto* g = new app::GameApp();
-        if (!g->Init(app::ParseCommandLine(10, argv))) std::abort();
-        for (int i = 0; i < 30; ++i) g->Step();
-        return g;
-    }();
+    static app::GameApp* game = StartGame(std::filesystem::temp_directory_path() / "polyanka_draw_bench", 30);
     return *game;
 }
 
@@ -70,13 +73,7 @@ void AnimatedMenuFrame(benchmark::State& state) {
         std::filesystem::create_directories(data);
         std::ofstream(data / "settings.json")
             << R"({"version": 1, "values": {"IsPrivacyAgree": {"type": "int", "value": 1}}})";
-        static std::string dir = data.string();
-        const char* argv[] = {"polyanka", "--headless", "--size",    "1280x800",    "--seed",
-                              "1",        "--data-dir", dir.c_str(), "--cache-dir", "none"};
-        auto* g = new app::GameApp();
-        if (!g->Init(app::ParseCommandLine(10, argv))) std::abort();
-        for (int i = 0; i < 900; ++i) g->Step();
-        return g;
+        return StartGame(data, 900);
     }();
     engine::DrawList list;
     engine::OffscreenRenderer offscreen;
