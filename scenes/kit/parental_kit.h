@@ -3,15 +3,13 @@
 class ParentControlManager;
 class UIButton;
 namespace engine {
+class Camera;
 class GameObject;
-}
+}  // namespace engine
 
 // Scene objects of the parental control: the play-time limit (timer button,
 // timer window, timer gate, block screen), which lives for the whole run and is
 // drawn over whatever scene is loaded, and the general parent gate of a scene.
-namespace engine {
-class Camera;
-}
 
 namespace scenes {
 

@@ -42,6 +42,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import serve  # noqa: E402
 
 LEVEL = "Menu/LevelButtons/PlaceRoom"
+FIRST_GAME = LEVEL.rsplit("/", 1)[1]
 RATE_CLOSE = "Menu/RatePrompt/Root/CloseButton"
 TIMER = "BlockTimer/TimerCanvas/"
 NUMBER_WORDS = {"один": 1, "два": 2, "три": 3, "четыре": 4, "пять": 5, "шесть": 6, "семь": 7, "восемь": 8,
@@ -328,9 +329,15 @@ def frame_figures(browser):
     return {"median_ms": round(statistics.median(times), 2), "p95_ms": round(times[int(len(times) * 0.95)], 2)}
 
 
+def press_point_js(path):
+    """The page's expression for where `path` would be pressed: "x y" in
+    drawing pixels, or "" when it is not on the screen."""
+    return f"Module.ccall('polyanka_press_point', 'string', ['string'], [{json.dumps(path)}])"
+
+
 def press_point(browser, path):
     # The game answers in drawing pixels; the page is clicked in CSS pixels.
-    answer = browser.js(f"Module.ccall('polyanka_press_point', 'string', ['string'], [{json.dumps(path)}])")
+    answer = browser.js(press_point_js(path))
     if not answer:
         raise Failure(f"{path} is not on the screen")
     x, y = (float(v) for v in answer.split())
@@ -411,20 +418,20 @@ def more_games():
     that both kinds of move are made in the page."""
     wanted = os.environ.get("POLYANKA_WEB_GAMES", "Colors")
     names = ALL_GAMES if wanted == "all" else [n for n in wanted.split(",") if n]
-    return [n for n in names if n != LEVEL.rsplit("/", 1)[1]]
+    return [n for n in names if n != FIRST_GAME]
 
 
 def play_from_menu(browser, name, out):
     """Back to the menu from the won game (it goes back by itself a few
     seconds after its win window), then the game behind the level button
     `name` from its first task to its win."""
-    browser.wait_for(f"Module.ccall('polyanka_active_scene', 'number', [], []) == 0 && "
-                     f"Module.ccall('polyanka_press_point', 'string', ['string'], ['Menu/LevelButtons/{name}'])",
+    browser.wait_for("Module.ccall('polyanka_active_scene', 'number', [], []) == 0 && " +
+                     press_point_js(f"Menu/LevelButtons/{name}"),
                      "the won game did not go back to the menu with its level buttons", PLAY_LIMIT)
     # The level buttons come back in one after another.
     frames(browser, 60)
     # A while after the first game the menu asks for a rating; a parent closes it.
-    if browser.js(f"Module.ccall('polyanka_press_point', 'string', ['string'], ['{RATE_CLOSE}'])"):
+    if shown(browser, RATE_CLOSE):
         click(browser, *press_point(browser, RATE_CLOSE))
         frames(browser, 30)
         print("ok: the rating prompt came up and was closed", flush=True)
@@ -445,7 +452,7 @@ def play_from_menu(browser, name, out):
 
 
 def shown(browser, path):
-    return bool(browser.js(f"Module.ccall('polyanka_press_point', 'string', ['string'], [{json.dumps(path)}])"))
+    return bool(browser.js(press_point_js(path)))
 
 
 def open_timer_window(browser, out):
@@ -462,7 +469,7 @@ def open_timer_window(browser, out):
     for word in words[:2]:
         click(browser, *press_point(browser, f"{TIMER}TimerGate/Window/Keypad/Key{NUMBER_WORDS[word]}"))
         frames(browser, 10)
-    browser.wait_for(f"Module.ccall('polyanka_press_point', 'string', ['string'], ['{TIMER}TimerWindow/CloseButton'])",
+    browser.wait_for(press_point_js(TIMER + "TimerWindow/CloseButton"),
                      f"the digits of {task!r} did not open the timer window")
     frames(browser, 30)
     browser.screenshot(os.path.join(out, "timer-window.png"))
@@ -500,8 +507,7 @@ def refused_level_start(collector, name):
 def accept_consent(browser):
     """A fresh start: past the splash, «Принимаю» on the consent panel, then
     the level buttons come in (at once when the start-up video cannot play)."""
-    point = f"Module.ccall('polyanka_press_point', 'string', ['string'], [{json.dumps(CONSENT)}])"
-    browser.wait_for(point, "the consent panel never showed")
+    browser.wait_for(press_point_js(CONSENT), "the consent panel never showed")
     frames(browser, SPLASH_FRAMES)
     click(browser, *press_point(browser, CONSENT))
     frames(browser, BUTTONS_IN_FRAMES)
@@ -578,10 +584,10 @@ def run(folder, out):
 
         moves = play_to_win(browser)
         browser.screenshot(os.path.join(out, "win.png"))
-        report["win_moves"] = {LEVEL.rsplit("/", 1)[1]: moves}
+        report["win_moves"] = {FIRST_GAME: moves}
         print(f"ok: the game was played to its win with {moves} moves, finger and mouse in turn", flush=True)
         started = wait_until("the start of the game never reached the collection service",
-                             lambda: refused_level_start(collector, LEVEL.rsplit("/", 1)[1]))
+                             lambda: refused_level_start(collector, FIRST_GAME))
         print(f"ok: analytics posted the game's start through fetch ({len(collector.requests)} requests, "
               "all refused as busy)", flush=True)
         for name in more_games():

@@ -446,10 +446,7 @@ void SdlRenderer::Blit(SDL_Texture* texture, const DrawItem& item, float aspect,
         BlitRadial(texture, item, box.w, box.h);
         return;
     }
-    if (texture && entry && DrawsTurned(item)) {
-        BlitTurned(texture, item, box);
-        return;
-    }
+    if (texture && entry && DrawsTurned(item) && BlitTurned(texture, item, box)) return;
     SDL_SetTextureColorMod(texture, Byte(item.Tint.r), Byte(item.Tint.g), Byte(item.Tint.b));
     SDL_SetTextureAlphaMod(texture, Byte(item.Tint.a));
     // Our rotation is counter-clockwise on the screen, SDL's clockwise.
@@ -486,7 +483,7 @@ SdlRenderer::TurnedPlace SdlRenderer::PlaceTurned(const DrawItem& item, const SD
     return t;
 }
 
-void SdlRenderer::BlitTurned(SDL_Texture* texture, const DrawItem& item, const SDL_FRect& box) {
+bool SdlRenderer::BlitTurned(SDL_Texture* texture, const DrawItem& item, const SDL_FRect& box) {
     const TurnedPlace t = PlaceTurned(item, box);
     const int flip = FlipOf(item);
     size_t hash = std::hash<std::string_view>{}(item.Picture);
@@ -519,12 +516,9 @@ void SdlRenderer::BlitTurned(SDL_Texture* texture, const DrawItem& item, const S
         copy->W = t.W, copy->H = t.H, copy->Flip = flip, copy->Steps = t.Steps;
         copy->UsedInFrame = _frame;
         if (!copy->Texture) {
-            // No memory for a copy: turned straight onto the output, as without copies.
+            // No memory for a copy: the caller turns it straight onto the output.
             copy->Steps = -1;
-            SDL_SetTextureColorMod(texture, Byte(item.Tint.r), Byte(item.Tint.g), Byte(item.Tint.b));
-            SDL_SetTextureAlphaMod(texture, Byte(item.Tint.a));
-            SDL_RenderCopyExF(_renderer, texture, nullptr, &box, -item.Rotation, nullptr, FlipOf(item));
-            return;
+            return false;
         }
         SDL_SetTextureScaleMode(copy->Texture, SDL_ScaleModeNearest);
         SDL_Texture* output = SDL_GetRenderTarget(_renderer);
@@ -548,6 +542,7 @@ void SdlRenderer::BlitTurned(SDL_Texture* texture, const DrawItem& item, const S
     SDL_SetTextureAlphaMod(copy->Texture, Byte(item.Tint.a));
     const SDL_Rect out{t.Output.X, t.Output.Y, t.Output.W, t.Output.H};
     SDL_RenderCopy(_renderer, copy->Texture, nullptr, &out);
+    return true;
 }
 
 void SdlRenderer::DropUnusedTurned() {

@@ -121,7 +121,8 @@ class SdlRenderer {
     // Whether the item is drawn from a turned copy, and how.
     bool DrawsTurned(const DrawItem& item) const;
     static TurnedPlace PlaceTurned(const DrawItem& item, const SDL_FRect& box);
-    void BlitTurned(SDL_Texture* texture, const DrawItem& item, const SDL_FRect& box);
+    // False when no copy could be made: the picture is then turned as usual.
+    bool BlitTurned(SDL_Texture* texture, const DrawItem& item, const SDL_FRect& box);
     void DropUnusedTurned();
 
     // Where the item draws (its picture's box in `box`), as far as the pixels go.
