@@ -115,8 +115,9 @@ class SdlRenderer {
         int TextureW = 0, TextureH = 0;
         uint64_t UsedInFrame = 0;
     };
-    // Two parts may share a picture at different angles (a pair of arms).
-    static constexpr size_t kCopiesPerPicture = 4;
+    // Enough for two parts that share a picture at different angles (a pair
+    // of arms); more copies were measured to save no turning, only memory.
+    static constexpr size_t kCopiesPerPicture = 2;
 
     // Whether the item is drawn from a turned copy, and how.
     bool DrawsTurned(const DrawItem& item) const;
