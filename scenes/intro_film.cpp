@@ -7,7 +7,7 @@
 #include "engine/render/image.h"
 #include "engine/render/skeleton/skeleton_graphic.h"
 #include "engine/tween/tweens.h"
-#include "scenes/kit/ui_factory.h"
+#include "kit/ui_factory.h"
 
 namespace scenes {
 
@@ -96,9 +96,10 @@ void MakeActor(GameObject* canvas, const Actor& actor, size_t index) {
 }  // namespace
 
 void IntroFilm::Build(engine::Scene&) {
-    MakeCamera("Main Camera", 5.4f, {0.55f, 0.82f, 0.95f, 1});
-    GameObject* canvas = MakeCanvas("Film");
-    MakeImage(canvas, "Background", "pictures/menu/background.svg", {1920 * 1.34f, 1080 * 1.34f}, {0, 0});
+    kit::MakeCamera("Main Camera", 5.4f, {0.55f, 0.82f, 0.95f, 1});
+    GameObject* canvas = kit::MakeCanvas("Film");
+    kit::MakeImage(canvas, "Background", "pictures/menu/background.svg", {1920 * 1.34f, 1080 * 1.34f},
+                   {0, 0});
     for (size_t i = 0; i < Cast().size(); ++i) MakeActor(canvas, Cast()[i], i);
 }
 

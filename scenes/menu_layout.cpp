@@ -1,20 +1,20 @@
 #include "scenes/menu_layout.h"
 
 #include "framework/e_game_mode.h"
-#include "scenes/kit/layout_file.h"
+#include "kit/layout_file.h"
 
 namespace scenes {
 
 MenuLayout LoadMenuLayout() {
     MenuLayout layout;
-    LayoutNode doc = LayoutFile::Load("pictures/menu/layout.json");
+    kit::LayoutNode doc = kit::LayoutFile::Load("pictures/menu/layout.json");
     layout.buttonSize = doc.Vec2("buttonSize", layout.buttonSize);
     layout.gridSpacing = doc.Vec2("gridSpacing", layout.gridSpacing);
     layout.gridCentre = doc.Vec2("gridCentre", layout.gridCentre);
     layout.title = doc.Child("title").Vec2("pos", layout.title);
     layout.soundToggle = doc.Child("soundToggle").Vec2("pos", layout.soundToggle);
     layout.musicToggle = doc.Child("musicToggle").Vec2("pos", layout.musicToggle);
-    const LayoutNode buttons = doc.Child("buttons");
+    const kit::LayoutNode buttons = doc.Child("buttons");
     int index = 0;
     for (EGameMode m : GameModes()) {
         const std::string mode = ToString(m);
@@ -24,14 +24,14 @@ MenuLayout LoadMenuLayout() {
         b.row = index / 3;
         ++index;
         if (buttons.Has(mode)) {
-            const LayoutNode j = buttons.Child(mode);
+            const kit::LayoutNode j = buttons.Child(mode);
             b.base = j.Text("base", b.base);
             engine::Vec2 grid = j.Vec2("grid", {float(b.column), float(b.row)});
             b.column = static_cast<int>(grid.x);
             b.row = static_cast<int>(grid.y);
-            for (const LayoutNode& p : j.List("parts"))
+            for (const kit::LayoutNode& p : j.List("parts"))
                 b.parts.push_back({p.Text("sprite", ""), p.Vec2("size", {100, 100}), p.Vec2("pos", {0, 0})});
-            const LayoutNode positions = j.Child("positions");
+            const kit::LayoutNode positions = j.Child("positions");
             for (size_t i = 0; i < positions.Size(); ++i) b.positions.push_back(positions.Vec2At(i, {0, 0}));
         }
         layout.buttons[mode] = std::move(b);

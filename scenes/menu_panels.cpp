@@ -11,9 +11,9 @@
 #include "engine/render/image.h"
 #include "engine/render/video_player.h"
 #include "engine/tween/tweens.h"
+#include "kit/presentation_prefabs.h"
+#include "kit/ui_factory.h"
 #include "presentation/stars_controller.h"
-#include "scenes/kit/presentation_prefabs.h"
-#include "scenes/kit/ui_factory.h"
 #include "shell/game_scene_controller.h"
 #include "shell/lock_privacy.h"
 #include "shell/only_menu_marker.h"
@@ -41,7 +41,7 @@ const Vec2 kRoundButton{110, 110};
 GameObject* MakeShade(GameObject* parent, float alpha) {
     // One colour (the tint on white), so that the menu moving under it is
     // drawn again only where it moves, not the whole screen each frame.
-    GameObject* o = MakeImage(parent, "Shade", "pictures/timer/dim.svg", kCoverSize, {0, 0});
+    GameObject* o = kit::MakeImage(parent, "Shade", "pictures/timer/dim.svg", kCoverSize, {0, 0});
     auto* image = o->GetComponent<engine::Image>();
     image->PreserveAspect = false;
     image->Color = {0.13f, 0.11f, 0.21f, alpha};
@@ -52,13 +52,13 @@ GameObject* MakeShade(GameObject* parent, float alpha) {
 GameObject* MakeWideButton(GameObject* parent, const std::string& name, const std::string& sprite,
                            const std::string& text, Vec2 at, std::function<void()> onClick,
                            engine::Component* owner) {
-    GameObject* o = MakeButton(parent, name, sprite, kWideButton, at);
+    GameObject* o = kit::MakeButton(parent, name, sprite, kWideButton, at);
     o->GetComponent<engine::Image>()->PreserveAspect = false;
     // Blue buttons carry dark words, the green one (the main answer) white words.
     const bool green = sprite.find("green") != std::string::npos;
-    MakeLabel(o, "Label", text, 34, {kWideButton.x - 30, kWideButton.y - 20}, {0, 4},
-              green ? kOnButton : kInk);
-    ButtonOf(o)->OnClick.Add(owner, std::move(onClick));
+    kit::MakeLabel(o, "Label", text, 34, {kWideButton.x - 30, kWideButton.y - 20}, {0, 4},
+                   green ? kOnButton : kInk);
+    kit::ButtonOf(o)->OnClick.Add(owner, std::move(onClick));
     return o;
 }
 
@@ -70,9 +70,9 @@ void PinToTopRight(GameObject* object) {
 }
 
 GameObject* MakePanelBody(GameObject* parent, Vec2 size, const std::string& heading) {
-    GameObject* body = MakeImage(parent, "Panel", "pictures/ui/panel.svg", size, {0, 0});
+    GameObject* body = kit::MakeImage(parent, "Panel", "pictures/ui/panel.svg", size, {0, 0});
     body->GetComponent<engine::Image>()->PreserveAspect = false;
-    MakeLabel(body, "Heading", heading, 54, {size.x - 120, 90}, {0, size.y / 2 - 95}, kInk);
+    kit::MakeLabel(body, "Heading", heading, 54, {size.x - 120, 90}, {0, size.y / 2 - 95}, kInk);
     return body;
 }
 
@@ -80,7 +80,7 @@ void MakeInfoPanel(GameObject* menu) {
     // Before the panel, so that the panel's shade covers it while open; beside
     // the timer button, which holds the corner.
     GameObject* gear =
-        MakeButton(menu, "SettingsButton", "pictures/ui/settings.svg", kRoundButton, {740, 460});
+        kit::MakeButton(menu, "SettingsButton", "pictures/ui/settings.svg", kRoundButton, {740, 460});
     PinToTopRight(gear);
     GameObject* panel = GameObject::Create("InfoPanel", menu);
     auto* promo = panel->AddComponent<PromoController>();
@@ -94,16 +94,17 @@ void MakeInfoPanel(GameObject* menu) {
         promo);
     MakeWideButton(
         body, "ContactButton", pill, "Написать нам", {0, -165}, [promo] { promo->ContactUs(); }, promo);
-    GameObject* close = MakeButton(body, "CloseButton", "pictures/ui/close.svg", kRoundButton, {410, 280});
+    GameObject* close =
+        kit::MakeButton(body, "CloseButton", "pictures/ui/close.svg", kRoundButton, {410, 280});
     engine::Ref<GameObject> panelRef(panel);
-    ButtonOf(close)->OnClick.Add(promo, [panelRef] {
+    kit::ButtonOf(close)->OnClick.Add(promo, [panelRef] {
         if (panelRef) panelRef->SetActive(false);
     });
     panel->SetActive(false);
 
     // The gear opens the panel: every link there still waits for the parent gate.
     auto* settings = gear->AddComponent<UIButton>();
-    ButtonOf(gear)->OnClick.Add(settings, [settings, panelRef] {
+    kit::ButtonOf(gear)->OnClick.Add(settings, [settings, panelRef] {
         settings->PlayUiSound();
         settings->SettingAnalitic();
         if (panelRef) panelRef->SetActive(true);
@@ -114,11 +115,11 @@ void MakeInfoPanel(GameObject* menu) {
 // the parent gate before it opens the link.
 void MakePromoButton(GameObject* menu) {
     if (engine::DeploymentSettings::Get("promo_link").empty()) return;
-    GameObject* o = MakeButton(menu, "PromoButton", "pictures/ui/promo.svg", kRoundButton, {620, 460});
+    GameObject* o = kit::MakeButton(menu, "PromoButton", "pictures/ui/promo.svg", kRoundButton, {620, 460});
     PinToTopRight(o);
     auto* promo = o->AddComponent<UIButton>();
     promo->_bNeedAnimate = true;
-    ButtonOf(o)->OnClick.Add(promo, [promo] {
+    kit::ButtonOf(o)->OnClick.Add(promo, [promo] {
         promo->PlayUiSound();
         promo->PickLink();
     });
@@ -131,30 +132,31 @@ void MakeRatePrompt(GameObject* menu) {
     MakeShade(root, 0.55f);
     GameObject* window = GameObject::Create("Window", root);
     GameObject* body = MakePanelBody(window, {900, 720}, "Вам нравится игра?");
-    MakeLabel(body, "Hint", "Оцените её, пожалуйста", 38, {760, 60}, {0, 180}, kInk);
-    RatingRowSetup row;
+    kit::MakeLabel(body, "Hint", "Оцените её, пожалуйста", 38, {760, 60}, {0, 180}, kInk);
+    kit::RatingRowSetup row;
     row.Position = {0, 50};
     row.RateSize = {320, 100};
     row.RateOffsetY = -140;
     row.RateSprite = "pictures/ui/pill_green.svg";
-    RatingRow stars = MakeRatingRow(body, row);
+    kit::RatingRow stars = kit::MakeRatingRow(body, row);
     for (GameObject* look : {stars.GreenRate, stars.GreyRate}) {
         look->GetComponent<engine::Image>()->PreserveAspect = false;
-        MakeLabel(look, "Label", "Оценить", 40, {280, 80}, {0, 4}, kOnButton);
+        kit::MakeLabel(look, "Label", "Оценить", 40, {280, 80}, {0, 4}, kOnButton);
     }
-    ButtonOf(stars.GreenRate)->OnClick.Add(rate, [rate] {
+    kit::ButtonOf(stars.GreenRate)->OnClick.Add(rate, [rate] {
         rate->RateAnalitic();
         rate->RateButtonPressed();
     });
     GameObject* complain =
-        MakeButton(body, "ComplainButton", "pictures/ui/pill_blue.svg", {520, 84}, {0, -245});
+        kit::MakeButton(body, "ComplainButton", "pictures/ui/pill_blue.svg", {520, 84}, {0, -245});
     complain->GetComponent<engine::Image>()->PreserveAspect = false;
-    MakeLabel(complain, "Label", "Сообщить о проблеме", 32, {490, 60}, {0, 3}, kInk);
-    ButtonOf(complain)->OnClick.Add(rate, [rate] { rate->ComplainButtonPressed(); });
+    kit::MakeLabel(complain, "Label", "Сообщить о проблеме", 32, {490, 60}, {0, 3}, kInk);
+    kit::ButtonOf(complain)->OnClick.Add(rate, [rate] { rate->ComplainButtonPressed(); });
     // Beside the window, not in it: after a complaint the window goes and
     // this stays, the way back to the menu.
-    GameObject* close = MakeButton(root, "CloseButton", "pictures/ui/close.svg", kRoundButton, {410, 320});
-    ButtonOf(close)->OnClick.Add(rate, [rate] { rate->ClosePanel(); });
+    GameObject* close =
+        kit::MakeButton(root, "CloseButton", "pictures/ui/close.svg", kRoundButton, {410, 320});
+    kit::ButtonOf(close)->OnClick.Add(rate, [rate] { rate->ClosePanel(); });
 
     rate->_root = root;
     rate->_rateWindow = window;
@@ -171,10 +173,10 @@ void MakePrivacyPanel(GameObject* menu) {
     GameObject* block = GameObject::Create("Block", privacy);
     MakeShade(block, 0.6f);
     GameObject* body = MakePanelBody(block, {1100, 860}, "Добро пожаловать!");
-    MakeLabel(body, "Text",
-              "Мы бережём ваши данные. Прочитайте, пожалуйста, политику конфиденциальности и условия "
-              "использования и нажмите «Принимаю».",
-              36, {940, 200}, {0, 170}, kInk);
+    kit::MakeLabel(body, "Text",
+                   "Мы бережём ваши данные. Прочитайте, пожалуйста, политику конфиденциальности и условия "
+                   "использования и нажмите «Принимаю».",
+                   36, {940, 200}, {0, 170}, kInk);
     const std::string pill = "pictures/ui/pill_blue.svg";
     MakeWideButton(
         body, "ReadPrivacy", pill, "Политика конфиденциальности", {0, 10}, [lock] { lock->ClickRead(); },
@@ -209,7 +211,7 @@ MenuIntroVideo MakeIntroVideo(GameObject* menu) {
     // The clip is the 1920x1080 design view of the glade; beyond it, on wider
     // screens, the menu's own glade goes on seamlessly. Its own picture is
     // clear: headless runs decode nothing and show the glade below instead.
-    intro.Video = MakeImage(menu, "Video", "pictures/menu/video_screen.svg", {1920, 1080}, {0, 0});
+    intro.Video = kit::MakeImage(menu, "Video", "pictures/menu/video_screen.svg", {1920, 1080}, {0, 0});
     intro.Video->GetComponent<engine::Image>()->PreserveAspect = false;
     intro.Player = intro.Video->AddComponent<engine::VideoPlayer>();
     intro.Player->Clip = "video/intro.webm";
@@ -218,7 +220,7 @@ MenuIntroVideo MakeIntroVideo(GameObject* menu) {
     // the still holds that picture while the buttons come in, so nothing
     // jumps when the clip goes.
     intro.LastFrame = GameObject::Create("LastFrame", intro.Video);
-    MakeImage(intro.LastFrame, "Background", "pictures/menu/background.svg", kCoverSize, {0, 0});
+    kit::MakeImage(intro.LastFrame, "Background", "pictures/menu/background.svg", kCoverSize, {0, 0});
     intro.LastFrame->SetActive(false);
     return intro;
 }
@@ -242,7 +244,7 @@ void MakeMenuSurroundings(GameObject* menu, GameObject* levelButtons, const Menu
         splashVideo->_newObject.push_back(button.get());
     }
     // Last, so that it covers everything for its two seconds.
-    GameObject* splash = MakeImage(menu, "Splash", "pictures/menu/splash.svg", kCoverSize, {0, 0});
+    GameObject* splash = kit::MakeImage(menu, "Splash", "pictures/menu/splash.svg", kCoverSize, {0, 0});
     splash->GetComponent<engine::Image>()->PreserveAspect = false;
     splash->AddComponent<engine::BoxCollider2D>()->Size = kCoverSize;
     auto* marker = intro->AddComponent<OnlyMenuMarker>();

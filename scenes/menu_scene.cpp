@@ -4,10 +4,10 @@
 #include "engine/core/game_object.h"
 #include "engine/input/button.h"
 #include "engine/render/image.h"
+#include "kit/characters_kit.h"
+#include "kit/parental_kit.h"
+#include "kit/ui_factory.h"
 #include "presentation/button_animations.h"
-#include "scenes/kit/characters_kit.h"
-#include "scenes/kit/parental_kit.h"
-#include "scenes/kit/ui_factory.h"
 #include "scenes/menu_layout.h"
 #include "scenes/menu_panels.h"
 #include "scenes/scene_table.h"
@@ -32,14 +32,14 @@ void MakeLongLivedObjects() {
         ->SetScenesInfo(RegistryData());
     GameObject::Create("AudioController")->AddComponent<AudioController>();
     GameObject::Create("AnalitycController")->AddComponent<AnalitycController>();
-    MakeTimerPackage();
+    kit::MakeTimerPackage();
 }
 
 void MakeLevelButton(GameObject* parent, ButtonsController* controller, const std::string& mode,
                      const MenuButtonLayout& layout, const MenuLayout& menu) {
     Vec2 at{menu.gridCentre.x + (layout.column - 1) * menu.gridSpacing.x,
             menu.gridCentre.y - (layout.row - 1) * menu.gridSpacing.y};
-    GameObject* o = MakeButton(parent, mode, layout.base, menu.buttonSize, at);
+    GameObject* o = kit::MakeButton(parent, mode, layout.base, menu.buttonSize, at);
     auto* button = o->AddComponent<LevelButton>();
     button->_controller = controller;
     button->Mode = *GameModeFromName(mode);
@@ -51,22 +51,22 @@ void MakeLevelButton(GameObject* parent, ButtonsController* controller, const st
         if (bottomPivot) {
             GameObject* pivot = GameObject::Create(name, o);
             pivot->GetTransform().SetLocalPosition({p.pos.x, p.pos.y - p.size.y / 2, 0});
-            MakeImage(pivot, "Picture", p.sprite, p.size, {0, p.size.y / 2});
+            kit::MakeImage(pivot, "Picture", p.sprite, p.size, {0, p.size.y / 2});
             button->Objects.push_back(pivot);
         } else {
-            button->Objects.push_back(MakeImage(o, name, p.sprite, p.size, p.pos));
+            button->Objects.push_back(kit::MakeImage(o, name, p.sprite, p.size, p.pos));
         }
     }
     for (Vec2 p : layout.positions) button->Positions.push_back({p.x, p.y, 0});
-    ButtonOf(o)->OnClick.Add(button, [button] { button->PickButton(); });
+    kit::ButtonOf(o)->OnClick.Add(button, [button] { button->PickButton(); });
 }
 
 UIButton* MakeToggle(GameObject* parent, const std::string& name, const std::string& picture, Vec2 at) {
-    GameObject* o = MakeButton(parent, name, "pictures/ui/" + picture + "_on.svg", {110, 110}, at);
+    GameObject* o = kit::MakeButton(parent, name, "pictures/ui/" + picture + "_on.svg", {110, 110}, at);
     auto* toggle = o->AddComponent<UIButton>();
     toggle->CurrentImage = o->GetComponent<engine::Image>();
     toggle->ImagesForButton = {"pictures/ui/" + picture + "_on.svg", "pictures/ui/" + picture + "_off.svg"};
-    PinToTopLeft(o);
+    kit::PinToTopLeft(o);
     return toggle;
 }
 
@@ -74,18 +74,19 @@ UIButton* MakeToggle(GameObject* parent, const std::string& name, const std::str
 
 void BuildMenuScene(engine::Scene&) {
     MakeLongLivedObjects();
-    MakeCamera("Main Camera", 5.4f, {0.55f, 0.82f, 0.95f, 1});
+    kit::MakeCamera("Main Camera", 5.4f, {0.55f, 0.82f, 0.95f, 1});
     auto* animations = GameObject::Create("ButtonAnimations")->AddComponent<ButtonAnimations>();
     GameObject::Create("MusicManager")->AddComponent<GameSceneMusicManager>()->PlayList =
         PlayListNames::Music;
 
     MenuLayout layout = LoadMenuLayout();
-    GameObject* menu = MakeCanvas("Menu");
-    MakeImage(menu, "Background", "pictures/menu/background.svg", {1920 * 1.34f, 1080 * 1.34f}, {0, 0});
+    GameObject* menu = kit::MakeCanvas("Menu");
+    kit::MakeImage(menu, "Background", "pictures/menu/background.svg", {1920 * 1.34f, 1080 * 1.34f}, {0, 0});
     const MenuIntroVideo video = MakeIntroVideo(menu);
-    GameObject* title = MakeImage(menu, "Title", "pictures/menu/title_banner.svg", {900, 180}, layout.title);
+    GameObject* title =
+        kit::MakeImage(menu, "Title", "pictures/menu/title_banner.svg", {900, 180}, layout.title);
     // Dark brown like the art's outlines, so that it reads on the light yellow ribbon.
-    MakeLabel(title, "Label", "Полянка", 96, {860, 150}, {0, 6}, {0.29f, 0.16f, 0.13f, 1});
+    kit::MakeLabel(title, "Label", "Полянка", 96, {860, 150}, {0, 6}, {0.29f, 0.16f, 0.13f, 1});
 
     GameObject* buttons = GameObject::Create("LevelButtons", menu);
     auto* controller = buttons->AddComponent<ButtonsController>();
@@ -94,22 +95,22 @@ void BuildMenuScene(engine::Scene&) {
 
     UIButton* sound = MakeToggle(menu, "SoundToggle", "sound", layout.soundToggle);
     UIButton* music = MakeToggle(menu, "MusicToggle", "music", layout.musicToggle);
-    ButtonOf(sound->GetGameObject())->OnClick.Add(sound, [sound] {
+    kit::ButtonOf(sound->GetGameObject())->OnClick.Add(sound, [sound] {
         sound->PlayUiSound();
         sound->SoundToogler();
     });
-    ButtonOf(music->GetGameObject())->OnClick.Add(music, [music] {
+    kit::ButtonOf(music->GetGameObject())->OnClick.Add(music, [music] {
         music->PlayUiSound();
         music->MusicToogler();
     });
     controller->_uiButtons = {sound, music};
     // Beside the cards, clear of them on every screen shape the menu fits; made
     // before the consent and information panels so that those cover them.
-    AddMenuCharacters(menu, {{ECharacterType::Cow2, {-770, -500}, 380, false},
-                             {ECharacterType::Pig, {770, -500}, 360, true}});
+    kit::AddMenuCharacters(menu, {{ECharacterType::Cow2, {-770, -500}, 380, false},
+                                  {ECharacterType::Pig, {770, -500}, 360, true}});
     MakeMenuSurroundings(menu, buttons, video);
     // The timer button and the parent gate draw over everything else.
-    AddMenuParentalPieces(sound, menu);
+    kit::AddMenuParentalPieces(sound, menu);
 }
 
 }  // namespace scenes

@@ -5,10 +5,10 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/colors/colors_controller.h"
-#include "scenes/kit/characters_kit.h"
-#include "scenes/kit/game_scene_kit.h"
-#include "scenes/kit/layout_file.h"
-#include "scenes/kit/world_pieces.h"
+#include "kit/characters_kit.h"
+#include "kit/game_scene_kit.h"
+#include "kit/layout_file.h"
+#include "kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -16,8 +16,8 @@ using engine::Vec3;
 
 namespace {
 
-using scenes::MakeSprite;
-using scenes::ToWorld;
+using kit::MakeSprite;
+using kit::ToWorld;
 
 // Depths: a thing in a basket sits behind the basket's front rim, so it looks
 // inside; the rim is in front of it and behind whatever is being dragged.
@@ -30,7 +30,7 @@ constexpr float kIdleSecondsBeforeHint = 6;
 constexpr int kSets = 3;
 
 // A basket: the drop target, with its front rim drawn over what lands in it.
-GameObject* MakeBasket(GameObject* baskets, const scenes::LayoutNode& entry, int index) {
+GameObject* MakeBasket(GameObject* baskets, const kit::LayoutNode& entry, int index) {
     const std::string name = entry.Text("name", "Basket" + std::to_string(index));
     Vec2 at = ToWorld(entry.Vec2("target", {0, 0}));
     GameObject* basket = GameObject::Create(name, baskets);
@@ -43,14 +43,14 @@ GameObject* MakeBasket(GameObject* baskets, const scenes::LayoutNode& entry, int
 
 // A thing waiting (shrunk to nothing) on its colour's spot until its set comes.
 ColorsModel* MakeThing(ColorsController* controller, ColorsController::Parent* parent,
-                       const scenes::LayoutNode& entry, int index) {
+                       const kit::LayoutNode& entry, int index) {
     GameObject* parentObject = parent->GetGameObject();
     Vec3 spot = parentObject->GetTransform().Position();
     Vec2 size = ToWorld(entry.Vec2("size", {160, 160}));
     GameObject* o = MakeSprite(parentObject, entry.Text("name", "Thing" + std::to_string(index)),
                                entry.Text("sprite", ""), size, {spot.x, spot.y, 0});
     o->GetTransform().SetLocalScale({0, 0, 0});
-    auto* model = scenes::AddDragPiece<ColorsModel>(o, controller, parentObject, size);
+    auto* model = kit::AddDragPiece<ColorsModel>(o, controller, parentObject, size);
     model->Data.ParentNumber = static_cast<int>(entry.Number("basket", 0));
     // Later things land a hair in front of earlier ones in the same basket.
     model->Data.CustomZPosition = kInBasketZ - 0.01f * static_cast<float>(index);
@@ -60,26 +60,26 @@ ColorsModel* MakeThing(ColorsController* controller, ColorsController::Parent* p
 }  // namespace
 
 void BuildColorsScene(engine::Scene&) {
-    scenes::LayoutNode layout = scenes::LayoutFile::Load("pictures/colors/layout.json");
-    scenes::GameSceneSetup setup;
+    kit::LayoutNode layout = kit::LayoutFile::Load("pictures/colors/layout.json");
+    kit::GameSceneSetup setup;
     setup.RootName = "Colors";
     setup.Picture = layout.Text("picture", "pictures/colors/meadow.svg");
     setup.PictureName = "Meadow";
     setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
-    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    kit::GameScene scene = kit::MakeGameScene(setup);
     GameObject* root = scene.Root;
     auto* controller =
         scene.AddDragController<ColorsController>(EGameMode::Colors, ESoundName::Color, kDropTolerance);
 
     GameObject* baskets = GameObject::Create("Baskets", root);
     int index = 0;
-    for (const scenes::LayoutNode& entry : layout.List("baskets"))
+    for (const kit::LayoutNode& entry : layout.List("baskets"))
         controller->_targetPositions.push_back(MakeBasket(baskets, entry, index++));
 
     // One spot on the rug per colour; the colours trade spots with every new set.
     GameObject* spots = GameObject::Create("Spots", root);
     GameObject* things = GameObject::Create("Things", root);
-    scenes::LayoutNode spotList = layout.Child("spots");
+    kit::LayoutNode spotList = layout.Child("spots");
     for (size_t k = 0; k < spotList.Size(); ++k) {
         Vec2 at = ToWorld(spotList.Vec2At(k, {0, 0}));
         GameObject* spot = GameObject::Create("Spot" + std::to_string(k), spots);
@@ -93,7 +93,7 @@ void BuildColorsScene(engine::Scene&) {
     }
 
     index = 0;
-    for (const scenes::LayoutNode& entry : layout.List("things")) {
+    for (const kit::LayoutNode& entry : layout.List("things")) {
         int basket = static_cast<int>(entry.Number("basket", 0));
         if (basket < 0 || basket >= static_cast<int>(controller->parents.size())) {
             engine::Log::Error("[Colors] " + entry.Where() + " names no basket of the meadow");
@@ -106,9 +106,9 @@ void BuildColorsScene(engine::Scene&) {
 
     // Onlookers at the sides of the meadow; the visitor comes up right of the
     // waiting things, below the right basket.
-    scenes::AddCharacters(scene,
-                          {.Characters = {ECharacterType::Bear, ECharacterType::Cow2, ECharacterType::Rabbit,
-                                          ECharacterType::Dog, ECharacterType::Cat},
-                           .VisitorHeight = 3.0f,
-                           .JumpInX = {5.9f, 6.1f}});
+    kit::AddCharacters(scene,
+                       {.Characters = {ECharacterType::Bear, ECharacterType::Cow2, ECharacterType::Rabbit,
+                                       ECharacterType::Dog, ECharacterType::Cat},
+                        .VisitorHeight = 3.0f,
+                        .JumpInX = {5.9f, 6.1f}});
 }

@@ -7,11 +7,11 @@
 #include "engine/render/skeleton/skeleton_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/cooking/cooking_controller.h"
+#include "kit/characters_kit.h"
+#include "kit/game_scene_kit.h"
+#include "kit/layout_file.h"
+#include "kit/world_pieces.h"
 #include "presentation/character_controller.h"
-#include "scenes/kit/characters_kit.h"
-#include "scenes/kit/game_scene_kit.h"
-#include "scenes/kit/layout_file.h"
-#include "scenes/kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -19,8 +19,8 @@ using engine::Vec3;
 
 namespace {
 
-using scenes::MakeSprite;
-using scenes::ToWorld;
+using kit::MakeSprite;
+using kit::ToWorld;
 
 // Depths: what lands in the bowl sits behind the bowl's front, so it looks inside.
 constexpr float kBowlFrontZ = 0.5f;
@@ -42,7 +42,7 @@ constexpr CookSpot kCooks[] = {{ECharacterType::MomCow, {-5.6f, -2.0f}},
 constexpr float kCookHeight = 3.0f;
 constexpr float kCookZ = 5;
 
-ESoundName OwnSound(const scenes::LayoutNode& entry) {
+ESoundName OwnSound(const kit::LayoutNode& entry) {
     const std::string name = entry.Text("sound", "Color");
     if (name == "NONE") return ESoundName::NONE;
     if (auto sound = SoundFromName(name)) return *sound;
@@ -52,10 +52,9 @@ ESoundName OwnSound(const scenes::LayoutNode& entry) {
 
 // The egg is a small skeleton: whole at rest, its "Crack" splits the shell
 // and drops the yolk.
-void MakeEgg(CookingModel* model, const scenes::LayoutNode& entry) {
+void MakeEgg(CookingModel* model, const kit::LayoutNode& entry) {
     GameObject* shell = GameObject::Create("Shell", model->GetGameObject());
-    shell->GetTransform().SetLocalScale(
-        {1 / scenes::kDesignPixelsPerUnit, 1 / scenes::kDesignPixelsPerUnit, 1});
+    shell->GetTransform().SetLocalScale({1 / kit::kDesignPixelsPerUnit, 1 / kit::kDesignPixelsPerUnit, 1});
     auto* figure = shell->AddComponent<engine::SkeletonAnimation>();
     figure->SkeletonPath = entry.Text("skeleton", "pictures/cooking/egg.json");
     figure->StartAnimation.clear();
@@ -69,17 +68,17 @@ void MakeEgg(CookingModel* model, const scenes::LayoutNode& entry) {
 
 // A pourable ingredient: its picture is a piece that tips over, with a stream
 // at the spout where the tipped piece pours.
-void MakePourable(CookingModel* model, const scenes::LayoutNode& entry, const std::string& streamPicture,
+void MakePourable(CookingModel* model, const kit::LayoutNode& entry, const std::string& streamPicture,
                   Vec2 size) {
     GameObject* o = model->GetGameObject();
     GameObject* piece = MakeSprite(o, "Piece", entry.Text("sprite", ""), size, o->GetTransform().Position());
     model->allSprites = {piece->GetComponent<engine::SpriteRenderer>()};
-    scenes::LayoutNode path = entry.Child("path");
+    kit::LayoutNode path = entry.Child("path");
     for (size_t i = 0; i < path.Size(); ++i) {
         Vec2 p = ToWorld(path.Vec2At(i, {0, 0}));
         model->path.push_back({p.x, p.y, kInBowlZ});
     }
-    scenes::LayoutNode streamEntry = entry.Child("stream");
+    kit::LayoutNode streamEntry = entry.Child("stream");
     if (streamEntry.Has("at")) {
         GameObject* streamObject = GameObject::Create("Stream", o);
         Vec2 at = ToWorld(streamEntry.Vec2("at", {0, 0}));
@@ -102,7 +101,7 @@ void MakePourable(CookingModel* model, const scenes::LayoutNode& entry, const st
         stream->LifetimeMax = 0.6f;
         stream->StartSize = 0.2f;
         stream->EndSize = 0.14f;
-        scenes::LayoutNode colour = streamEntry.Child("colour");
+        kit::LayoutNode colour = streamEntry.Child("colour");
         engine::Color c{colour.Number("r", 1), colour.Number("g", 1), colour.Number("b", 1), 1};
         stream->StartColor = c;
         stream->EndColor = {c.r, c.g, c.b, 0.5f};
@@ -112,14 +111,14 @@ void MakePourable(CookingModel* model, const scenes::LayoutNode& entry, const st
 }
 
 CookingModel* MakeIngredient(CookingController* controller, CookingController::Parent* parent,
-                             const scenes::LayoutNode& entry, int index, const std::string& streamPicture) {
+                             const kit::LayoutNode& entry, int index, const std::string& streamPicture) {
     GameObject* parentObject = parent->GetGameObject();
     Vec3 spot = parentObject->GetTransform().Position();
     Vec2 size = ToWorld(entry.Vec2("size", {120, 120}));
     GameObject* o =
         GameObject::Create(entry.Text("name", "Ingredient" + std::to_string(index)), parentObject);
     o->GetTransform().SetPosition({spot.x, spot.y, 0});
-    auto* model = scenes::AddDragPiece<CookingModel>(o, controller, parentObject, size);
+    auto* model = kit::AddDragPiece<CookingModel>(o, controller, parentObject, size);
     model->Data.ParentNumber = static_cast<int>(entry.Number("spot", 0));
     // Later ingredients land a hair in front of earlier ones.
     model->Data.CustomZPosition = kInBowlZ - 0.01f * static_cast<float>(index);
@@ -142,28 +141,28 @@ CookingModel* MakeIngredient(CookingController* controller, CookingController::P
 }  // namespace
 
 void BuildCookingScene(engine::Scene&) {
-    scenes::LayoutNode layout = scenes::LayoutFile::Load("pictures/cooking/layout.json");
-    scenes::GameSceneSetup setup;
+    kit::LayoutNode layout = kit::LayoutFile::Load("pictures/cooking/layout.json");
+    kit::GameSceneSetup setup;
     setup.RootName = "Cooking";
     setup.Picture = layout.Text("picture", "pictures/cooking/kitchen.svg");
     setup.PictureName = "Kitchen";
     setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
-    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    kit::GameScene scene = kit::MakeGameScene(setup);
     GameObject* root = scene.Root;
     auto* controller =
         scene.AddDragController<CookingController>(EGameMode::Cooking, ESoundName::Cooking, kDropTolerance);
 
     // The bowl: its front is drawn over what lands in it; the landing places are its children.
-    scenes::LayoutNode bowlEntry = layout.Child("bowl");
+    kit::LayoutNode bowlEntry = layout.Child("bowl");
     Vec2 bowlAt = ToWorld(bowlEntry.Vec2("at", {0, 0}));
     GameObject* bowl = GameObject::Create("Bowl", root);
     bowl->GetTransform().SetPosition({bowlAt.x, bowlAt.y, 0});
     Vec2 frontAt = ToWorld(bowlEntry.Vec2("frontAt", {0, -100}));
     MakeSprite(bowl, "Front", bowlEntry.Text("front", ""), ToWorld(bowlEntry.Vec2("frontSize", {570, 300})),
                {frontAt.x, frontAt.y, kBowlFrontZ});
-    scenes::LayoutNode targets = layout.Child("targets");
+    kit::LayoutNode targets = layout.Child("targets");
     for (size_t k = 0; k < targets.Size(); ++k) {
-        Vec2 at = ToWorld(targets.Vec2At(k, bowlAt * scenes::kDesignPixelsPerUnit));
+        Vec2 at = ToWorld(targets.Vec2At(k, bowlAt * kit::kDesignPixelsPerUnit));
         GameObject* slot = GameObject::Create("Slot" + std::to_string(k), bowl);
         slot->GetTransform().SetPosition({at.x, at.y, 0});
         controller->_targetPositions.push_back(slot);
@@ -171,7 +170,7 @@ void BuildCookingScene(engine::Scene&) {
 
     GameObject* spots = GameObject::Create("Spots", root);
     GameObject* ingredients = GameObject::Create("Ingredients", root);
-    scenes::LayoutNode spotList = layout.Child("spots");
+    kit::LayoutNode spotList = layout.Child("spots");
     for (size_t k = 0; k < spotList.Size(); ++k) {
         Vec2 at = ToWorld(spotList.Vec2At(k, {0, 0}));
         GameObject* spot = GameObject::Create("Spot" + std::to_string(k), spots);
@@ -184,7 +183,7 @@ void BuildCookingScene(engine::Scene&) {
 
     const std::string streamPicture = layout.Text("stream", "pictures/cooking/drop.svg");
     int index = 0;
-    for (const scenes::LayoutNode& entry : layout.List("ingredients")) {
+    for (const kit::LayoutNode& entry : layout.List("ingredients")) {
         int spot = static_cast<int>(entry.Number("spot", 0));
         if (spot < 0 || spot >= static_cast<int>(controller->parents.size()) ||
             spot >= static_cast<int>(controller->_targetPositions.size())) {
@@ -197,7 +196,7 @@ void BuildCookingScene(engine::Scene&) {
     controller->WinScoreFromGame = kSets * static_cast<int>(controller->parents.size());
 
     // Onlookers at the sides, the visitor right of the waiting ingredients.
-    CharacterController* characters = scenes::AddCharacters(
+    CharacterController* characters = kit::AddCharacters(
         scene, {.Characters = {ECharacterType::Bear, ECharacterType::Cow2, ECharacterType::Pig,
                                ECharacterType::Dog, ECharacterType::Lisa},
                 .VisitorHeight = 3.0f,
@@ -207,8 +206,7 @@ void BuildCookingScene(engine::Scene&) {
     characters->_isCooking = true;
     GameObject* cooks = GameObject::Create("Cooks", root);
     for (const CookSpot& spot : kCooks) {
-        Character* cook =
-            scenes::MakeCharacter(cooks, characters, spot.type, kCookHeight, ToString(spot.type));
+        Character* cook = kit::MakeCharacter(cooks, characters, spot.type, kCookHeight, ToString(spot.type));
         cook->GetTransform().SetPosition({spot.feet.x, spot.feet.y, kCookZ});
         cook->Data.IsCookingCharacter = true;
         cook->Data.NeedLongerTime = true;

@@ -3,10 +3,10 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/food/foods_controller.h"
-#include "scenes/kit/characters_kit.h"
-#include "scenes/kit/game_scene_kit.h"
-#include "scenes/kit/layout_file.h"
-#include "scenes/kit/world_pieces.h"
+#include "kit/characters_kit.h"
+#include "kit/game_scene_kit.h"
+#include "kit/layout_file.h"
+#include "kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -14,7 +14,7 @@ using engine::Vec3;
 
 namespace {
 
-using scenes::ToWorld;
+using kit::ToWorld;
 
 // A food counts as given when let go this close to the guest's middle.
 constexpr Vec2 kDropTolerance{1.3f, 1.7f};
@@ -44,7 +44,7 @@ struct Guest {
 };
 
 // A guest's bubble rests hidden at its head and flies up to its place.
-void MakeBubble(BubbleController* bubbles, const scenes::LayoutNode& layout, const scenes::LayoutNode& entry,
+void MakeBubble(BubbleController* bubbles, const kit::LayoutNode& layout, const kit::LayoutNode& entry,
                 const Guest& guest) {
     Vec2 at = ToWorld(entry.Vec2("bubble", {0, 330}));
     Vec3 head{guest.feet.x, guest.feet.y + guest.height * kHeadAt, kBubbleZ};
@@ -66,14 +66,14 @@ void MakeBubble(BubbleController* bubbles, const scenes::LayoutNode& layout, con
          Vec3{at.x, at.y, kBubbleZ}});
 }
 
-FoodsModel* MakeFood(FoodsController* controller, FoodsParent* container, const scenes::LayoutNode& entry,
+FoodsModel* MakeFood(FoodsController* controller, FoodsParent* container, const kit::LayoutNode& entry,
                      const Guest& guest, int guestIndex, int index) {
     Vec2 size = ToWorld(entry.Vec2("size", {160, 160}));
     GameObject* o =
         GameObject::Create(entry.Text("name", "Food" + std::to_string(index)), container->GetGameObject());
     o->GetTransform().SetLocalScale({0, 0, 0});
     auto* sprite = MakeSprite(o, entry.Text("sprite", ""), size);
-    auto* food = scenes::AddDragPiece<FoodsModel>(o, controller, container->GetGameObject(), size);
+    auto* food = kit::AddDragPiece<FoodsModel>(o, controller, container->GetGameObject(), size);
     food->CurrentSprite = sprite;
     food->Character = guest.character->Animation;
     food->Data.ParentNumber = guestIndex;
@@ -84,13 +84,13 @@ FoodsModel* MakeFood(FoodsController* controller, FoodsParent* container, const 
 }  // namespace
 
 void BuildFoodScene(engine::Scene&) {
-    scenes::LayoutNode layout = scenes::LayoutFile::Load("pictures/food/layout.json");
-    scenes::GameSceneSetup setup;
+    kit::LayoutNode layout = kit::LayoutFile::Load("pictures/food/layout.json");
+    kit::GameSceneSetup setup;
     setup.RootName = "Food";
     setup.Picture = layout.Text("picture", "pictures/food/glade.svg");
     setup.PictureName = "Glade";
     setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
-    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    kit::GameScene scene = kit::MakeGameScene(setup);
     GameObject* root = scene.Root;
     auto* controller =
         scene.AddDragController<FoodsController>(EGameMode::Food, ESoundName::Food, kDropTolerance);
@@ -98,7 +98,7 @@ void BuildFoodScene(engine::Scene&) {
     // A visitor now and then, from the cast not at the picnic; no onlookers,
     // the guests fill the glade. Jumpers come up at the right edge, peekers
     // at the left.
-    CharacterController* characters = scenes::AddCharacters(
+    CharacterController* characters = kit::AddCharacters(
         scene, {.Characters = {ECharacterType::Cow2, ECharacterType::MomCow, ECharacterType::Pig,
                                ECharacterType::Lisa, ECharacterType::Cow1, ECharacterType::DadBull},
                 .SideCharacters = false,
@@ -113,15 +113,15 @@ void BuildFoodScene(engine::Scene&) {
     GameObject* places = GameObject::Create("Places", root);
     GameObject* foods = GameObject::Create("Foods", root);
 
-    scenes::LayoutNode slots = layout.Child("startSlots");
+    kit::LayoutNode slots = layout.Child("startSlots");
     int guestIndex = 0, foodIndex = 0, perGuest = -1;
-    for (const scenes::LayoutNode& entry : layout.List("guests")) {
+    for (const kit::LayoutNode& entry : layout.List("guests")) {
         const std::string typeName = entry.Text("type", "Bear");
         ECharacterType type = CharacterTypeFromName(typeName).value_or(ECharacterType::Bear);
         Guest guest;
         guest.feet = ToWorld(entry.Vec2("feet", {0, -150}));
-        guest.height = entry.Number("height", 330) / scenes::kDesignPixelsPerUnit;
-        guest.character = scenes::MakeCharacter(guests, characters, type, guest.height, typeName, false);
+        guest.height = entry.Number("height", 330) / kit::kDesignPixelsPerUnit;
+        guest.character = kit::MakeCharacter(guests, characters, type, guest.height, typeName, false);
         guest.character->GetTransform().SetPosition({guest.feet.x, guest.feet.y, kGuestZ});
         characters->_foodCharacters.push_back(guest.character);
         MakeBubble(bubbles, layout, entry, guest);
@@ -137,8 +137,8 @@ void BuildFoodScene(engine::Scene&) {
         GameObject* containerObject = GameObject::Create(typeName + "Foods", foods);
         containerObject->GetTransform().SetPosition({slot.x, slot.y, 0});
         auto* container = containerObject->AddComponent<FoodsParent>();
-        std::vector<scenes::LayoutNode> list = entry.List("foods");
-        for (const scenes::LayoutNode& f : list)
+        std::vector<kit::LayoutNode> list = entry.List("foods");
+        for (const kit::LayoutNode& f : list)
             container->Models.push_back(MakeFood(controller, container, f, guest, guestIndex, foodIndex++));
         // Every guest asks once per set, so the lists must be equally long.
         if (perGuest >= 0 && perGuest != static_cast<int>(list.size()))

@@ -5,17 +5,17 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/forms/forms_controller.h"
-#include "scenes/kit/characters_kit.h"
-#include "scenes/kit/game_scene_kit.h"
-#include "scenes/kit/layout_file.h"
-#include "scenes/kit/world_pieces.h"
+#include "kit/characters_kit.h"
+#include "kit/game_scene_kit.h"
+#include "kit/layout_file.h"
+#include "kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
 
 namespace {
 
-using scenes::ToWorld;
+using kit::ToWorld;
 
 constexpr float kInHoleZ = 1;
 // The holes stand 2.1 units apart: a shape let go within 0.8 of its hole's
@@ -25,7 +25,7 @@ constexpr float kIdleSecondsBeforeHint = 6;
 
 // A shape waiting (shrunk to nothing) on its spot until its set comes.
 FormsModel* MakeShape(FormsController* controller, FormsController::Parent* parent,
-                      const scenes::LayoutNode& entry, int hole) {
+                      const kit::LayoutNode& entry, int hole) {
     GameObject* parentObject = parent->GetGameObject();
     engine::Vec3 spot = parentObject->GetTransform().Position();
     Vec2 size = ToWorld(entry.Vec2("size", {150, 150}));
@@ -35,7 +35,7 @@ FormsModel* MakeShape(FormsController* controller, FormsController::Parent* pare
     auto* sprite = o->AddComponent<engine::SpriteRenderer>();
     sprite->Sprite = entry.Text("sprite", "");
     sprite->Size = size;
-    auto* model = scenes::AddDragPiece<FormsModel>(o, controller, parentObject, size);
+    auto* model = kit::AddDragPiece<FormsModel>(o, controller, parentObject, size);
     model->Data.ParentNumber = hole;
     model->Data.CustomZPosition = kInHoleZ;
     return model;
@@ -44,20 +44,20 @@ FormsModel* MakeShape(FormsController* controller, FormsController::Parent* pare
 }  // namespace
 
 void BuildFormsScene(engine::Scene&) {
-    scenes::LayoutNode layout = scenes::LayoutFile::Load("pictures/forms/layout.json");
-    scenes::GameSceneSetup setup;
+    kit::LayoutNode layout = kit::LayoutFile::Load("pictures/forms/layout.json");
+    kit::GameSceneSetup setup;
     setup.RootName = "Forms";
     setup.Picture = layout.Text("picture", "pictures/forms/playroom.svg");
     setup.PictureName = "Playroom";
     setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
-    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    kit::GameScene scene = kit::MakeGameScene(setup);
     GameObject* root = scene.Root;
     auto* controller =
         scene.AddDragController<FormsController>(EGameMode::Forms, ESoundName::Forms, kDropTolerance);
 
     GameObject* spots = GameObject::Create("Spots", root);
     GameObject* shapes = GameObject::Create("Shapes", root);
-    scenes::LayoutNode spotList = layout.Child("spots");
+    kit::LayoutNode spotList = layout.Child("spots");
     for (size_t k = 0; k < spotList.Size(); ++k) {
         Vec2 at = ToWorld(spotList.Vec2At(k, {0, 0}));
         GameObject* spot = GameObject::Create("Spot" + std::to_string(k), spots);
@@ -71,7 +71,7 @@ void BuildFormsScene(engine::Scene&) {
     // Every shape has a hole of its own on the board.
     GameObject* board = GameObject::Create("Board", root);
     int placed = 0;
-    for (const scenes::LayoutNode& entry : layout.List("shapes")) {
+    for (const kit::LayoutNode& entry : layout.List("shapes")) {
         int spot = static_cast<int>(entry.Number("spot", 0));
         if (spot < 0 || spot >= static_cast<int>(controller->parents.size())) {
             engine::Log::Error("[Forms] " + entry.Where() + " names no spot of the rug");
@@ -91,9 +91,8 @@ void BuildFormsScene(engine::Scene&) {
 
     // Onlookers at the sides of the board; the visitor comes up right of the
     // waiting shapes.
-    scenes::AddCharacters(scene,
-                          {.Characters = {ECharacterType::Dog, ECharacterType::Pig, ECharacterType::Bear,
-                                          ECharacterType::Lisa, ECharacterType::Cow2},
-                           .VisitorHeight = 3.0f,
-                           .JumpInX = {5.9f, 6.1f}});
+    kit::AddCharacters(scene, {.Characters = {ECharacterType::Dog, ECharacterType::Pig, ECharacterType::Bear,
+                                              ECharacterType::Lisa, ECharacterType::Cow2},
+                               .VisitorHeight = 3.0f,
+                               .JumpInX = {5.9f, 6.1f}});
 }

@@ -6,10 +6,10 @@
 #include "engine/input/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/memory/memory_controller.h"
-#include "scenes/kit/characters_kit.h"
-#include "scenes/kit/game_scene_kit.h"
-#include "scenes/kit/layout_file.h"
-#include "scenes/kit/world_pieces.h"
+#include "kit/characters_kit.h"
+#include "kit/game_scene_kit.h"
+#include "kit/layout_file.h"
+#include "kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -17,7 +17,7 @@ using engine::Vec3;
 
 namespace {
 
-using scenes::ToWorld;
+using kit::ToWorld;
 
 constexpr int kToyOrder = 10;
 constexpr int kChoiceOrder = 12;
@@ -41,9 +41,9 @@ engine::BoxCollider2D* AddBox(GameObject* o, Vec2 size) {
 }
 
 // The choices of one toy, on the mats, inactive until the toy vanishes.
-void MakeChoices(MemoryModel* toy, GameObject* row, const scenes::LayoutNode& entry,
-                 const scenes::LayoutNode& slots, Vec2 box) {
-    std::vector<scenes::LayoutNode> pictures = entry.List("choices");
+void MakeChoices(MemoryModel* toy, GameObject* row, const kit::LayoutNode& entry,
+                 const kit::LayoutNode& slots, Vec2 box) {
+    std::vector<kit::LayoutNode> pictures = entry.List("choices");
     for (size_t j = 0; j < pictures.size() && j < slots.Size(); ++j) {
         GameObject* o = GameObject::Create("Choice" + std::to_string(j + 1), row);
         Vec2 at = ToWorld(slots.Vec2At(j, {0, 0}));
@@ -58,7 +58,7 @@ void MakeChoices(MemoryModel* toy, GameObject* row, const scenes::LayoutNode& en
 }
 
 MemoryModel* MakeToy(MemoryController* controller, GameObject* set, GameObject* choices,
-                     const scenes::LayoutNode& entry, const scenes::LayoutNode& slots, Vec2 box) {
+                     const kit::LayoutNode& entry, const kit::LayoutNode& slots, Vec2 box) {
     const std::string name = entry.Text("name", "Toy");
     GameObject* o = GameObject::Create(name, set);
     Vec2 at = ToWorld(entry.Vec2("pos", {0, 0}));
@@ -80,38 +80,37 @@ MemoryModel* MakeToy(MemoryController* controller, GameObject* set, GameObject* 
 }  // namespace
 
 void BuildMemoryScene(engine::Scene&) {
-    scenes::LayoutNode layout = scenes::LayoutFile::Load("pictures/memory/layout.json");
-    scenes::GameSceneSetup setup;
+    kit::LayoutNode layout = kit::LayoutFile::Load("pictures/memory/layout.json");
+    kit::GameSceneSetup setup;
     setup.RootName = "Memory";
     setup.Picture = layout.Text("room", "pictures/memory/room.svg");
     setup.PictureName = "Room";
     setup.IdleSecondsBeforeHint = MemoryController::kHintSeconds;
-    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    kit::GameScene scene = kit::MakeGameScene(setup);
     GameObject* root = scene.Root;
     auto* controller = scene.AddController<MemoryController>();
     controller->Mode = EGameMode::Memory;
     controller->SoundNameForStart = ESoundName::Memory;
     controller->WinScoreFromGame = static_cast<int>(layout.Number("winScore", kDefaultWinScore));
     controller->_zPositionForParticle = kEffectZ;
-    controller->_particle = scenes::MakeDropEffect(root);
+    controller->_particle = kit::MakeDropEffect(root);
 
-    const scenes::LayoutNode slots = layout.Child("choiceSlots");
+    const kit::LayoutNode slots = layout.Child("choiceSlots");
     const Vec2 box = ToWorld(layout.Vec2("choiceBox", kDefaultChoiceBox));
     GameObject* sets = GameObject::Create("Sets", root);
     GameObject* choices = GameObject::Create("Choices", root);
-    for (const scenes::LayoutNode& setEntry : layout.List("sets")) {
+    for (const kit::LayoutNode& setEntry : layout.List("sets")) {
         GameObject* o = GameObject::Create(setEntry.Text("name", "Set"), sets);
         auto* set = o->AddComponent<MemoryParents>();
-        for (const scenes::LayoutNode& entry : setEntry.List("objects"))
+        for (const kit::LayoutNode& entry : setEntry.List("objects"))
             set->Models.push_back(MakeToy(controller, o, choices, entry, slots, box));
         controller->_parentses.push_back(set);
     }
 
     // Onlookers at the sides of the room; the visitor comes up right of the
     // three choices.
-    scenes::AddCharacters(scene,
-                          {.Characters = {ECharacterType::Cow2, ECharacterType::Bear, ECharacterType::Cat,
-                                          ECharacterType::Dog, ECharacterType::Lisa},
-                           .VisitorHeight = 3.0f,
-                           .JumpInX = {5.9f, 6.1f}});
+    kit::AddCharacters(scene, {.Characters = {ECharacterType::Cow2, ECharacterType::Bear, ECharacterType::Cat,
+                                              ECharacterType::Dog, ECharacterType::Lisa},
+                               .VisitorHeight = 3.0f,
+                               .JumpInX = {5.9f, 6.1f}});
 }

@@ -5,10 +5,10 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/placeroom/place_controller.h"
-#include "scenes/kit/characters_kit.h"
-#include "scenes/kit/game_scene_kit.h"
-#include "scenes/kit/layout_file.h"
-#include "scenes/kit/world_pieces.h"
+#include "kit/characters_kit.h"
+#include "kit/game_scene_kit.h"
+#include "kit/layout_file.h"
+#include "kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -16,8 +16,8 @@ using engine::Vec3;
 
 namespace {
 
-using scenes::MakeSprite;
-using scenes::ToWorld;
+using kit::MakeSprite;
+using kit::ToWorld;
 
 constexpr float kPlaceZ = 5;
 constexpr float kPlacedZ = 1;
@@ -30,7 +30,7 @@ constexpr Vec2 kDefaultSlotSize{170, 150};
 // A thing of the room waiting (shrunk to nothing) on the tray, with its
 // silhouette at its place in the room.
 PlaceModel* MakeThing(PlaceController* controller, PlaceParent* things, GameObject* places,
-                      const scenes::LayoutNode& entry, int index, Vec2 slot, Vec2 slotSize) {
+                      const kit::LayoutNode& entry, int index, Vec2 slot, Vec2 slotSize) {
     const std::string name = entry.Text("name", "Thing" + std::to_string(index));
     Vec2 size = ToWorld(entry.Vec2("size", {100, 100}));
     Vec2 target = ToWorld(entry.Vec2("target", {0, 0}));
@@ -41,7 +41,7 @@ PlaceModel* MakeThing(PlaceController* controller, PlaceParent* things, GameObje
     GameObject* o =
         MakeSprite(things->GetGameObject(), name, entry.Text("sprite", ""), size, {slot.x, slot.y, 0});
     o->GetTransform().SetLocalScale({0, 0, 0});
-    auto* model = scenes::AddDragPiece<PlaceModel>(o, controller, things->GetGameObject(), size);
+    auto* model = kit::AddDragPiece<PlaceModel>(o, controller, things->GetGameObject(), size);
     model->SpritePlace = place->GetComponent<engine::SpriteRenderer>();
     // Waiting on the tray, a thing is shrunk to fit the slot; picked up it
     // shows at its room size.
@@ -55,19 +55,19 @@ PlaceModel* MakeThing(PlaceController* controller, PlaceParent* things, GameObje
 }  // namespace
 
 void BuildPlaceRoomScene(engine::Scene&) {
-    scenes::LayoutNode layout = scenes::LayoutFile::Load("pictures/placeroom/layout.json");
-    scenes::GameSceneSetup setup;
+    kit::LayoutNode layout = kit::LayoutFile::Load("pictures/placeroom/layout.json");
+    kit::GameSceneSetup setup;
     setup.RootName = "PlaceRoom";
     setup.Picture = layout.Text("room", "pictures/placeroom/room.svg");
     setup.PictureName = "Room";
     setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
-    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    kit::GameScene scene = kit::MakeGameScene(setup);
     GameObject* root = scene.Root;
     auto* controller =
         scene.AddDragController<PlaceController>(EGameMode::PlaceRoom, ESoundName::PlaceRoom, kDropTolerance);
 
     // One slot on the tray where every thing comes in turn: the middle one of the layout's.
-    scenes::LayoutNode slotList = layout.Child("startSlots");
+    kit::LayoutNode slotList = layout.Child("startSlots");
     Vec2 slot = ToWorld(slotList.Vec2At(slotList.Size() / 2, kDefaultSlot));
     Vec2 slotSize = ToWorld(layout.Vec2("startSlotSize", kDefaultSlotSize));
     GameObject* start = GameObject::Create("StartSlot", root);
@@ -81,7 +81,7 @@ void BuildPlaceRoomScene(engine::Scene&) {
     controller->parents = {things};
 
     int index = 0;
-    for (const scenes::LayoutNode& entry : layout.List("objects")) {
+    for (const kit::LayoutNode& entry : layout.List("objects")) {
         PlaceModel* model = MakeThing(controller, things, places, entry, index++, slot, slotSize);
         things->Models.push_back(model);
         controller->_models.push_back(model);
@@ -89,8 +89,8 @@ void BuildPlaceRoomScene(engine::Scene&) {
     controller->WinScoreFromGame = index;
 
     // Visitors come up right of the tray, clear of the thing waiting on it.
-    scenes::AddCharacters(scene,
-                          {.Characters = {ECharacterType::Bear, ECharacterType::Cow2, ECharacterType::Pig,
-                                          ECharacterType::MomCow, ECharacterType::Lisa, ECharacterType::Dog},
-                           .JumpInX = {4.2f, 6.0f}});
+    kit::AddCharacters(scene,
+                       {.Characters = {ECharacterType::Bear, ECharacterType::Cow2, ECharacterType::Pig,
+                                       ECharacterType::MomCow, ECharacterType::Lisa, ECharacterType::Dog},
+                        .JumpInX = {4.2f, 6.0f}});
 }

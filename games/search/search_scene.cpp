@@ -8,12 +8,12 @@
 #include "engine/input/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/search/search_controller.h"
+#include "kit/characters_kit.h"
+#include "kit/game_scene_kit.h"
+#include "kit/layout_file.h"
+#include "kit/world_pieces.h"
 #include "presentation/character.h"
 #include "presentation/character_controller.h"
-#include "scenes/kit/characters_kit.h"
-#include "scenes/kit/game_scene_kit.h"
-#include "scenes/kit/layout_file.h"
-#include "scenes/kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -21,7 +21,7 @@ using engine::Vec3;
 
 namespace {
 
-using scenes::ToWorld;
+using kit::ToWorld;
 
 // Depths, back to front: the garden (10), the toys, the grass in front of
 // their spots, the character, its bubble.
@@ -46,7 +46,7 @@ engine::SpriteRenderer* AddSprite(GameObject* o, const std::string& picture, Vec
 }
 
 SearchModel* MakeToy(SearchController* controller, GameObject* toys, GameObject* spots,
-                     const scenes::LayoutNode& entry) {
+                     const kit::LayoutNode& entry) {
     const std::string name = entry.Text("name", "Toy");
     GameObject* o = GameObject::Create(name, toys);
     Vec2 size = ToWorld(entry.Vec2("size", {100, 100}));
@@ -57,7 +57,7 @@ SearchModel* MakeToy(SearchController* controller, GameObject* toys, GameObject*
     box->Size = size;
     toy->Collider = box;
     GameObject* own = GameObject::Create(name, spots);
-    const scenes::LayoutNode list = entry.Child("spots");
+    const kit::LayoutNode list = entry.Child("spots");
     for (size_t i = 0; i < list.Size(); ++i) {
         GameObject* spot = GameObject::Create("Spot" + std::to_string(i + 1), own);
         spot->GetTransform().SetPosition(ToWorld3(list.Vec2At(i, {0, 0}), kToyZ));
@@ -69,13 +69,13 @@ SearchModel* MakeToy(SearchController* controller, GameObject* toys, GameObject*
 // The asker is a figure of the shared cast (its skeleton, size and voices come
 // from the cast table by its name); the game only adds where it stands.
 AskingCharacter* MakeAsker(GameObject* holder, CharacterController* characters,
-                           const scenes::LayoutNode& entry) {
+                           const kit::LayoutNode& entry) {
     const std::string name = entry.Text("name", "Bear");
     const std::optional<ECharacterType> type = CharacterTypeFromName(name);
     if (!type) engine::Log::Error("[Search] " + entry.Where() + " names no member of the cast: " + name);
     Character* figure =
-        scenes::MakeCharacter(holder, characters, type.value_or(ECharacterType::Bear),
-                              entry.Number("height", 300) / scenes::kDesignPixelsPerUnit, name, false);
+        kit::MakeCharacter(holder, characters, type.value_or(ECharacterType::Bear),
+                           entry.Number("height", 300) / kit::kDesignPixelsPerUnit, name, false);
     GameObject* o = figure->GetGameObject();
     auto* asker = o->AddComponent<AskingCharacter>();
     asker->AnchorShift = ToWorld3(entry.Vec2("anchorShift", {0, 0}));
@@ -85,7 +85,7 @@ AskingCharacter* MakeAsker(GameObject* holder, CharacterController* characters,
     return asker;
 }
 
-BubbleController* MakeBubble(GameObject* root, const scenes::LayoutNode& entry) {
+BubbleController* MakeBubble(GameObject* root, const kit::LayoutNode& entry) {
     GameObject* holder = GameObject::Create("Bubbles", root);
     holder->GetTransform().SetPosition({0, 0, kBubbleZ});
     auto* controller = holder->AddComponent<BubbleController>();
@@ -110,25 +110,25 @@ BubbleController* MakeBubble(GameObject* root, const scenes::LayoutNode& entry) 
 }  // namespace
 
 void BuildSearchScene(engine::Scene&) {
-    scenes::LayoutNode layout = scenes::LayoutFile::Load("pictures/search/layout.json");
-    scenes::GameSceneSetup setup;
+    kit::LayoutNode layout = kit::LayoutFile::Load("pictures/search/layout.json");
+    kit::GameSceneSetup setup;
     setup.RootName = "Search";
     setup.Picture = layout.Text("garden", "pictures/search/garden.svg");
     setup.PictureName = "Garden";
     setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
     setup.SearchHint = true;
-    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    kit::GameScene scene = kit::MakeGameScene(setup);
     GameObject* root = scene.Root;
     auto* controller = scene.AddController<SearchController>();
     controller->Mode = EGameMode::Search;
     controller->SoundNameForStart = ESoundName::Search;
     controller->WinScoreFromGame = static_cast<int>(layout.Number("winScore", kDefaultWinScore));
     controller->_zPositionForParticle = kEffectZ;
-    controller->_particle = scenes::MakeDropEffect(root);
+    controller->_particle = kit::MakeDropEffect(root);
 
     GameObject* toys = GameObject::Create("Toys", root);
     GameObject* spots = GameObject::Create("Spots", root);
-    for (const scenes::LayoutNode& entry : layout.List("items"))
+    for (const kit::LayoutNode& entry : layout.List("items"))
         controller->_models.push_back(MakeToy(controller, toys, spots, entry));
 
     GameObject* front = GameObject::Create("FrontGrass", root);
@@ -141,13 +141,13 @@ void BuildSearchScene(engine::Scene&) {
     // The asker is one of the cast, its figure held by the scene's character
     // manager; the visitor only peeks in at the left edge, behind the asker
     // and clear of every hiding spot.
-    CharacterController* characters = scenes::AddCharacters(
+    CharacterController* characters = kit::AddCharacters(
         scene,
         {.Characters = {ECharacterType::Cat, ECharacterType::Lisa, ECharacterType::Pig, ECharacterType::Cow1},
          .SideCharacters = false,
          .VisitorHeight = 3.0f});
     GameObject* holder = GameObject::Create("Askers", root);
-    for (const scenes::LayoutNode& entry : layout.List("characters"))
+    for (const kit::LayoutNode& entry : layout.List("characters"))
         controller->_characters.push_back(MakeAsker(holder, characters, entry));
     controller->_bubbleController = MakeBubble(root, layout.Child("bubble"));
 }

@@ -6,10 +6,10 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/sizes/sizes_controller.h"
-#include "scenes/kit/characters_kit.h"
-#include "scenes/kit/game_scene_kit.h"
-#include "scenes/kit/layout_file.h"
-#include "scenes/kit/world_pieces.h"
+#include "kit/characters_kit.h"
+#include "kit/game_scene_kit.h"
+#include "kit/layout_file.h"
+#include "kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -17,7 +17,7 @@ using engine::Vec3;
 
 namespace {
 
-using scenes::ToWorld;
+using kit::ToWorld;
 
 constexpr float kPadZ = 1;
 constexpr float kPlacedZ = -1;
@@ -28,14 +28,14 @@ constexpr const char* kLayout = "pictures/sizes/layout.json";
 // A holder of one set: five places in a row, each with a soft mark that grows
 // with the size of what belongs there. The marks are round, so they read the
 // same in a turned holder.
-GameObject* MakeHolder(GameObject* shelf, const scenes::LayoutNode& layout, int index,
+GameObject* MakeHolder(GameObject* shelf, const kit::LayoutNode& layout, int index,
                        std::vector<engine::Ref<GameObject>>& places) {
     GameObject* holder = GameObject::Create("Holder" + std::to_string(index + 1), shelf);
     Vec2 at = ToWorld(layout.Child("holders").Vec2At(static_cast<size_t>(index), {0, 0}));
     holder->GetTransform().SetPosition({at.x, at.y, 0});
-    const scenes::LayoutNode offsets = layout.Child("placeOffsets");
+    const kit::LayoutNode offsets = layout.Child("placeOffsets");
     const std::string pad = layout.Text("pad", "");
-    const scenes::LayoutNode padSizes = layout.Child("padSizes");
+    const kit::LayoutNode padSizes = layout.Child("padSizes");
     for (int j = 0; j < kSetSize; ++j) {
         GameObject* place = GameObject::Create("Place" + std::to_string(j + 1), holder);
         Vec2 off = ToWorld(offsets.Vec2At(static_cast<size_t>(j), {140.0f * (j - 2), 0}));
@@ -52,7 +52,7 @@ GameObject* MakeHolder(GameObject* shelf, const scenes::LayoutNode& layout, int 
 
 // One object of a set: its pivot at its foot, the picture and the collider
 // above it; invisible and untouchable until its set is shown.
-SizesModel* MakeObject(SizesController* controller, SizesParent* set, const scenes::LayoutNode& entry, int j,
+SizesModel* MakeObject(SizesController* controller, SizesParent* set, const kit::LayoutNode& entry, int j,
                        const std::vector<engine::Ref<GameObject>>& places) {
     const std::string name = entry.Text("item", "Toy") + std::to_string(j + 1);
     GameObject* o = GameObject::Create(name, set->GetGameObject());
@@ -63,7 +63,7 @@ SizesModel* MakeObject(SizesController* controller, SizesParent* set, const scen
     sprite->Sprite = entry.Text("sprite", "");
     sprite->Size = size;
     sprite->Tint.a = 0;
-    auto* model = scenes::AddDragPiece<SizesModel>(o, controller, set->GetGameObject(), size);
+    auto* model = kit::AddDragPiece<SizesModel>(o, controller, set->GetGameObject(), size);
     model->CurrentSprite = sprite;
     model->Places = places;
     model->Data.CustomZPosition = kPlacedZ;
@@ -75,19 +75,19 @@ SizesModel* MakeObject(SizesController* controller, SizesParent* set, const scen
 }  // namespace
 
 void BuildSizesScene(engine::Scene&) {
-    scenes::LayoutNode layout = scenes::LayoutFile::Load(kLayout);
-    scenes::GameSceneSetup setup;
+    kit::LayoutNode layout = kit::LayoutFile::Load(kLayout);
+    kit::GameSceneSetup setup;
     setup.RootName = "Sizes";
     setup.Picture = layout.Text("room", "pictures/sizes/playroom.svg");
     setup.PictureName = "Playroom";
     setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
-    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    kit::GameScene scene = kit::MakeGameScene(setup);
     GameObject* root = scene.Root;
     auto* controller = scene.AddDragController<SizesController>(
         EGameMode::Sizes, ESoundName::Size, ToWorld(layout.Vec2("dropTolerance", {60, 80})));
 
     GameObject* floor = GameObject::Create("StartPlaces", root);
-    const scenes::LayoutNode starts = layout.Child("startPlaces");
+    const kit::LayoutNode starts = layout.Child("startPlaces");
     for (size_t i = 0; i < starts.Size(); ++i) {
         Vec2 at = ToWorld(starts.Vec2At(i, {0, -400}));
         GameObject* start = GameObject::Create("Start" + std::to_string(i + 1), floor);
@@ -98,7 +98,7 @@ void BuildSizesScene(engine::Scene&) {
     GameObject* shelf = GameObject::Create("Shelf", root);
     GameObject* toys = GameObject::Create("Toys", root);
     int index = 0;
-    for (const scenes::LayoutNode& entry : layout.List("sets")) {
+    for (const kit::LayoutNode& entry : layout.List("sets")) {
         std::vector<engine::Ref<GameObject>> places;
         controller->_parentPlaces.push_back(MakeHolder(shelf, layout, index, places));
         GameObject* setObject =
@@ -115,9 +115,8 @@ void BuildSizesScene(engine::Scene&) {
 
     // Onlookers at the sides, below the shelves' ends; the visitor comes up
     // right of the waiting row.
-    scenes::AddCharacters(scene,
-                          {.Characters = {ECharacterType::Bear, ECharacterType::Lisa, ECharacterType::Dog,
-                                          ECharacterType::Cow2, ECharacterType::Pig},
-                           .VisitorHeight = 2.8f,
-                           .JumpInX = {6.6f, 6.8f}});
+    kit::AddCharacters(scene, {.Characters = {ECharacterType::Bear, ECharacterType::Lisa, ECharacterType::Dog,
+                                              ECharacterType::Cow2, ECharacterType::Pig},
+                               .VisitorHeight = 2.8f,
+                               .JumpInX = {6.6f, 6.8f}});
 }

@@ -7,10 +7,10 @@
 #include "engine/input/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/sorting/sorting_controller.h"
-#include "scenes/kit/characters_kit.h"
-#include "scenes/kit/game_scene_kit.h"
-#include "scenes/kit/layout_file.h"
-#include "scenes/kit/world_pieces.h"
+#include "kit/characters_kit.h"
+#include "kit/game_scene_kit.h"
+#include "kit/layout_file.h"
+#include "kit/world_pieces.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -18,7 +18,7 @@ using engine::Vec3;
 
 namespace {
 
-using scenes::ToWorld;
+using kit::ToWorld;
 
 // Depths, farthest first: the cabinets, what is inside them, their doors, the
 // sign on a closed door; the foods stand in front of all of it.
@@ -33,8 +33,8 @@ constexpr int kDefaultWinScore = 8;
 constexpr Vec2 kStoredScale{0.6f, 0.6f};
 constexpr const char* kLayout = "pictures/sorting/layout.json";
 
-engine::SpriteRenderer* MakeSprite(GameObject* parent, const std::string& name,
-                                   const scenes::LayoutNode& entry, float z) {
+engine::SpriteRenderer* MakeSprite(GameObject* parent, const std::string& name, const kit::LayoutNode& entry,
+                                   float z) {
     GameObject* o = GameObject::Create(name, parent);
     Vec2 at = ToWorld(entry.Vec2("pos", {0, 0}));
     o->GetTransform().SetPosition({at.x, at.y, z});
@@ -46,7 +46,7 @@ engine::SpriteRenderer* MakeSprite(GameObject* parent, const std::string& name,
 
 // A storage target: its body, the inside seen while a food is held and the
 // sign on its closed door, all lit by the hover colouring of its trigger area.
-TargetColorController* MakeTarget(GameObject* root, const scenes::LayoutNode& entry, Tags tag) {
+TargetColorController* MakeTarget(GameObject* root, const kit::LayoutNode& entry, Tags tag) {
     GameObject* o = GameObject::Create(entry.Text("name", ToString(tag)), root);
     Vec2 at = ToWorld(entry.Vec2("pos", {0, 0}));
     o->GetTransform().SetPosition({at.x, at.y, kBodyZ});
@@ -62,7 +62,7 @@ TargetColorController* MakeTarget(GameObject* root, const scenes::LayoutNode& en
     return target;
 }
 
-SortingModel* MakeFood(SortingController* controller, GameObject* foods, const scenes::LayoutNode& entry,
+SortingModel* MakeFood(SortingController* controller, GameObject* foods, const kit::LayoutNode& entry,
                        int index) {
     const std::string name = entry.Text("name", "Food" + std::to_string(index));
     GameObject* o = GameObject::Create(name, foods);
@@ -71,7 +71,7 @@ SortingModel* MakeFood(SortingController* controller, GameObject* foods, const s
     auto* sprite = o->AddComponent<engine::SpriteRenderer>();
     sprite->Sprite = entry.Text("sprite", "");
     sprite->Size = ToWorld(entry.Vec2("size", {140, 140}));
-    auto* model = scenes::AddDragPiece<SortingModel>(o, controller, foods, sprite->Size);
+    auto* model = kit::AddDragPiece<SortingModel>(o, controller, foods, sprite->Size);
     model->Data.ParentNumber = static_cast<int>(tag);
     model->Data.CustomZPosition = kStoredZ;
     model->CustomFinalScale = kStoredScale;
@@ -82,19 +82,19 @@ SortingModel* MakeFood(SortingController* controller, GameObject* foods, const s
 }  // namespace
 
 void BuildSortingScene(engine::Scene&) {
-    scenes::LayoutNode layout = scenes::LayoutFile::Load(kLayout);
-    scenes::GameSceneSetup setup;
+    kit::LayoutNode layout = kit::LayoutFile::Load(kLayout);
+    kit::GameSceneSetup setup;
     setup.RootName = "Sorting";
     setup.Picture = layout.Text("kitchen", "pictures/sorting/kitchen.svg");
     setup.PictureName = "Kitchen";
     setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
-    scenes::GameScene scene = scenes::MakeGameScene(setup);
+    kit::GameScene scene = kit::MakeGameScene(setup);
     GameObject* root = scene.Root;
     auto* controller = scene.AddDragController<SortingController>(
         EGameMode::Sorting, ESoundName::Sort, ToWorld(layout.Vec2("dropTolerance", {170, 320})));
 
     // Target 0 is the fridge, target 1 the cupboard: a food's ParentNumber is its kind.
-    const scenes::LayoutNode targets = layout.Child("targets");
+    const kit::LayoutNode targets = layout.Child("targets");
     TargetColorController* fridge = MakeTarget(root, targets.Child("fridge"), Tags::fridge);
     TargetColorController* cupboard = MakeTarget(root, targets.Child("cupboard"), Tags::cupboard);
     controller->_targetColorController = {fridge, cupboard};
@@ -112,7 +112,7 @@ void BuildSortingScene(engine::Scene&) {
     // Place 0 receives each new food; a food dropped wrong goes back to the
     // place of its own kind's number, so the table has two.
     GameObject* places = GameObject::Create("StartPlaces", root);
-    const scenes::LayoutNode placeList = layout.Child("startPlaces");
+    const kit::LayoutNode placeList = layout.Child("startPlaces");
     for (size_t i = 0; i < placeList.Size(); ++i) {
         Vec2 at = ToWorld(placeList.Vec2At(i, {0, -200}));
         GameObject* place = GameObject::Create("Place" + std::to_string(i), places);
@@ -127,7 +127,7 @@ void BuildSortingScene(engine::Scene&) {
     auto* foods = foodsObject->AddComponent<MovementObjectParent<SortingController, SortingModel>>();
     controller->parents = {foods};
     int index = 0;
-    for (const scenes::LayoutNode& entry : layout.List("foods")) {
+    for (const kit::LayoutNode& entry : layout.List("foods")) {
         SortingModel* model = MakeFood(controller, foodsObject, entry, index++);
         foods->Models.push_back(model);
         controller->_models.push_back(model);
@@ -137,9 +137,8 @@ void BuildSortingScene(engine::Scene&) {
 
     // Onlookers outside the fridge and the cupboard (clear of their open
     // doors); the visitor comes up between them, below the waiting food.
-    scenes::AddCharacters(scene,
-                          {.Characters = {ECharacterType::Cow2, ECharacterType::Rabbit, ECharacterType::Bear,
-                                          ECharacterType::Cat, ECharacterType::Dog},
-                           .VisitorHeight = 2.8f,
-                           .JumpInX = {-0.8f, 0.8f}});
+    kit::AddCharacters(scene, {.Characters = {ECharacterType::Cow2, ECharacterType::Rabbit,
+                                              ECharacterType::Bear, ECharacterType::Cat, ECharacterType::Dog},
+                               .VisitorHeight = 2.8f,
+                               .JumpInX = {-0.8f, 0.8f}});
 }

@@ -85,10 +85,9 @@ TEST_F(LayerTree, UpwardAndSidewaysIncludesFail) {
          "layer games/placeroom may not include layer games/sorting"},
         {"presentation/star_place.cpp", "\"../shell/ui_button.h\"",
          "layer presentation may not include layer shell"},
-        {"scenes/kit/game_scene_kit.cpp", "\"scenes/menu_scene.h\"",
-         "layer scenes/kit may not include layer scenes"},
-        {"scenes/kit/game_scene_kit.cpp", "\"games/placeroom/place_controller.h\"",
-         "layer scenes/kit may not include layer games/placeroom"},
+        {"kit/game_scene_kit.cpp", "\"scenes/menu_scene.h\"", "layer kit may not include layer scenes"},
+        {"kit/game_scene_kit.cpp", "\"games/placeroom/place_controller.h\"",
+         "layer kit may not include layer games/placeroom"},
         {"shell/ui_button.cpp", "\"app/game_app.h\"", "layer shell may not include layer app"},
         {"framework/animations.cpp", "\"analytics/client/event_data.h\"",
          "layer framework may not include layer analytics/client"},
@@ -132,15 +131,15 @@ TEST_F(LayerTree, UpwardAndSidewaysIncludesFail) {
 
 TEST_F(LayerTree, DownwardOwnAndOutsideIncludesPass) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"games/placeroom/place_room_scene.cpp", "\"scenes/kit/game_scene_kit.h\""},
+        {"games/placeroom/place_room_scene.cpp", "\"kit/game_scene_kit.h\""},
         {"games/placeroom/place_room_scene.cpp", "\"presentation/tutor_controller.h\""},
         {"games/placeroom/place_controller.h", "\"games/placeroom/place_model.h\""},
         {"games/placeroom/place_controller.h", "\"place_model.h\""},
         {"games/placeroom/place_controller.h", "\"../placeroom/place_model.h\""},
         {"scenes/build_list.cpp", "\"games/placeroom/place_room_scene.h\""},
-        {"scenes/build_list.cpp", "\"scenes/kit/game_scene_kit.h\""},
-        {"scenes/kit/game_scene_kit.cpp", "\"shell/buttons_controller.h\""},
-        {"scenes/kit/game_scene_kit.cpp", "\"parental/block_timer.h\""},
+        {"scenes/build_list.cpp", "\"kit/game_scene_kit.h\""},
+        {"kit/game_scene_kit.cpp", "\"shell/buttons_controller.h\""},
+        {"kit/game_scene_kit.cpp", "\"parental/block_timer.h\""},
         {"app/game_app.cpp", "\"analytics/client/data_platform_analytics.h\""},
         {"app/backend_factory.cpp", "\"engine/platform/sdl/sdl_backend.h\""},
         {"analytics/game/installation_id.cpp", "\"analytics/client/guid_generator.h\""},
@@ -297,9 +296,10 @@ TEST(LayerTable, LongestFolderPrefixDecidesTheLayer) {
     const auto rules = LoadRules(kSource / "docs/layers.md", error);
     ASSERT_TRUE(rules) << error;
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"scenes/kit/back_button.h", "scenes/kit"},
+        {"kit/back_button.h", "kit"},
         {"scenes/menu_scene.h", "scenes"},
         {"scenes/kitchen/x.h", "scenes"},
+        {"kitchen/x.h", ""},
         {"games/placeroom/place_model.h", "games/placeroom"},
         {"games/placeroom/extras/deep.h", "games/placeroom"},
         {"engine/platform/sdl/sdl_backend.h", "engine/platform/sdl"},

@@ -11,8 +11,8 @@
 #include "engine/core/runtime.h"
 #include "engine/input/button.h"
 #include "engine/render/text.h"
-#include "scenes/kit/parental_kit.h"
-#include "scenes/kit/ui_factory.h"
+#include "kit/parental_kit.h"
+#include "kit/ui_factory.h"
 
 using engine::GameObject;
 
@@ -26,11 +26,11 @@ class ParentGateTest : public ::testing::Test {
         engine::Application::SetUrlOpener([this](const std::string& a) { opened.push_back(a); });
         rt.SetBuildList(
             {{"menu", [this](engine::Scene&) {
-                  gate = scenes::MakeParentGate();
-                  GameObject* canvas = scenes::MakeCanvas("Menu");
-                  link = scenes::MakeButton(canvas, "SiteLink", "pictures/ui/panel.svg", {100, 100}, {0, 0});
+                  gate = kit::MakeParentGate();
+                  GameObject* canvas = kit::MakeCanvas("Menu");
+                  link = kit::MakeButton(canvas, "SiteLink", "pictures/ui/panel.svg", {100, 100}, {0, 0});
                   engine::Ref<ParentControlManager> g(gate);
-                  scenes::ButtonOf(link)->OnClick.Add(link, [g] {
+                  kit::ButtonOf(link)->OnClick.Add(link, [g] {
                       if (g)
                           g->InvokeAfterProtect(
                               [] { engine::Application::OpenURL("https://example.org/site"); });
@@ -49,7 +49,7 @@ class ParentGateTest : public ::testing::Test {
     void Answer(int value) {
         for (auto& b : gate->_ansverButtons)
             if (b->CurrentValue() == value) {
-                scenes::ButtonOf(b->GetGameObject())->OnClick.Raise();
+                kit::ButtonOf(b->GetGameObject())->OnClick.Raise();
                 return;
             }
         FAIL() << "no button shows " << value;
@@ -112,7 +112,7 @@ TEST_F(ParentGateTest, EveryQuestionKeepsItsNumbersInRangeAndItsAnswersApart) {
 }
 
 TEST_F(ParentGateTest, TheLinkOpensOnlyAfterTheRightAnswer) {
-    scenes::ButtonOf(link)->OnClick.Raise();
+    kit::ButtonOf(link)->OnClick.Raise();
     EXPECT_TRUE(gate->IsOpen());
     EXPECT_TRUE(opened.empty());
     Answer(gate->AnswerValue());
@@ -121,11 +121,11 @@ TEST_F(ParentGateTest, TheLinkOpensOnlyAfterTheRightAnswer) {
 }
 
 TEST_F(ParentGateTest, AWrongAnswerClosesSilentlyAndTheNextTryHasANewQuestion) {
-    scenes::ButtonOf(link)->OnClick.Raise();
+    kit::ButtonOf(link)->OnClick.Raise();
     Answer(Wrong());
     EXPECT_FALSE(gate->IsOpen());
     EXPECT_TRUE(opened.empty());
-    scenes::ButtonOf(link)->OnClick.Raise();
+    kit::ButtonOf(link)->OnClick.Raise();
     EXPECT_TRUE(gate->IsOpen());
     Answer(gate->AnswerValue());
     EXPECT_EQ(opened.size(), 1u);

@@ -17,6 +17,7 @@
 #include "engine/render/image.h"
 #include "engine/render/screen.h"
 #include "engine/render/text.h"
+#include "kit/parental_kit.h"
 #include "parental/actions_after_timer.h"
 #include "parental/block_timer.h"
 #include "parental/panel_button.h"
@@ -25,7 +26,6 @@
 #include "parental/timer_audio.h"
 #include "parental/timer_button_and_indicator.h"
 #include "presentation/pointer_button_kid_action.h"
-#include "scenes/kit/parental_kit.h"
 #include "tests/support/recording_audio.h"
 #include "tests/support/temp_dir.h"
 
@@ -61,7 +61,7 @@ class TimerTest : public ::testing::Test {
         engine::Screen::SetSize(1920, 1080);
         audio.started.clear();
         audio.Configure({"Click"});
-        rt->SetBuildList({{"scene", [](engine::Scene&) { scenes::MakeTimerPackage(); }}});
+        rt->SetBuildList({{"scene", [](engine::Scene&) { kit::MakeTimerPackage(); }}});
         rt->LoadSceneNow(0);
         Frames(1);
     }

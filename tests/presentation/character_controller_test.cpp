@@ -13,9 +13,9 @@
 #include "engine/core/runtime.h"
 #include "engine/render/skeleton/skeleton_graphic.h"
 #include "engine/render/sprite_renderer.h"
+#include "kit/characters_kit.h"
+#include "kit/game_scene_kit.h"
 #include "parental/block_timer.h"
-#include "scenes/kit/characters_kit.h"
-#include "scenes/kit/game_scene_kit.h"
 #include "shell/audio_controller.h"
 #include "tests/support/recording_audio.h"
 
@@ -38,15 +38,15 @@ class CharactersTest : public ::testing::Test {
     }
 
     // A game scene holding only the cast of `roster`.
-    void Open(uint64_t seed, scenes::CharacterRoster roster) {
+    void Open(uint64_t seed, kit::CharacterRoster roster) {
         engine::Random::InitState(seed);
         audio.Configure(testsupport::AllGroupNames());
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         block = GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
         rt.SetBuildList({{"game", [this, roster](engine::Scene&) {
-                              scenes::GameScene scene;
+                              kit::GameScene scene;
                               scene.Root = GameObject::Create("Game");
-                              manager = scenes::AddCharacters(scene, roster);
+                              manager = kit::AddCharacters(scene, roster);
                           }}});
         rt.LoadSceneNow(0);
         Frames(1);
@@ -59,9 +59,8 @@ class CharactersTest : public ::testing::Test {
         block = GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
         rt.SetBuildList({{"menu", [this](engine::Scene&) {
                               GameObject* canvas = GameObject::Create("Menu");
-                              manager = scenes::AddMenuCharacters(
-                                  canvas,
-                                  {{T::Cow2, {-700, -480}, 380, false}, {T::Pig, {700, -480}, 360, true}});
+                              manager = kit::AddMenuCharacters(canvas, {{T::Cow2, {-700, -480}, 380, false},
+                                                                        {T::Pig, {700, -480}, 360, true}});
                           }}});
         rt.LoadSceneNow(0);
         Frames(1);
@@ -130,11 +129,11 @@ TEST_F(CharactersTest, SideCharactersFollowThePlacementRulesOverManySeeds) {
         silent.Configure(testsupport::AllGroupNames());
         engine::Random::InitState(seed);
         CharacterController* m = nullptr;
-        scenes::CharacterRoster setup{.Characters = roster};
+        kit::CharacterRoster setup{.Characters = roster};
         each.SetBuildList({{"game", [&m, setup](engine::Scene&) {
-                                scenes::GameScene scene;
+                                kit::GameScene scene;
                                 scene.Root = GameObject::Create("Game");
-                                m = scenes::AddCharacters(scene, setup);
+                                m = kit::AddCharacters(scene, setup);
                             }}});
         each.LoadSceneNow(0);
         each.Tick(kDt);
@@ -186,12 +185,12 @@ TEST_F(CharactersTest, WithOnlookersTheVisitorJumpsUpFromBelowAndIsOneOfTheFour)
         silent.Configure(testsupport::AllGroupNames());
         engine::Random::InitState(seed);
         CharacterController* m = nullptr;
-        scenes::CharacterRoster setup{
+        kit::CharacterRoster setup{
             .Characters = {T::Bear, T::Pig, T::Cat, T::Dog, T::Lisa, T::Rabbit, T::Cow2}};
         each.SetBuildList({{"game", [&m, setup](engine::Scene&) {
-                                scenes::GameScene scene;
+                                kit::GameScene scene;
                                 scene.Root = GameObject::Create("Game");
-                                m = scenes::AddCharacters(scene, setup);
+                                m = kit::AddCharacters(scene, setup);
                             }}});
         each.LoadSceneNow(0);
         each.Tick(kDt);
@@ -228,11 +227,11 @@ TEST_F(CharactersTest, WithoutOnlookersPeekersShowAtTheirSpotAndRestAsTheirTypeD
         silent.Configure(testsupport::AllGroupNames());
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         CharacterController* m = nullptr;
-        scenes::CharacterRoster setup{.Characters = {e.type}, .SideCharacters = false};
+        kit::CharacterRoster setup{.Characters = {e.type}, .SideCharacters = false};
         each.SetBuildList({{"game", [&m, setup](engine::Scene&) {
-                                scenes::GameScene scene;
+                                kit::GameScene scene;
                                 scene.Root = GameObject::Create("Game");
-                                m = scenes::AddCharacters(scene, setup);
+                                m = kit::AddCharacters(scene, setup);
                             }}});
         each.LoadSceneNow(0);
         each.Tick(kDt);
@@ -459,8 +458,8 @@ TEST_F(CharactersTest, ACookingTapWithABubbleHidesItLaughsAndAsksAgain) {
 TEST_F(CharactersTest, TheGuestNearADropIsTheFirstWithinTheBoundsBothIncluded) {
     Open(1, {.Characters = {}, .SideCharacters = false});
     GameObject* root = GameObject::Create("Guests");
-    Character* a = scenes::MakeCharacter(root, manager, T::Rabbit, 3, "A", false);
-    Character* b = scenes::MakeCharacter(root, manager, T::Dog, 3, "B", false);
+    Character* a = kit::MakeCharacter(root, manager, T::Rabbit, 3, "A", false);
+    Character* b = kit::MakeCharacter(root, manager, T::Dog, 3, "B", false);
     a->GetTransform().SetPosition({0, 0, 0});
     b->GetTransform().SetPosition({2, 0, 0});
     manager->_bounds = {1.5f, 3};

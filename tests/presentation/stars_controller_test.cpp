@@ -7,8 +7,8 @@
 #include "engine/core/runtime.h"
 #include "engine/input/button.h"
 #include "engine/render/canvas.h"
+#include "kit/presentation_prefabs.h"
 #include "presentation/star_place.h"
-#include "scenes/kit/presentation_prefabs.h"
 
 using namespace engine;
 
@@ -20,7 +20,7 @@ class StarsControllerTest : public ::testing::Test {
         rt.SetBuildList({{"Rate", [this](Scene&) {
                               GameObject* canvas = GameObject::Create("Canvas");
                               canvas->AddComponent<Canvas>();
-                              row = scenes::MakeRatingRow(canvas);
+                              row = kit::MakeRatingRow(canvas);
                           }}});
         rt.LoadSceneNow(0);
         rt.Tick(1 / 60.f);
@@ -39,7 +39,7 @@ class StarsControllerTest : public ::testing::Test {
     bool Grey() const { return row.GreyRate->ActiveSelf() && !row.GreenRate->ActiveSelf(); }
 
     Runtime rt;
-    scenes::RatingRow row;
+    kit::RatingRow row;
 };
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "engine/core/log_capture.h"
 #include "engine/core/runtime.h"
 #include "engine/render/skeleton/skeleton_animation.h"
+#include "kit/presentation_prefabs.h"
 #include "presentation/tutor_controller.h"
 #include "presentation/tutor_model.h"
-#include "scenes/kit/presentation_prefabs.h"
 
 using namespace engine;
 
@@ -29,9 +29,9 @@ class TutorTest : public ::testing::Test {
     void Load(bool searchGame) {
         rt.SetBuildList(
             {{"Menu", nullptr}, {"Game", [searchGame](Scene&) {
-                                     scenes::TutorHandSetup hand;
+                                     kit::TutorHandSetup hand;
                                      hand.BoundsForObject = kBounds;
-                                     scenes::MakeTutorController(nullptr, 4.0f, searchGame, hand);
+                                     kit::MakeTutorController(nullptr, 4.0f, searchGame, hand);
                                      GameObject::Create("Item")->GetTransform().SetPosition(kItemAt);
                                      GameObject::Create("Target")->GetTransform().SetPosition(kTargetAt);
                                  }}});

@@ -16,9 +16,9 @@
 #include "engine/render/canvas.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tweens.h"
+#include "kit/presentation_prefabs.h"
 #include "presentation/star_animation.h"
 #include "presentation/win_window_controller.h"
-#include "scenes/kit/presentation_prefabs.h"
 #include "shell/audio_controller.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wav_writer.h"
@@ -59,10 +59,10 @@ class WinWindowTest : public ::testing::Test {
         rt.SetBuildList({{"Menu", nullptr}, {"Game", [this](Scene&) {
                                                  GameObject* canvas = GameObject::Create("Canvas");
                                                  canvas->AddComponent<Canvas>();
-                                                 scenes::WinWindowSetup setup;
+                                                 kit::WinWindowSetup setup;
                                                  setup.DurationBeforeMenuLoad = kDuration;
                                                  setup.StarPickCount = 3;
-                                                 scenes::MakeWinWindow(
+                                                 kit::MakeWinWindow(
                                                      canvas, [this] { ++continueClicks; }, setup);
                                              }}});
         LoadGame();

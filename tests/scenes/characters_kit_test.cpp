@@ -1,11 +1,11 @@
-#include "scenes/kit/characters_kit.h"
+#include "kit/characters_kit.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "kit/game_scene_kit.h"
 #include "presentation/character_controller.h"
-#include "scenes/kit/game_scene_kit.h"
 
 using engine::GameObject;
 using T = ECharacterType;
@@ -27,10 +27,9 @@ TEST(CharactersKitTest, EveryTypeGetsItsSkeletonItsOwnVoicesAndWaitsHidden) {
     for (int i = 0; i < kCharacterTypeCount; ++i) all.push_back(static_cast<T>(i));
     CharacterController* manager = nullptr;
     rt.SetBuildList({{"game", [&](engine::Scene&) {
-                          scenes::GameScene scene;
+                          kit::GameScene scene;
                           scene.Root = GameObject::Create("Game");
-                          manager =
-                              scenes::AddCharacters(scene, {.Characters = all, .SideCharacters = false});
+                          manager = kit::AddCharacters(scene, {.Characters = all, .SideCharacters = false});
                       }}});
     rt.LoadSceneNow(0);
     rt.Tick(1 / 60.f);
@@ -49,7 +48,7 @@ TEST(CharactersKitTest, EveryTypeGetsItsSkeletonItsOwnVoicesAndWaitsHidden) {
         EXPECT_EQ(c->Data.Type, type);
         EXPECT_FALSE(o->ActiveSelf()) << "hidden until it visits";
         ASSERT_TRUE(c->Animation);
-        ASSERT_NE(c->Animation->Data(), nullptr) << scenes::SkeletonOf(type);
+        ASSERT_NE(c->Animation->Data(), nullptr) << kit::SkeletonOf(type);
         for (const char* a : {"Idle", "Happy", "No", "Ugol_1", "Ugol_Idle", "Ugol_2", "Eat"})
             EXPECT_TRUE(c->Animation->HasAnimation(a)) << a;
         ASSERT_FALSE(c->Data.SoundNames.empty());

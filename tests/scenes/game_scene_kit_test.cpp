@@ -1,4 +1,4 @@
-#include "scenes/kit/game_scene_kit.h"
+#include "kit/game_scene_kit.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +41,10 @@ class GameSceneKitTest : public ::testing::Test {
         o.app.assetsPath = POLYANKA_ASSETS_DIR;
         return o;
     }
-    void Load(scenes::GameSceneSetup setup) {
+    void Load(kit::GameSceneSetup setup) {
         engine::Screen::SetSize(1920, 1080);
         rt.SetBuildList({{"game", [this, setup](engine::Scene&) {
-                              scenes::GameScene scene = scenes::MakeGameScene(setup);
+                              kit::GameScene scene = kit::MakeGameScene(setup);
                               game = scene.AddController<FakeGame>();
                           }}});
         rt.LoadSceneNow(0);
@@ -63,7 +63,7 @@ class GameSceneKitTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(GameSceneKitTest, BuildsTheFixedPiecesAndWiresThemToTheController) {
-    scenes::GameSceneSetup setup;
+    kit::GameSceneSetup setup;
     setup.RootName = "Garden";
     setup.Picture = "pictures/placeroom/room.svg";
     setup.IdleSecondsBeforeHint = 7;
@@ -99,7 +99,7 @@ TEST_F(GameSceneKitTest, BuildsTheFixedPiecesAndWiresThemToTheController) {
 }
 
 TEST_F(GameSceneKitTest, TheContinueButtonReachesTheControllerOnlyWhileItLives) {
-    scenes::GameSceneSetup setup;
+    kit::GameSceneSetup setup;
     setup.RootName = "Room";
     setup.Picture = "pictures/placeroom/room.svg";
     Load(setup);
@@ -140,7 +140,7 @@ int PlayingSparkles(engine::Runtime& rt) {
 }  // namespace
 
 TEST_F(GameSceneKitTest, APressThatNoPieceTakesLeavesASparkleInFrontOfTheGame) {
-    scenes::GameSceneSetup setup;
+    kit::GameSceneSetup setup;
     setup.RootName = "Room";
     setup.Picture = "pictures/placeroom/room.svg";
     Load(setup);

@@ -1,4 +1,4 @@
-#include "scenes/kit/layout_file.h"
+#include "kit/layout_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 using engine::LogLevel;
 using engine::Vec2;
-using scenes::LayoutFile;
-using scenes::LayoutNode;
+using kit::LayoutFile;
+using kit::LayoutNode;
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/math.h"
 
-namespace scenes {
+namespace kit {
 
 // A scene's layout data (positions and sizes in design pixels, picture names)
 // read from a JSON file of the assets. Every read names what it wants and a
@@ -54,4 +54,4 @@ class LayoutFile {
     static LayoutNode Parse(const std::string& text, const std::string& name);
 };
 
-}  // namespace scenes
+}  // namespace kit

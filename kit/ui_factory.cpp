@@ -1,4 +1,4 @@
-#include "scenes/kit/ui_factory.h"
+#include "kit/ui_factory.h"
 
 #include "engine/core/game_object.h"
 #include "engine/input/box_collider2d.h"
@@ -10,7 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/text.h"
 
-namespace scenes {
+namespace kit {
 
 using engine::GameObject;
 
@@ -94,4 +94,4 @@ engine::ParticleSystem* MakeBurstTemplate(GameObject* parent, const std::string&
     return p;
 }
 
-}  // namespace scenes
+}  // namespace kit

@@ -10,7 +10,7 @@ class GameObject;
 
 // Small builders for the world pictures of a game scene. Scenes are drawn for
 // 1920x1080 design pixels and the world has 100 of them per unit.
-namespace scenes {
+namespace kit {
 
 constexpr float kDesignPixelsPerUnit = 100;
 
@@ -23,4 +23,4 @@ constexpr engine::Vec2 ToWorld(engine::Vec2 px) {
 engine::GameObject* MakeSprite(engine::GameObject* parent, const std::string& name,
                                const std::string& picture, engine::Vec2 size, engine::Vec3 at);
 
-}  // namespace scenes
+}  // namespace kit

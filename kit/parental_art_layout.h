@@ -8,7 +8,7 @@
 // Where the parental control's pieces go, in canvas units of the 1920 x 1080
 // design (y up), and which pictures they show. The pictures are drawn by
 // tools/art/parental_art.py to these sizes.
-namespace scenes {
+namespace kit {
 
 using Motion = Nivra::Timer::ActionAnimation::Motion;
 
@@ -95,4 +95,4 @@ inline const std::array<ActionArt, 7> kActionArt = {{
        {"pictures/timer/anim/washUp_1.svg", {220, 180}, {230, 40}, Motion::Pulse, 1.15f, 0.8f}}}},
 }};
 
-}  // namespace scenes
+}  // namespace kit

@@ -1,4 +1,4 @@
-#include "scenes/kit/presentation_prefabs.h"
+#include "kit/presentation_prefabs.h"
 
 #include "engine/core/game_object.h"
 #include "engine/input/button.h"
@@ -6,15 +6,15 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/skeleton/skeleton_animation.h"
 #include "engine/render/skeleton/skeleton_graphic.h"
+#include "kit/ui_factory.h"
 #include "presentation/star_animation.h"
 #include "presentation/star_place.h"
 #include "presentation/stars_controller.h"
 #include "presentation/tutor_controller.h"
 #include "presentation/tutor_model.h"
 #include "presentation/win_window_controller.h"
-#include "scenes/kit/ui_factory.h"
 
-namespace scenes {
+namespace kit {
 
 using engine::GameObject;
 using engine::Vec2;
@@ -167,4 +167,4 @@ RatingRow MakeRatingRow(GameObject* parent, const RatingRowSetup& setup) {
     return row;
 }
 
-}  // namespace scenes
+}  // namespace kit

@@ -15,11 +15,11 @@ class GameObject;
 
 // The cast in a scene, in one call. A game scene's builder writes
 //
-//   scenes::AddCharacters(scene, {.Characters = {ECharacterType::Bear, ...}});
+//   kit::AddCharacters(scene, {.Characters = {ECharacterType::Bear, ...}});
 //
 // and gets the onlookers at the sides and the jumping visitor, each with its
 // own skeleton, size and voices from the cast table.
-namespace scenes {
+namespace kit {
 
 class GameScene;
 
@@ -78,4 +78,4 @@ CharacterController* AddMenuCharacters(engine::GameObject* canvas, const std::ve
 // The skeleton file and the voices of each member of the cast.
 std::string SkeletonOf(ECharacterType type);
 
-}  // namespace scenes
+}  // namespace kit

@@ -10,12 +10,12 @@
 #include "engine/input/box_collider2d.h"
 #include "framework/e_game_mode.h"
 #include "framework/e_sound_name.h"
-#include "scenes/kit/presentation_prefabs.h"
+#include "kit/presentation_prefabs.h"
 
 class TutorController;
 class WinWindowController;
 
-namespace scenes {
+namespace kit {
 
 // The fixed pieces of a game scene, which every game has alike.
 struct GameSceneSetup {
@@ -116,4 +116,4 @@ Model* AddDragPiece(engine::GameObject* o, Controller* controller, engine::GameO
 // The back-to-menu button every game scene has, under the given canvas.
 engine::GameObject* MakeBackButton(engine::GameObject* canvas);
 
-}  // namespace scenes
+}  // namespace kit

@@ -1,20 +1,20 @@
-#include "scenes/kit/game_scene_kit.h"
+#include "kit/game_scene_kit.h"
 
 #include "engine/input/button.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "kit/parental_kit.h"
+#include "kit/ui_factory.h"
+#include "kit/world_pieces.h"
 #include "presentation/tutor_controller.h"
 #include "presentation/win_window_controller.h"
-#include "scenes/kit/parental_kit.h"
-#include "scenes/kit/ui_factory.h"
-#include "scenes/kit/world_pieces.h"
 #include "shell/buttons_controller.h"
 #include "shell/camera_manager.h"
 #include "shell/game_scene_music_manager.h"
 #include "shell/level_button.h"
 
-namespace scenes {
+namespace kit {
 
 using engine::GameObject;
 
@@ -83,4 +83,4 @@ GameScene MakeGameScene(const GameSceneSetup& setup) {
     return scene;
 }
 
-}  // namespace scenes
+}  // namespace kit

@@ -12,7 +12,7 @@ class ParticleSystem;
 }  // namespace engine
 
 // Small builders for scene data: pictures, buttons and labels on a canvas.
-namespace scenes {
+namespace kit {
 
 engine::GameObject* MakeCamera(const std::string& name, float orthographicSize, engine::Color background);
 engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0);
@@ -37,4 +37,4 @@ void PinToTopLeft(engine::GameObject* object);
 engine::ParticleSystem* MakeBurstTemplate(engine::GameObject* parent, const std::string& name, float unit,
                                           const std::string& sprite);
 
-}  // namespace scenes
+}  // namespace kit

@@ -1,4 +1,4 @@
-#include "scenes/kit/characters_kit.h"
+#include "kit/characters_kit.h"
 
 #include <array>
 
@@ -8,11 +8,11 @@
 #include "engine/input/button.h"
 #include "engine/render/skeleton/skeleton_animation.h"
 #include "engine/render/skeleton/skeleton_graphic.h"
+#include "kit/game_scene_kit.h"
 #include "presentation/character.h"
 #include "presentation/character_controller.h"
-#include "scenes/kit/game_scene_kit.h"
 
-namespace scenes {
+namespace kit {
 
 using engine::GameObject;
 using E = ESoundName;
@@ -155,4 +155,4 @@ CharacterController* AddMenuCharacters(GameObject* canvas, const std::vector<Men
     return controller;
 }
 
-}  // namespace scenes
+}  // namespace kit

@@ -1,4 +1,4 @@
-#include "scenes/kit/parental_kit.h"
+#include "kit/parental_kit.h"
 
 #include <array>
 #include <string>
@@ -14,6 +14,9 @@
 #include "engine/render/mask.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/text.h"
+#include "kit/parental_art_layout.h"
+#include "kit/ui_factory.h"
+#include "kit/world_pieces.h"
 #include "parental/action_animation.h"
 #include "parental/actions_after_timer.h"
 #include "parental/block_timer.h"
@@ -26,12 +29,9 @@
 #include "parental/timer_facade.h"
 #include "presentation/pointer_button_kid_action.h"
 #include "presentation/pointer_clicker.h"
-#include "scenes/kit/parental_art_layout.h"
-#include "scenes/kit/ui_factory.h"
-#include "scenes/kit/world_pieces.h"
 #include "shell/ui_button.h"
 
-namespace scenes {
+namespace kit {
 
 using engine::GameObject;
 using engine::Vec2;
@@ -396,4 +396,4 @@ ParentControlManager* MakeParentGate() {
     return manager;
 }
 
-}  // namespace scenes
+}  // namespace kit

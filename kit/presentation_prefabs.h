@@ -16,7 +16,7 @@ class GameObject;
 
 // Scene objects of the presentation pieces every game scene holds: the
 // tutorial hand, the win window with its stars, and the rating row.
-namespace scenes {
+namespace kit {
 
 struct TutorHandSetup {
     std::string Skeleton = "characters/hand/hand.json";
@@ -82,4 +82,4 @@ struct RatingRow {
 // controls, under `parent` on a canvas.
 RatingRow MakeRatingRow(engine::GameObject* parent, const RatingRowSetup& setup = {});
 
-}  // namespace scenes
+}  // namespace kit

@@ -1,9 +1,9 @@
-#include "scenes/kit/layout_file.h"
+#include "kit/layout_file.h"
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 
-namespace scenes {
+namespace kit {
 
 namespace {
 
@@ -118,4 +118,4 @@ LayoutNode LayoutFile::Load(const std::string& resourcePath) {
     return Parse(*text, resourcePath);
 }
 
-}  // namespace scenes
+}  // namespace kit

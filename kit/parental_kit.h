@@ -11,7 +11,7 @@ class GameObject;
 // timer window, timer gate, block screen), which lives for the whole run and is
 // drawn over whatever scene is loaded, and the general parent gate of a scene.
 
-namespace scenes {
+namespace kit {
 
 // The long-lived "BlockTimer" object with everything the limit shows. Built
 // once: a later scene that calls it again gets the one that exists.
@@ -36,4 +36,4 @@ void AddGameTapSparkles(engine::Camera* camera);
 // A parent gate on a canvas of its own, drawn over the scene's other canvases.
 ParentControlManager* MakeParentGate();
 
-}  // namespace scenes
+}  // namespace kit

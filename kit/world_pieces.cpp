@@ -1,9 +1,9 @@
-#include "scenes/kit/world_pieces.h"
+#include "kit/world_pieces.h"
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 
-namespace scenes {
+namespace kit {
 
 engine::GameObject* MakeSprite(engine::GameObject* parent, const std::string& name,
                                const std::string& picture, engine::Vec2 size, engine::Vec3 at) {
@@ -15,4 +15,4 @@ engine::GameObject* MakeSprite(engine::GameObject* parent, const std::string& na
     return o;
 }
 
-}  // namespace scenes
+}  // namespace kit
