@@ -80,23 +80,23 @@ void AnimatedMenuFrame(benchmark::State& state) {
     std::string error;
     list.Build(game->Runtime());
     offscreen.Render(list, 1280, 800, error);
-    double redrawn = 0;
+    offscreen.Drawer()->CountChangedPixels(true);
+    double redrawn = 0, changed = 0;
     for (auto _ : state) {
         game->Step();
         list.Build(game->Runtime());
         offscreen.RenderChanges(list, 1280, 800, error);
-        redrawn += offscreen.Drawer()->DamageShare();
+        if (!offscreen.Drawer()->Damage().empty()) redrawn += offscreen.Drawer()->DamageShare();
+        changed += static_cast<double>(offscreen.Drawer()->ChangedPixels()) / (1280.0 * 800.0);
     }
-    const auto turned = offscreen.Drawer()->Turned();
     const double frames = static_cast<double>(state.iterations());
     state.counters["redrawn_share"] = redrawn / frames;
-    state.counters["turned_anew"] = static_cast<double>(turned.Made) / frames;
-    state.counters["turned_from_copy"] = static_cast<double>(turned.Reused) / frames;
+    state.counters["changed_share"] = changed / frames;
 }
 
 }  // namespace
 
-BENCHMARK(AnimatedMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(AnimatedMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(3000);
 BENCHMARK(BuildDrawList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -227,9 +227,11 @@ TEST(PartialRedraw, PicturesGoneFromTheScreenGiveTheirMemoryBackAndStillOnesStay
     EXPECT_EQ(textures.LoadCount(), loads + 1);
 }
 
-// A screen cover (one colour, stretched over everything, see-through) over a
-// moving piece: drawn in parts like any other picture, still pixel for pixel.
-TEST(PartialRedraw, AOneColourCoverIsDrawnInPartsUnlikeAStretchedPicture) {
+// Stretched pictures over a moving piece, see-through: a one-colour screen
+// cover and a striped panel, both stretched out of their square shape over the
+// whole screen. Each is rasterised at its box's own size, so it is drawn in
+// parts like any other picture, still pixel for pixel as drawn whole.
+TEST(PartialRedraw, StretchedPicturesAreRasterisedAtTheirBoxAndDrawnInParts) {
     sdltest::PictureScene scene;
     scene.Svg("dots.svg", 4, 4, "#336699");
     std::ofstream(scene.Dir() / "striped.svg")
@@ -237,22 +239,24 @@ TEST(PartialRedraw, AOneColourCoverIsDrawnInPartsUnlikeAStretchedPicture) {
            "<rect width=\"4\" height=\"2\" fill=\"#000\"/><rect y=\"2\" width=\"4\" height=\"2\" "
            "fill=\"#fff\"/></svg>";
     Image* piece = scene.AddImage("Piece", "red_square.svg", {30, 30});
-    struct Case {
-        const char* picture;
-        bool partial;
-    } cases[] = {{"dots.svg", true}, {"striped.svg", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.picture);
-        Image* cover = scene.AddImage("Cover", c.picture, {200, 100});
+    for (const char* picture : {"dots.svg", "striped.svg"}) {
+        SCOPED_TRACE(picture);
+        Image* cover = scene.AddImage("Cover", picture, {200, 100});
         cover->PreserveAspect = false;
         cover->Color = {1, 1, 1, 0.5f};
         SideBySide s;
-        for (int i = 0; i < 10; ++i) {
+        constexpr int kFrames = 10;
+        for (int i = 0; i < kFrames; ++i) {
             piece->GetTransform().SetLocalPosition({static_cast<float>(i * 3), 0, 0});
             s.Frame(scene.Rt(), 200, 100);
             ASSERT_FALSE(HasFatalFailure());
         }
-        EXPECT_EQ(s.partialFrames > 0, c.partial);
+        EXPECT_EQ(s.partialFrames, kFrames - 1) << "all but the first frame in parts";
+        EXPECT_LT(s.redrawnPixels, 200 * 100 + (kFrames - 1) * 40 * 40) << "around the piece only";
+        const TextureCache::Entry* raster = s.changes.Drawer()->Textures().Get(picture, 200, 100);
+        ASSERT_NE(raster, nullptr);
+        EXPECT_EQ(raster->Width, 200);
+        EXPECT_EQ(raster->Height, 100);
         GameObject::Destroy(cover->GetGameObject());
         scene.Rt().Tick(1 / 60.f);
     }

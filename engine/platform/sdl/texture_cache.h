@@ -27,14 +27,20 @@ namespace engine {
 // (Request): they are made on worker threads while frames go on, and a Get
 // that needs one of them waits for just that one. With a disk cache, rasters
 // made in an earlier run are read back instead of made again.
+//
+// For software drawing (UsePixels) the rasters are PixelImages instead of
+// textures, and a picture stretched out of its shape (a panel, a shade over
+// the screen) is rasterised at its box's own size, so that it is drawn pixel
+// for pixel like any other.
 class TextureCache {
   public:
     struct Entry {
-        SDL_Texture* Texture = nullptr;
-        int Width = 0, Height = 0;  // texture pixels
-        bool Opaque = false;        // every pixel fully covered: no blending needed
-        bool OpaqueInside = false;  // the same but for the outermost pixels
-        bool Uniform = false;       // one colour throughout: looks the same however it is cut
+        SDL_Texture* Texture = nullptr;      // drawing with an SDL renderer
+        const PixelImage* Pixels = nullptr;  // software drawing (UsePixels)
+        int Width = 0, Height = 0;           // raster pixels
+        bool Opaque = false;                 // every pixel fully covered: no blending needed
+        bool OpaqueInside = false;           // the same but for the outermost pixels
+        bool Uniform = false;                // one colour throughout: looks the same however it is cut
     };
 
     // Rasters are reused while the drawn size is within this factor of theirs.
@@ -51,6 +57,14 @@ class TextureCache {
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
+
+    // Rasters from now on are PixelImages in this layout, not textures; call
+    // before the first.
+    void UsePixels(PixelOrder order) {
+        _pixels = true;
+        _order = order;
+    }
+    bool UsesPixels() const { return _pixels; }
 
     // The picture's own width / height; 0 when it cannot be read.
     float Aspect(std::string_view picture);
@@ -94,11 +108,18 @@ class TextureCache {
     int DiskHits() const { return _diskHits; }
 
   private:
+    // What a raster is of: the picture fitted in a box of LongSide on its
+    // long side (0 for bitmaps), then, when set, stretched to StretchW x StretchH.
+    struct Shape {
+        int LongSide = 0;
+        int StretchW = 0, StretchH = 0;
+    };
     struct Raster {
         std::string Picture;
-        int LongSide = 0;  // 0 for bitmaps
+        Shape Of;
         bool Stale = false;
         Entry Texture;
+        std::unique_ptr<PixelImage> Image;  // software drawing
         uint64_t LastUsed = 0;
     };
     using Lru = std::list<Raster>;
@@ -112,25 +133,30 @@ class TextureCache {
     // A raster asked for ahead and not yet taken.
     struct Planned {
         std::string Picture;
-        int LongSide = 0;
+        Shape Of;
         RasterPool::Ticket Ticket = 0;
     };
 
     Known& Lookup(std::string_view picture);
     const Entry* Touch(Lru::iterator it);
-    const Entry* Load(Known& known, const std::string& picture, int longSide);
-    const Entry* Insert(Known& known, const std::string& picture, int longSide, RasterPool::Job job);
+    // What a box of drawnW x drawnH pixels asks for: the shape to make
+    // (LongSide rounded up to a bucket), and the long side it wants.
+    struct Wanted {
+        Shape Of;
+        float Long = 0;
+    };
+    const Entry* Load(Known& known, const std::string& picture, const Shape& shape);
+    const Entry* Insert(Known& known, const std::string& picture, const Shape& shape, RasterPool::Job job);
     const Entry* Take(std::vector<Planned>::iterator planned, RasterPool::Job job);
     void TakeFinished();
-    std::vector<Planned>::iterator FindPlanned(const Known& known, std::string_view picture, float wantLong,
-                                               int bucket);
-    RasterPool::Job JobFor(const Known& known, const std::string& picture, int longSide) const;
+    std::vector<Planned>::iterator FindPlanned(const Known& known, std::string_view picture,
+                                               const Wanted& want);
+    RasterPool::Job JobFor(const Known& known, const std::string& picture, const Shape& shape) const;
     // The raster Get would draw from, or the end.
-    std::vector<Lru::iterator>::const_iterator FindRaster(const Known& known, float wantLong,
-                                                          int bucket) const;
-    // The raster Get would draw from for a box whose long side wants wantLong pixels.
-    static bool Close(const Raster& r, float wantLong, int bucket);
-    int WantedSide(const Known& known, float drawnW, float drawnH, float& wantLong) const;
+    std::vector<Lru::iterator>::const_iterator FindRaster(const Known& known, const Wanted& want) const;
+    // Whether a raster of shape `have` serves the want.
+    static bool Close(const Shape& have, bool stale, const Wanted& want);
+    Wanted WantedFor(const Known& known, float drawnW, float drawnH) const;
     static void RasterSize(const Known& known, int longSide, int& w, int& h);
     void Drop(Lru::iterator it);
     void Evict(Lru::iterator keep);
@@ -139,6 +165,8 @@ class TextureCache {
     SDL_Renderer* _renderer;
     size_t _budget;
     int _bucket;
+    bool _pixels = false;
+    PixelOrder _order = PixelOrder::Rgba;
     size_t _bytes = 0;
     int _loads = 0;
     int _diskHits = 0;
