@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace engine {
 
@@ -53,13 +54,18 @@ uint32_t PixelImage::Pack(uint8_t r, uint8_t g, uint8_t b, uint8_t a, PixelOrder
 
 PixelImage PixelImage::FromRgba(const uint8_t* rgba, int width, int height, int pitch, PixelOrder order) {
     PixelImage image(width, height, order);
-    if (rgba && width > 0 && height > 0) image.Convert(rgba, pitch);
+    if (rgba && width > 0 && height > 0) {
+        image.Convert(rgba, pitch);
+        image.FindCore();
+    }
     return image;
 }
 
 void PixelImage::Replace(const uint8_t* rgba, int pitch) {
     if (!_pixels || !rgba) return;
+    // A new picture of the same size, a video's next: its opaque middle is not looked for.
     Convert(rgba, pitch);
+    _core = {};
     _serial = NextSerial();
 }
 
@@ -111,6 +117,43 @@ void PixelImage::FindContent() {
                 for (float py : ys) _reach[k] = std::max(_reach[k], d[k].X * px + d[k].Y * py);
     }
     _content = x1 < 0 ? PixelRect{} : PixelRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+void PixelImage::FindCore() {
+    _core = {};
+    const int mx = _w / 2, my = _h / 2;
+    auto opaque = [](uint32_t p) { return (p >> 24) == 255; };
+    if (!opaque(Row(my)[mx])) return;
+    // Each row's opaque run through the middle column...
+    std::vector<int> from(static_cast<size_t>(_h), 0), to(static_cast<size_t>(_h), 0);
+    for (int y = 0; y < _h; ++y) {
+        const uint32_t* row = Row(y);
+        if (!opaque(row[mx])) continue;
+        int a = mx, b = mx + 1;
+        while (a > 0 && opaque(row[a - 1])) --a;
+        while (b < _w && opaque(row[b])) ++b;
+        from[static_cast<size_t>(y)] = a, to[static_cast<size_t>(y)] = b;
+    }
+    // ...and of the rows reaching up and down from the middle row, the band
+    // whose common run makes the largest rectangle.
+    int top = my, bottom = my + 1, a = from[static_cast<size_t>(my)], b = to[static_cast<size_t>(my)];
+    long long best = 0;
+    while (b > a) {
+        const long long area = static_cast<long long>(b - a) * (bottom - top);
+        if (area > best) best = area, _core = {a, top, b - a, bottom - top};
+        // Grow towards the side that narrows the run least.
+        const bool up = top > 0 && to[static_cast<size_t>(top - 1)] > from[static_cast<size_t>(top - 1)];
+        const bool down = bottom < _h && to[static_cast<size_t>(bottom)] > from[static_cast<size_t>(bottom)];
+        if (!up && !down) break;
+        const int upWidth = up ? std::min(b, to[static_cast<size_t>(top - 1)]) -
+                                     std::max(a, from[static_cast<size_t>(top - 1)])
+                               : -1;
+        const int downWidth = down ? std::min(b, to[static_cast<size_t>(bottom)]) -
+                                         std::max(a, from[static_cast<size_t>(bottom)])
+                                   : -1;
+        const size_t next = upWidth >= downWidth ? static_cast<size_t>(--top) : static_cast<size_t>(bottom++);
+        a = std::max(a, from[next]), b = std::min(b, to[next]);
+    }
 }
 
 bool PixelImage::Outline(float grow, float corners[2 * kOutline]) const {

@@ -53,6 +53,10 @@ class PixelImage {
     // drawing. Corners in order, (x, y) pairs. False when nothing is visible.
     static constexpr int kOutline = 16;
     bool Outline(float grow, float corners[2 * kOutline]) const;
+    // A large rectangle of fully opaque pixels about the middle (a rounded
+    // panel's inside, short of its corners); empty when the middle is not
+    // opaque, and for pictures put in by Replace.
+    const PixelRect& OpaqueCore() const { return _core; }
     uint64_t Serial() const { return _serial; }
     size_t Bytes() const { return Stride() * (static_cast<size_t>(_h) + 2) * 4; }
 
@@ -62,11 +66,12 @@ class PixelImage {
   private:
     void Convert(const uint8_t* rgba, int pitch);
     void FindContent();
+    void FindCore();
 
     int _w = 0, _h = 0;
     PixelOrder _order = PixelOrder::Rgba;
     std::unique_ptr<uint32_t[]> _pixels;
-    PixelRect _content;
+    PixelRect _content, _core;
     // How far the visible pixels reach in each of kOutline directions.
     float _reach[kOutline] = {};
     uint64_t _serial = 0;

@@ -185,12 +185,14 @@ void SdlRenderer::ComputeBounds(const DrawList& list, const PixelRect& screen) {
         const size_t first = std::min(pass.FirstItem, n), last = std::min(pass.FirstItem + pass.ItemCount, n);
         _measuring = p;
         for (size_t i = last; i-- > first;) {
+            _measuringItem = i;
             if (_pixels)
                 MeasurePixels(items[i], i, screen);
             else
                 Measure(items[i], i, screen);
         }
         // Its clear paints over everything drawn before it.
+        _measuringItem = first;
         if (pass.Clear) AddCover(screen, true);
     }
 }
@@ -238,16 +240,30 @@ bool SdlRenderer::Covered(const PixelRect& r) const {
     return std::any_of(_covers.begin(), _covers.end(), [&](const Cover& c) { return c.Area.Contains(r); });
 }
 
+bool SdlRenderer::CoveredAbove(const PixelRect& r, size_t index) const {
+    return std::any_of(_covers.begin(), _covers.end(),
+                       [&](const Cover& c) { return c.Above > index && c.Area.Contains(r); });
+}
+
 bool SdlRenderer::CoveredFrom(const PixelRect& r, size_t pass) const {
     return std::any_of(_covers.begin(), _covers.end(),
                        [&](const Cover& c) { return !c.Clear && c.Pass >= pass && c.Area.Contains(r); });
 }
 
 void SdlRenderer::AddCover(const PixelRect& r, bool clear) {
-    // A few big ones do all the work (a splash, a full-screen panel); the rest are not worth a look.
+    // A few big ones do all the work (a splash, a full-screen panel); the rest
+    // are not worth a look. Once there are enough, a bigger one takes the
+    // place of the smallest.
     constexpr size_t kMaxCovers = 8;
-    if (r.Empty() || _covers.size() >= kMaxCovers || Covered(r)) return;
-    _covers.push_back({r, _measuring, clear});
+    if (r.Empty() || Covered(r)) return;
+    if (_covers.size() < kMaxCovers) {
+        _covers.push_back({r, _measuring, clear, _measuringItem});
+        return;
+    }
+    auto smallest = std::min_element(_covers.begin(), _covers.end(), [](const Cover& a, const Cover& b) {
+        return a.Area.Area() < b.Area.Area();
+    });
+    if (smallest->Area.Area() < r.Area()) *smallest = {r, _measuring, clear, _measuringItem};
 }
 
 bool SdlRenderer::SameShape(const DrawList& list, int w, int h) const {
@@ -358,6 +374,9 @@ void SdlRenderer::DrawPasses(const DrawList& list, const PixelRect* region) {
         if (pass.Clear && (!_pixels || !CoveredFrom(part, p))) FillRegion(pass.Background);
         for (size_t i = pass.FirstItem; i < pass.FirstItem + pass.ItemCount && i < items.size(); ++i) {
             if (_hidden[i] || (region && !_bounds[i].Overlaps(*region))) continue;
+            // Pixel drawing: an item whose part here is painted over by one
+            // after it is not drawn here (the menu's background under a button).
+            if (_pixels && CoveredAbove(_bounds[i].Intersect(part), i)) continue;
             if (_pixels)
                 DrawLanding(_landings[i]);
             else

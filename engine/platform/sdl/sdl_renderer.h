@@ -196,6 +196,8 @@ class SdlRenderer {
     bool Covered(const PixelRect& r) const;
     // Whether a picture from pass `pass` on paints over all of `r`.
     bool CoveredFrom(const PixelRect& r, size_t pass) const;
+    // Whether something drawn after item `index` paints over all of `r`.
+    bool CoveredAbove(const PixelRect& r, size_t index) const;
     void AddCover(const PixelRect& r, bool clear = false);
     void Prefetch(const DrawList& list);
     void ComputeBounds(const DrawList& list, const PixelRect& screen);
@@ -267,9 +269,11 @@ class SdlRenderer {
         PixelRect Area;
         size_t Pass = 0;
         bool Clear = false;
+        size_t Above = 0;  // the items before this one lie under it
     };
     std::vector<Cover> _covers;
-    size_t _measuring = 0;  // the pass whose items are being measured
+    size_t _measuring = 0;      // the pass whose items are being measured
+    size_t _measuringItem = 0;  // and the item
     int _keptW = 0, _keptH = 0;
     bool _kept = false;
     DamageRegion _damage;

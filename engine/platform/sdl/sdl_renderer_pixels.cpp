@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -220,16 +221,32 @@ void SdlRenderer::MeasurePixels(const DrawItem& item, size_t i, const PixelRect&
 }
 
 void SdlRenderer::CoverPixels(const DrawItem& item, const Landing& l, const TextureCache::Entry& e) {
-    if (!e.OpaqueInside || l.Tint.Alpha < 255 || l.Cut || item.Fill != FillMethod::Simple) return;
+    if (l.Tint.Alpha < 255 || l.Cut || item.Fill != FillMethod::Simple || !e.Pixels) return;
+    const PixelImage& im = *e.Pixels;
+    const PixelRect& core = im.OpaqueCore();
+    if (core.Empty()) return;
     const PixelRect& d = l.Map.Bounds;
+    const bool fx = l.Map.FlipX, fy = l.Map.FlipY;
+    // The opaque core where it lands, mirrored or not.
+    auto placed = [&](double x0, double y0, double x1, double y1, double kx, double ky) {
+        if (fx) std::swap(x0, x1), x0 = im.Width() - x0, x1 = im.Width() - x1;
+        if (fy) std::swap(y0, y1), y0 = im.Height() - y0, y1 = im.Height() - y1;
+        return std::array<double, 4>{d.X + x0 * kx, d.Y + y0 * ky, d.X + x1 * kx, d.Y + y1 * ky};
+    };
     PixelRect inner;
     if (l.Map.Kind == PixelMap::Mode::Copy) {
-        // All but its outermost pixels.
-        inner = {d.X + 1, d.Y + 1, d.W - 2, d.H - 2};
+        const auto r = placed(core.X, core.Y, core.X + core.W, core.Y + core.H, 1, 1);
+        inner = {static_cast<int>(r[0]), static_cast<int>(r[1]), core.W, core.H};
     } else if (l.Map.Kind == PixelMap::Mode::Clamp) {
-        // In from its filtered edges.
-        const int inX = (d.W + e.Width - 1) / e.Width + 1, inY = (d.H + e.Height - 1) / e.Height + 1;
-        inner = {d.X + inX, d.Y + inY, d.W - 2 * inX, d.H - 2 * inY};
+        // The pixels whose centres filter from the core's pixels alone: between
+        // the centres of its outer pixels.
+        const double kx = double(d.W) / im.Width(), ky = double(d.H) / im.Height();
+        const auto r =
+            placed(core.X + 0.5, core.Y + 0.5, core.X + core.W - 0.5, core.Y + core.H - 0.5, kx, ky);
+        const int x0 = static_cast<int>(std::ceil(r[0] - 0.5)), y0 = static_cast<int>(std::ceil(r[1] - 0.5));
+        const int x1 = static_cast<int>(std::floor(r[2] - 0.5)),
+                  y1 = static_cast<int>(std::floor(r[3] - 0.5));
+        inner = {x0, y0, x1 - x0, y1 - y0};
     } else {
         return;
     }

@@ -91,13 +91,14 @@ TextureCache::Wanted TextureCache::WantedFor(const Known& known, float drawnW, f
     want.Long = std::max(known.Width, known.Height) * scale;
     want.Of.LongSide = Bucket(want.Long);
     if (_pixels && drawnW >= 1 && drawnH >= 1) {
-        // Drawn out of its shape (beyond the rounding of its sides): made at the box's own size.
-        int w = 0, h = 0;
-        RasterSize(known, want.Of.LongSide, w, h);
-        const int boxW = static_cast<int>(std::lround(drawnW)), boxH = static_cast<int>(std::lround(drawnH));
-        if (std::abs(static_cast<float>(w) - drawnW) >= 1.5f ||
-            std::abs(static_cast<float>(h) - drawnH) >= 1.5f)
-            want.Of.StretchW = std::min(boxW, kMaxSide), want.Of.StretchH = std::min(boxH, kMaxSide);
+        // Drawn well out of its shape (a panel, a shade): made at the box's own
+        // size. A part that squashes and stretches a little as it moves keeps
+        // its own shape, rather than going back and forth between two.
+        const float shape = (drawnW / drawnH) / (known.Width / known.Height);
+        if (shape > kStretchedShape || shape < 1 / kStretchedShape) {
+            want.Of.StretchW = std::min(static_cast<int>(std::lround(drawnW)), kMaxSide);
+            want.Of.StretchH = std::min(static_cast<int>(std::lround(drawnH)), kMaxSide);
+        }
     }
     return want;
 }

@@ -47,6 +47,9 @@ class TextureCache {
     static constexpr float kReuseFactor = 1.25f;
     // Raster sizes are rounded up to a multiple of this many pixels.
     static constexpr int kBucket = 16;
+    // With pixels, a box whose shape is this much wider or narrower than its
+    // picture's gets a raster of its own shape.
+    static constexpr float kStretchedShape = 1.1f;
 
     // `bucket` 1 rasterises at the exact drawn size: a software renderer then
     // copies pictures pixel for pixel instead of scaling them.
