@@ -60,11 +60,13 @@ class DiskAudio : public ::testing::Test {
         return ec ? 0 : n;
     }
     // The limit only bounds a failure; the wait ends as soon as `done` holds.
-    static bool WaitUntil(const std::function<bool()>& done) {
+    // The device is updated meanwhile, as the game does once a frame.
+    bool WaitUntil(const std::function<bool()>& done) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (device) device->Update();
         }
         return true;
     }

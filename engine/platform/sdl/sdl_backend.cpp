@@ -351,6 +351,8 @@ void SdlBackend::ShowFrame() {
 }
 
 void SdlBackend::Present() {
+    // Plays that waited for their clip to be decoded start with this frame.
+    if (_audio) _audio->Update();
     const double start = FrameStats::Now();
     if (!_software) {
         if (!DrawFrame()) {
