@@ -34,6 +34,16 @@ class LoadableModule {
     // for tests of the refusals.
     static const void* LoadFrom(const std::vector<std::filesystem::path>& folders, const std::string& file,
                                 const char* entry, uint32_t abi, std::string& why);
+
+    // A module that may be let go again, with the libraries it brought: found
+    // and checked as Load does, each Open a load of its own that Close undoes.
+    // Nothing the module made may be used after its Close.
+    struct Opened {
+        void* Library = nullptr;
+        const void* Table = nullptr;
+    };
+    static Opened Open(const std::string& file, const char* entry, uint32_t abi, std::string& why);
+    static void Close(Opened& module);
 };
 
 }  // namespace engine
