@@ -176,6 +176,7 @@ void SdlRenderer::ComputeBounds(const DrawList& list, const PixelRect& screen) {
     if (_pixels) {
         _landings.assign(n, Landing{});
         KeyItems(list, _keys);
+        MatchItems();
     }
     // Top down, in the order the frame is painted over: an item inside what
     // an opaque picture above it covers is neither drawn nor waited for.

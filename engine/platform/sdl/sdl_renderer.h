@@ -125,7 +125,8 @@ class SdlRenderer {
     // alike draw the same pixels.
     struct Landing {
         const PixelImage* Image = nullptr;
-        uint64_t Serial = 0;  // of the image
+        uint64_t Serial = 0;                         // of the image
+        const TextureCache::Entry* Entry = nullptr;  // a picture's raster
         PixelMap Map;
         PixelTint Tint;
         PixelRect Clip;  // the output, or the item's clip within it
@@ -220,6 +221,8 @@ class SdlRenderer {
     void DrawLanding(const Landing& l);
     const PixelImage* VideoImage(const Component* source, const VideoPlayer::Frame& frame);
     void KeyItems(const DrawList& list, std::vector<ItemKey>& keys);
+    // Each item's match in the last frame (SIZE_MAX for none), into _match.
+    void MatchItems();
     void CountChangesBefore(const PixelRect& r);
     void CountChangesAfter(const PixelRect& r);
     void DrawPicture(const DrawItem& item);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/platform/sdl/frame_change.h"
 #include "engine/platform/sdl/item_geometry.h"
 #include "engine/platform/sdl/sdl_renderer.h"
 #include "engine/render/draw_list.h"
@@ -116,6 +117,7 @@ SdlRenderer::Landing SdlRenderer::Land(const DrawItem& item, const PixelRect& sc
         box = Placed(item, aspect);
         entry = _textures.Get(item.Picture, box.w, box.h);
         if (entry) l.Image = entry->Pixels;
+        l.Entry = entry;
     }
     if (!l.Image || l.Image->Empty()) return l;
     l.Serial = l.Image->Serial();
@@ -210,7 +212,18 @@ void SdlRenderer::MeasurePixels(const DrawItem& item, size_t i, const PixelRect&
     }
     const TextureCache::Entry* entry = nullptr;
     Landing& l = _landings[i];
-    l = Land(item, screen, entry);
+    // A picture that is just as it was lands as it did, on the raster it did,
+    // unless that raster has gone meanwhile (a video's picture changes anyway).
+    const size_t j = _match[i];
+    if (j != SIZE_MAX && _lastLandings[j].Entry && screen.W == _keptW && screen.H == _keptH &&
+        item.Kind != DrawKind::Text && !VideoPlayer::FrameFor(item.Source) &&
+        FrameChange::SameItem(item, _lastItems[j]) &&
+        _textures.KeepUsing(_lastLandings[j].Entry, _lastLandings[j].Serial)) {
+        l = _lastLandings[j];
+        entry = l.Entry;
+    } else {
+        l = Land(item, screen, entry);
+    }
     _bounds[i] = l.Map.Kind == PixelMap::Mode::None ? PixelRect{} : l.Visible.Intersect(l.Clip);
     if (_bounds[i].Empty()) return;
     if (Covered(_bounds[i])) {
@@ -260,6 +273,20 @@ void SdlRenderer::KeyItems(const DrawList& list, std::vector<ItemKey>& keys) {
     for (size_t i = 0; i < items.size(); ++i) keys[i] = {items[i].Source, _nth[items[i].Source]++};
 }
 
+void SdlRenderer::MatchItems() {
+    const size_t n = _keys.size(), before = _kept ? _lastKeys.size() : 0;
+    _match.assign(n, SIZE_MAX);
+    if (before == 0) return;
+    if (_keys == _lastKeys) {
+        for (size_t i = 0; i < n; ++i) _match[i] = i;
+        return;
+    }
+    if (_lastIndex.empty())
+        for (size_t j = 0; j < before; ++j) _lastIndex.emplace(_lastKeys[j], j);
+    for (size_t i = 0; i < n; ++i)
+        if (auto it = _lastIndex.find(_keys[i]); it != _lastIndex.end()) _match[i] = it->second;
+}
+
 void SdlRenderer::CollectPixels(const DrawList&, const PixelRect& screen) {
     // Items are matched to the last frame's by the component that made them
     // and their place among its items, so that one that comes or goes leaves
@@ -267,15 +294,6 @@ void SdlRenderer::CollectPixels(const DrawList&, const PixelRect& screen) {
     // the pixels where they overlap: the one found out of order is redrawn.
     _damage.Clear();
     const size_t n = _keys.size(), before = _lastKeys.size();
-    _match.assign(n, SIZE_MAX);
-    if (_keys == _lastKeys) {
-        for (size_t i = 0; i < n; ++i) _match[i] = i;
-    } else {
-        if (_lastIndex.empty())
-            for (size_t j = 0; j < before; ++j) _lastIndex.emplace(_lastKeys[j], j);
-        for (size_t i = 0; i < n; ++i)
-            if (auto it = _lastIndex.find(_keys[i]); it != _lastIndex.end()) _match[i] = it->second;
-    }
     _matched.assign(before, 0);
     size_t latest = 0;
     bool any = false;

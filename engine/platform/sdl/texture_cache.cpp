@@ -44,6 +44,7 @@ void TextureCache::Clear() {
     for (Raster& r : _lru)
         if (r.Texture.Texture) SDL_DestroyTexture(r.Texture.Texture);
     _lru.clear();
+    _byEntry.clear();
     for (auto& [name, known] : _known) known.Rasters.clear();
     _bytes = 0;
 }
@@ -161,6 +162,14 @@ const TextureCache::Entry* TextureCache::Get(std::string_view picture, float dra
     return Load(known, std::string(picture), want.Of);
 }
 
+bool TextureCache::KeepUsing(const Entry* entry, uint64_t serial) {
+    auto it = _byEntry.find(entry);
+    if (it == _byEntry.end() || it->second->Stale || !entry->Pixels || entry->Pixels->Serial() != serial)
+        return false;
+    Touch(it->second);
+    return true;
+}
+
 RasterPool::Job TextureCache::JobFor(const Known& known, const std::string& picture,
                                      const Shape& shape) const {
     RasterPool::Job job;
@@ -265,6 +274,7 @@ const TextureCache::Entry* TextureCache::Insert(Known& known, const std::string&
     }
     _lru.push_front(std::move(raster));
     known.Rasters.push_back(_lru.begin());
+    _byEntry[&_lru.front().Texture] = _lru.begin();
     _bytes += BytesOf(_lru.front().Texture);
     Evict(_lru.begin());
     return &_lru.front().Texture;
@@ -275,6 +285,7 @@ void TextureCache::Drop(Lru::iterator it) {
     std::erase(rasters, it);
     _bytes -= BytesOf(it->Texture);
     if (it->Texture.Texture) SDL_DestroyTexture(it->Texture.Texture);
+    _byEntry.erase(&it->Texture);
     _lru.erase(it);
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/sdl/picture_disk_cache.h"
@@ -90,6 +91,10 @@ class TextureCache {
     // Takes the rasters the workers have finished (with no workers, makes one
     // of those asked for). Get does it too; a frame calls it once to move on.
     void Collect();
+    // With pixels: the raster `entry` (whose image has `serial`) is drawn in
+    // this frame too, as Get would have given it; false when it is no longer
+    // kept (Get it again).
+    bool KeepUsing(const Entry* entry, uint64_t serial);
     // Rasters asked for and not yet taken.
     size_t Pending() const { return _planned.size(); }
     // After a window resize every raster is checked against its next drawn size.
@@ -176,6 +181,7 @@ class TextureCache {
     uint64_t _now = 0;
     Lru _lru;  // most recently used first
     std::map<std::string, Known, std::less<>> _known;
+    std::unordered_map<const Entry*, Lru::iterator> _byEntry;
     std::vector<Planned> _planned;
     // Last: its workers stop before anything they might hand back to goes.
     RasterPool _pool;
