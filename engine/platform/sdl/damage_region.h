@@ -42,7 +42,7 @@ class DamageRegion {
     static constexpr int kMaxTightRects = 64;
     // What drawing one more rectangle costs, in pixels drawn: the walk of the
     // draw list for it, the set-up of each picture's run of rows, its present.
-    static constexpr long long kRectCost = 768;
+    static constexpr long long kRectCost = 512;
 
     explicit DamageRegion(Policy policy = Policy::Merged) : _policy(policy) {}
     void SetPolicy(Policy policy) { _policy = policy; }

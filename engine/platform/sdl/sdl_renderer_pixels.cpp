@@ -31,6 +31,12 @@ PixelRect Outside(double x0, double y0, double x1, double y1) {
     return {l, t, static_cast<int>(std::ceil(x1)) - l, static_cast<int>(std::ceil(y1)) - t};
 }
 
+// How far past an image's pixels bilinear filtering reaches, in its pixels:
+// a pixel weighs in wherever a sample falls within a pixel of its centre
+// across and down, a square half a pixel larger all round, whose reach along
+// a slanting side of the outline is up to half a diagonal. A hair more.
+constexpr float kFilterReach = 0.72f;
+
 int Round(float v) {
     return static_cast<int>(std::lround(v));
 }
@@ -139,15 +145,17 @@ SdlRenderer::Landing SdlRenderer::Land(const DrawItem& item, const PixelRect& sc
             l.Map = PixelMap::Copy(im, Round(box.x), Round(box.y), fx, fy);
             d = l.Map.Bounds;
         } else {
-            const int x0 = Round(box.x), y0 = Round(box.y);
-            d = {x0, y0, Round(box.x + box.w) - x0, Round(box.y + box.h) - y0};
+            // Corner and size cut to whole pixels each, as SDL's software
+            // renderer puts a scaled picture: the same pixels as it drew.
+            d = {static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
+                 static_cast<int>(box.h)};
             if (d.Empty()) return l;
             l.Map = PixelMap::Scaled(im, d, fx, fy);
         }
         // Pixel for pixel the outline lands as it is; scaled, filtering
-        // reaches a pixel of the image past it.
+        // reaches past it (see kFilterReach).
         const double kx = double(d.W) / iw, ky = double(d.H) / ih;
-        l.Visible = PlaceOutline(im, own ? 0.0f : 1.0f, 0, l.Outline,
+        l.Visible = PlaceOutline(im, own ? 0.0f : kFilterReach, 0, l.Outline,
                                  [&](double x, double y, double& tx, double& ty) {
                                      tx = d.X + (fx ? iw - x : x) * kx, ty = d.Y + (fy ? ih - y : y) * ky;
                                  })
@@ -159,7 +167,9 @@ SdlRenderer::Landing SdlRenderer::Land(const DrawItem& item, const PixelRect& sc
 
     // Turned: the picture, unturned, covers W x H whole pixels from (X0, Y0)
     // and turns about the point P: its centre, or for text the item's position.
-    const int W = own ? iw : std::max(1, Round(box.w)), H = own ? ih : std::max(1, Round(box.h));
+    // (The box to whole pixels, not the raster's own size: a raster is a
+    // pixel larger than its box where the box ends part way into a pixel.)
+    const int W = std::max(1, Round(box.w)), H = std::max(1, Round(box.h));
     double x0, y0, px, py;
     if (text) {
         x0 = Round(box.x), y0 = Round(box.y);
@@ -195,8 +205,8 @@ SdlRenderer::Landing SdlRenderer::Land(const DrawItem& item, const PixelRect& sc
     }
     const PixelRect bounds = Outside(minX - 1, minY - 1, maxX + 1, maxY + 1);
     l.Map = PixelMap::Affine(sgx * kx * cs, -sgx * kx * sn, cu, sgy * ky * sn, sgy * ky * cs, cv, bounds);
-    // The outline, a pixel of the image larger for filtering, turned onto the output.
-    l.Visible = PlaceOutline(im, 1.0f, 1, l.Outline, [&](double x, double y, double& tx, double& ty) {
+    // The outline, larger for filtering, turned onto the output.
+    l.Visible = PlaceOutline(im, kFilterReach, 0, l.Outline, [&](double x, double y, double& tx, double& ty) {
                     forward((fx ? iw - x : x) / kx, (fy ? ih - y : y) / ky, tx, ty);
                 }).Intersect(bounds);
     l.Pie = {cs / W, -sn / W, gx / W, sn / H, cs / H, gy / H, l.Pie.Amount, l.Pie.Clockwise};
