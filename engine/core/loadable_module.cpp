@@ -86,8 +86,13 @@ const void* LoadableModule::Load(const std::string& file, const char* entry, uin
 
 LoadableModule::Opened LoadableModule::Open(const std::string& file, const char* entry, uint32_t abi,
                                             std::string& why) {
+    return OpenFrom(Folders(), file, entry, abi, why);
+}
+
+LoadableModule::Opened LoadableModule::OpenFrom(const std::vector<fs::path>& folders, const std::string& file,
+                                                const char* entry, uint32_t abi, std::string& why) {
     Opened opened;
-    opened.Table = LoadFrom(Folders(), file, entry, abi, why);
+    opened.Table = LoadFrom(folders, file, entry, abi, why);
     if (!opened.Table) return opened;
         // LoadFrom keeps no handle: the loaded object's own, taken without loading
         // it again, lets Close give it back.

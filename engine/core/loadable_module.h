@@ -43,6 +43,8 @@ class LoadableModule {
         const void* Table = nullptr;
     };
     static Opened Open(const std::string& file, const char* entry, uint32_t abi, std::string& why);
+    static Opened OpenFrom(const std::vector<std::filesystem::path>& folders, const std::string& file,
+                           const char* entry, uint32_t abi, std::string& why);
     static void Close(Opened& module);
 };
 

@@ -96,7 +96,7 @@ void SdlAudioDevice::Decode() {
 
 size_t SdlAudioDevice::Decoding() const {
     std::lock_guard lock(_mutex);
-    return _asked.size();
+    return _asked.size() - _decoded.size();
 }
 
 Mix_Chunk* SdlAudioDevice::Ready(const std::string& clip) {

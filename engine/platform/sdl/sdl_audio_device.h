@@ -58,7 +58,7 @@ class SdlAudioDevice : public AudioDevice {
     // Clips decoded and kept.
     int CachedClipCount() const { return static_cast<int>(_chunks.size()); }
     size_t CachedBytes() const { return _chunkBytes; }
-    // Clips asked for and not decoded yet.
+    // Clips asked for and not decoded yet (decoded ones wait for the next Update).
     size_t Decoding() const;
 
     // A working device, or (with a warning) the silent headless one when no
