@@ -1,0 +1,88 @@
+"""What of a 1920x1080 game picture each screen shape shows, and where the corner buttons cover it.
+
+The game fits its camera to the picture: a screen narrower than 16:9 shows the
+picture's full height and cuts its sides, a wider one shows its full width and
+cuts its top and bottom. The back button (top left) and the timer button (top
+right) sit on a canvas that scales with the screen's height. Boxes here are
+(left, top, right, bottom) in picture pixels, y down.
+"""
+
+W, H = 1920, 1080
+SHAPES = [("4:3", 1024, 768), ("16:10", 1280, 800), ("16:9", 1920, 1080), ("19.5:9", 1950, 900)]
+HOP = 200           # a right drop hops the piece 2 world units (of 100 picture pixels) up and back
+BACK = (120, 120, 140)     # the back button: its middle from the top-left corner, and its size (canvas units)
+TIMER = (95, 95, 130)      # the timer button, from the top-right corner
+
+
+def visible(width, height):
+    aspect = width / height
+    half_w, half_h = min(W / 2, H / 2 * aspect), min(H / 2, W / 2 / aspect)
+    return (W / 2 - half_w, H / 2 - half_h, W / 2 + half_w, H / 2 + half_h)
+
+
+def corner_buttons(width, height):
+    left, top, right, _ = visible(width, height)
+    unit = (visible(width, height)[3] - top) / 1080     # picture pixels per canvas unit
+    bx, by, bs = BACK
+    tx, ty, ts = TIMER
+    return {"back button": (left + (bx - bs / 2) * unit, top + (by - bs / 2) * unit,
+                            left + (bx + bs / 2) * unit, top + (by + bs / 2) * unit),
+            "timer button": (right - (tx + ts / 2) * unit, top + (ty - ts / 2) * unit,
+                             right - (tx - ts / 2) * unit, top + (ty + ts / 2) * unit)}
+
+
+def box_at(x, y, w, h):
+    return (x - w / 2, y - h / 2, x + w / 2, y + h / 2)
+
+
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def inside(a, b):
+    return a[0] >= b[0] and a[1] >= b[1] and a[2] <= b[2] and a[3] <= b[3]
+
+
+def problems(things):
+    """things: (what, box) pairs that must be wholly on screen and clear of the corner buttons."""
+    out = []
+    for name, width, height in SHAPES:
+        screen = visible(width, height)
+        buttons = corner_buttons(width, height)
+        for what, box in things:
+            if not inside(box, screen):
+                out.append(f"{what} is cut by the {name} screen's edge")
+            for button, button_box in buttons.items():
+                if overlaps(box, button_box):
+                    out.append(f"{what} is under the {button} on a {name} screen")
+    return out
+
+
+def drag_scene_things(layout):
+    """The boxes a drag game's layout puts on screen: every piece at its spot, at its target, in its
+    hop and along its pour. Layout positions are offsets from the picture's middle, y up."""
+
+    def screen(p):
+        return W / 2 + p[0], H / 2 - p[1]
+
+    things = []
+    spots = layout["spots"]
+    if "shapes" in layout:                     # a shape board: every shape has its own hole
+        for shape in layout["shapes"]:
+            w, h = shape["size"]
+            things.append((f"{shape['name']} on its spot", box_at(*screen(spots[shape["spot"]]), w, h)))
+            x, y = screen(shape["hole"])
+            things.append((f"{shape['name']} in its hole", box_at(x, y, w, h)))
+            things.append((f"{shape['name']} hopping in its hole", box_at(x, y - HOP, w, h)))
+    for item in layout.get("ingredients", []):   # a dish: every spot's things go to one target
+        w, h = item["size"]
+        things.append((f"{item['name']} on its spot", box_at(*screen(spots[item["spot"]]), w, h)))
+        x, y = screen(layout["targets"][item["spot"]])
+        if item["kind"] == "hop":
+            things.append((f"{item['name']} hopping in", box_at(x, y - HOP, w, h)))
+        elif item["kind"] == "pour":
+            for px, py in item["path"]:
+                things.append((f"{item['name']} pouring", box_at(x + px, y - py, w, h)))
+        else:
+            things.append((f"{item['name']} cracking", box_at(x, y, w, h)))
+    return things
