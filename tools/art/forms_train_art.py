@@ -204,7 +204,7 @@ def train(pic):
     pic.add(wheel(1530, RAIL_Y - 36, 36, "#6A5A66"), wheel(1615, RAIL_Y - 36, 36, "#6A5A66"))
     pic.add(line("M1275 734 H1400", 10, SUN), line("M1275 734 H1400", 3, OUTLINE, stroke_opacity=0.6))
     # puffs of steam drifting back from the chimney
-    for x, y, s in ((1588, 356, 0.32), (1520, 300, 0.42), (1420, 250, 0.52)):
+    for x, y, s in ((1596, 374, 0.3), (1540, 330, 0.38), (1466, 290, 0.46)):
         pic.add(cloud(x, y, s, 0.9, 4))
     # the cargo holes, each in the dark of the car it is cut into
     for name, x, y in HOLES:

@@ -10,10 +10,11 @@ offsets from the middle of the 1920x1080 picture, y up.
 """
 
 import json
+import math
 
 from cooking_art import centred, pour_over, shell_skeleton, spout_after_tilt
 from scenery import bush, butterfly, cloud, fence, flower, sun, tree
-from svgkit import (Picture, circle, darken, ellipse, group, highlight, line, path, rect, num, OUTLINE, LINE, THIN,
+from svgkit import (Picture, round_star_d, circle, darken, ellipse, group, highlight, line, path, rect, num, OUTLINE, LINE, THIN,
                     WHITE, CREAM, SKY, SKY_LIGHT, SUN, SUN_LIGHT, CORAL, PINK, LILAC, MEADOW, MEADOW_DARK,
                     MEADOW_LIGHT, WOOD, WOOD_LIGHT, WOOD_DARK)
 
@@ -121,10 +122,13 @@ def picnic():
 def coconut_whole():
     pic = Picture(f"{FOLDER}/coconut_whole", 120, 120)
     pic.add(circle(60, 62, 52, SHELL_BROWN))
-    for x, y, a in ((34, 50, 30), (50, 86, -20), (78, 40, 60), (88, 78, 10), (62, 104, 80), (24, 76, -40)):
-        pic.add(group(line(f"M{x - 8} {y} H{x + 8}", 3, SHELL_DARK), f"rotate({a} {x} {y})"))
-    for x, y in ((50, 30), (70, 30), (60, 46)):
-        pic.add(circle(x, y, 6, SHELL_DARK, None))
+    # its hairy husk: short fibres all over, and the three dark dots at its top
+    for i in range(22):
+        x, y = 60 + 40 * math.cos(i * 2.4) * ((i % 5) / 5 + 0.2), 62 + 40 * math.sin(i * 2.4) * ((i % 5) / 5 + 0.2)
+        pic.add(group(line(f"M{num(x - 7)} {num(y)} H{num(x + 7)}", 3, SHELL_DARK, stroke_opacity=0.8),
+                      f"rotate({(i * 47) % 180} {num(x)} {num(y)})"))
+    for x, y in ((50, 24), (70, 24), (60, 38)):
+        pic.add(circle(x, y, 6.5, SHELL_DARK, OUTLINE, 2))
     pic.add(highlight(36, 40, 10, 16, 0.4, 25))
     return pic
 
@@ -152,12 +156,6 @@ def coconut_flakes():
     return pic
 
 
-def walnut_d(cx, cy, rx, ry):
-    return (f"M{num(cx)} {num(cy - ry)} C{num(cx + rx * 1.2)} {num(cy - ry)} {num(cx + rx * 1.2)} {num(cy + ry)} "
-            f"{num(cx)} {num(cy + ry)} C{num(cx - rx * 1.2)} {num(cy + ry)} {num(cx - rx * 1.2)} {num(cy - ry)} "
-            f"{num(cx)} {num(cy - ry)} Z")
-
-
 def wrinkles(cx, cy):
     """The walnut's wavy furrows either side of its seam."""
     out = ""
@@ -172,8 +170,8 @@ def wrinkles(cx, cy):
 
 def walnut_whole():
     pic = Picture(f"{FOLDER}/walnut_whole", 110, 110)
-    pic.add(path(walnut_d(55, 57, 40, 48), NUT))
-    pic.add(line("M55 10 V104", 4, NUT_DARK))
+    pic.add(path(round_star_d(55, 57, 48, 43, 13, -90, 0.5), NUT))     # round, with a knobbly edge
+    pic.add(line("M55 10 Q60 57 55 104", 4, NUT_DARK))
     pic.add(wrinkles(55, 57))
     pic.add(highlight(34, 36, 7, 13, 0.45, 20))
     return pic

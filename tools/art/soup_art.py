@@ -74,9 +74,9 @@ def shelf(pic):
     pic.add(line("M1260 306 V420", 8, "#B8B2C0"), path("M1232 420 Q1260 470 1288 420 Z", "#B8B2C0"))
     pic.add(line("M1330 306 V410", 8, WOOD_DARK), ellipse(1330, 440, 22, 32, WOOD_LIGHT))
     # a string of onions
-    pic.add(line("M1720 120 V360", 4, WOOD_DARK))
-    for i, y in enumerate(range(176, 380, 52)):
-        x = 1720 + (20 if i % 2 else -20)
+    pic.add(line("M1110 20 V300", 4, WOOD_DARK))
+    for i, y in enumerate(range(76, 300, 52)):
+        x = 1110 + (20 if i % 2 else -20)
         bulb = (f"M{x} {y - 28} Q{x + 6} {y - 14} {x + 20} {y - 6} Q{x + 30} {y + 8} {x + 20} {y + 20} "
                 f"Q{x} {y + 30} {x - 20} {y + 20} Q{x - 30} {y + 8} {x - 20} {y - 6} Q{x - 6} {y - 14} {x} {y - 28} Z")
         pic.add(path(bulb, "#E9A24A", OUTLINE, 4), line(f"M{x} {y - 20} Q{x - 10} {y + 4} {x} {y + 26}", 2.5,
@@ -183,7 +183,7 @@ def potato():
     pic = Picture(f"{FOLDER}/potato", 140, 110)
     pic.add(path("M18 58 Q14 22 58 16 Q104 8 122 38 Q136 70 108 92 Q70 106 34 94 Q18 84 18 58 Z", "#DDAE68"))
     for x, y in ((48, 40), (92, 34), (104, 70), (60, 78), (34, 64)):
-        pic.add(ellipse(x, y, 5, 3.5, "#A8763A", None))
+        pic.add(path(f"M{x - 7} {y} Q{x} {y - 6} {x + 7} {y}", "none", "#8A5A2A", 3.5))
     pic.add(highlight(50, 32, 16, 6, 0.5, -10))
     return pic
 
