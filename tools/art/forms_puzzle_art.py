@@ -15,9 +15,9 @@ from functools import lru_cache
 import forms_art
 from forms_art import PIECE, R, hole, rounded_polygon_d, wooden_piece
 from hull_trace import outline
-from svgkit import (Picture, circle, circle_d, darken, ellipse, ellipse_d, group, highlight, line, path, rect,
+from svgkit import (Picture, circle, circle_d, darken, ellipse, ellipse_d, highlight, line, path, rect,
                     rect_d, round_star_d, num, OUTLINE, LINE, THIN, WHITE, CREAM, WOOD, WOOD_LIGHT, WOOD_DARK,
-                    MEADOW, PINK, LILAC, LILAC_LIGHT, CORAL, SUN, SUN_LIGHT, SKY)
+                    MEADOW, PINK, CORAL, SUN, SUN_LIGHT, SKY)
 
 W, H = 1920, 1080
 FOLDER = "forms/animal_puzzle"

@@ -12,7 +12,7 @@ import forms_art
 from forms_art import PIECE, R, hole, regular, rounded_polygon_d, wooden_piece
 from scenery import bush, cloud, flower, sun, tree
 from svgkit import (Picture, circle, circle_d, darken, ellipse, highlight, line, path, rect, rect_d, num,
-                    OUTLINE, LINE, THIN, WHITE, CREAM, WOOD, WOOD_LIGHT, WOOD_DARK, MEADOW, MEADOW_DARK,
+                    OUTLINE, LINE, THIN, WHITE, WOOD, WOOD_LIGHT, WOOD_DARK, MEADOW,
                     MEADOW_LIGHT, PINK, LILAC, CORAL, SUN)
 
 W, H = 1920, 1080

@@ -13,10 +13,10 @@ import json
 import math
 
 from cooking_art import centred, pour_over, shell_skeleton, spout_after_tilt
-from scenery import bush, butterfly, cloud, fence, flower, sun, tree
+from scenery import butterfly, cloud, fence, flower, sun, tree
 from svgkit import (Picture, round_star_d, circle, darken, ellipse, group, highlight, line, path, rect, num, OUTLINE, LINE, THIN,
-                    WHITE, CREAM, SKY, SKY_LIGHT, SUN, SUN_LIGHT, CORAL, PINK, LILAC, MEADOW, MEADOW_DARK,
-                    MEADOW_LIGHT, WOOD, WOOD_LIGHT, WOOD_DARK)
+                    WHITE, CREAM, SKY, SKY_LIGHT, SUN, SUN_LIGHT, CORAL, PINK, LILAC, MEADOW,
+                    MEADOW_LIGHT, WOOD_DARK)
 
 W, H = 1920, 1080
 FOLDER = "cooking/fruit_salad"

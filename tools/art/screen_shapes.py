@@ -86,3 +86,32 @@ def drag_scene_things(layout):
         else:
             things.append((f"{item['name']} cracking", box_at(x, y, w, h)))
     return things
+
+
+def drop_box_problems(layout, margin=12):
+    """A right drop is tested within the layout's drop tolerance of the target: that box must cover
+    what a child sees as the target (a shape's hole, the whole dish), all but `margin` pixels of its edge."""
+    tolerance = layout.get("dropTolerance")
+    if tolerance is None:
+        return []
+    tx, ty = tolerance
+    out = []
+
+    def covers(target, box):
+        x, y = W / 2 + target[0], H / 2 - target[1]
+        return (x - tx <= box[0] + margin and x + tx >= box[2] - margin and
+                y - ty <= box[1] + margin and y + ty >= box[3] - margin)
+
+    for shape in layout.get("shapes", []):
+        x, y = shape["hole"]
+        w, h = shape["size"]
+        if not covers(shape["hole"], box_at(W / 2 + x, H / 2 - y, w, h)):
+            out.append(f"the drop box of {shape['name']}'s hole is smaller than the hole")
+    if "bowl" in layout:
+        bowl = layout["bowl"]
+        fx, fy = bowl["frontAt"]
+        dish = box_at(W / 2 + fx, H / 2 - fy, *bowl["frontSize"])
+        for k, target in enumerate(layout["targets"]):
+            if not covers(target, dish):
+                out.append(f"the drop box of target {k} does not cover the dish")
+    return out

@@ -7,12 +7,10 @@ offsets from the middle of the 1920x1080 picture, y up; pour paths and spouts
 are pixels from the target and from the piece's middle, y up.
 """
 
-import math
-
 from cooking_art import centred, pour_over, spout_after_tilt
 from scenery import cloud, grass_tuft
 from svgkit import (Picture, circle, darken, ellipse, group, highlight, line, path, rect, num, OUTLINE, LINE, THIN,
-                    WHITE, CREAM, SKY, SUN, SUN_LIGHT, CORAL, MEADOW, MEADOW_DARK, MEADOW_LIGHT, WOOD, WOOD_LIGHT,
+                    WHITE, SKY, SUN, SUN_LIGHT, CORAL, MEADOW, MEADOW_DARK, MEADOW_LIGHT, WOOD, WOOD_LIGHT,
                     WOOD_DARK)
 
 W, H = 1920, 1080
