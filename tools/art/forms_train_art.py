@@ -10,7 +10,7 @@ import math
 
 import forms_art
 from forms_art import PIECE, R, hole, regular, rounded_polygon_d, wooden_piece
-from scenery import bush, cloud, flower, sun, tree
+from scenery import cloud, flower, sun, tree
 from svgkit import (Picture, circle, circle_d, darken, ellipse, highlight, line, path, rect, rect_d, num,
                     OUTLINE, LINE, THIN, WHITE, WOOD, WOOD_LIGHT, WOOD_DARK, MEADOW,
                     MEADOW_LIGHT, PINK, LILAC, CORAL, SUN)
@@ -148,10 +148,6 @@ def platform(pic):
         pic.add(line(f"M{num(x0 + inset)} {num(y)} H{num(x1 - inset)}", 3, WOOD_DARK, stroke_opacity=0.35))
     pic.add(rect(x0 - 6, y1 - 4, x1 - x0 + 12, 26, 8, WOOD, OUTLINE, 5))
     pic.add(path(f"M{x0 + 30} {y0} H{x1 - 30} L{x1} {y1} H{x0} Z", "none"))
-    # a little station sign past the platform's end
-    pic.add(rect(1753, 780, 14, 170, 4, WOOD_DARK, OUTLINE, 4))
-    pic.add(rect(1700, 730, 120, 66, 14, WHITE, OUTLINE, 5))
-    pic.add(circle(1760, 763, 19, CORAL, OUTLINE, 4))
     for x, y in SPOTS:
         pic.add(ellipse(x, y + 70, 80, 13, WOOD_DARK, None, opacity=0.25))
 
@@ -220,9 +216,8 @@ def board_picture():
     railway(pic)
     train(pic)
     platform(pic)
-    pic.add(bush(120, 1070, 0.9), bush(1820, 1075, 1.0, "#62B24E", MEADOW))
-    for x, y, s, colour in ((250, 930, 0.65, PINK), (150, 990, 0.55, LILAC), (1700, 960, 0.65, CORAL),
-                            (1850, 905, 0.55, SUN), (60, 880, 0.5, CORAL)):
+    for x, y, s, colour in ((272, 900, 0.6, PINK), (262, 1000, 0.55, LILAC), (1652, 960, 0.6, CORAL),
+                            (1650, 880, 0.5, SUN)):
         pic.add(flower(x, y, s, colour))
     return pic
 
