@@ -124,8 +124,9 @@ def check_room(layout):
 
 
 def check_drag_scenes():
-    """Every shape board and dish on every screen shape: pieces, holes, hops and pours wholly on screen
-    and clear of the corner buttons, every drop box covering its target."""
+    """Every shape board and dish on every screen shape: pieces, holes, hops, pours and the cast
+    wholly on screen and clear of the corner buttons and of each other, every drop box covering
+    its target."""
     problems = []
     for game in ("forms", "cooking"):
         for folder, _, files in sorted(os.walk(os.path.join(PICTURES, game))):
@@ -142,6 +143,7 @@ def check_drag_scenes():
                     problems += check_file_ref(entry["skeleton"], f"{where} {entry['name']}")
             problems += [f"{where}: {p}" for p in screen_shapes.problems(screen_shapes.drag_scene_things(layout))]
             problems += [f"{where}: {p}" for p in screen_shapes.drop_box_problems(layout)]
+            problems += [f"{where}: {p}" for p in sorted(set(screen_shapes.cast_problems(layout)))]
     return problems
 
 

@@ -13,6 +13,7 @@ import re
 from functools import lru_cache
 
 import forms_art
+import screen_shapes
 from forms_art import PIECE, R, hole, rounded_polygon_d, wooden_piece
 from hull_trace import outline
 from svgkit import (Picture, circle, circle_d, darken, ellipse, ellipse_d, highlight, line, path, rect,
@@ -22,8 +23,8 @@ from svgkit import (Picture, circle, circle_d, darken, ellipse, ellipse_d, highl
 W, H = 1920, 1080
 FOLDER = "forms/animal_puzzle"
 TRAY = (360, 318, 1560, 772)          # the puzzle's frame: left, top, right, bottom
-UPPER, LOWER = 442, 646               # the rows of holes: the upper one low enough for the hop
-SPOTS = [(600, 898), (960, 902), (1320, 898)]
+UPPER, LOWER = 442, 638               # the rows of holes: the upper one low enough for the hop
+SPOTS = [(x, 896) for x in screen_shapes.SPOT_X]   # the cast stands either side, wholly on screen
 PUPIL = "#3A2620"
 CHEEK = "#FF8FA3"
 
@@ -344,6 +345,8 @@ def build():
         pictures.append(pic)
         shapes.append({"name": name, "sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height],
                        "hole": forms_art.centred(*holes[name]), "spot": spot})
-    layout = {"picture": f"pictures/{FOLDER}/nursery.svg", "size": [W, H],
+    layout = {"picture": f"pictures/{FOLDER}/nursery.svg", "pictureName": "Nursery", "size": [W, H],
+              "idleSecondsBeforeHint": 6, "dropTolerance": [80, 80],
+              "cast": screen_shapes.wholly_seen_cast(["MomCow", "Cat", "Bear", "Cow1", "Cow2"]),
               "spots": [forms_art.centred(x, y) for x, y in SPOTS], "shapes": shapes}
     return pictures, layout

@@ -9,6 +9,7 @@ are offsets from the middle of the 1920x1080 picture, y up.
 import math
 
 import forms_art
+import screen_shapes
 from forms_art import PIECE, R, hole, regular, rounded_polygon_d, wooden_piece
 from scenery import cloud, flower, sun, tree
 from svgkit import (Picture, circle, circle_d, darken, ellipse, highlight, line, path, rect, rect_d, num,
@@ -24,7 +25,7 @@ WAGONS = [(300, 720, "#4DA3E8", SUN, "#1F4F80"), (760, 1180, "#FFCE2E", CORAL, "
 CAB = (1220, 1440)
 BOILER = (1440, 1640)
 LOCO, LOCO_ROOF, LOCO_HOLE = "#E8484A", "#FFCE2E", "#7A1F28"
-SPOTS = [(600, 898), (960, 900), (1320, 898)]
+SPOTS = [(x, 896) for x in screen_shapes.SPOT_X]   # the cast stands either side, wholly on screen
 PLATFORM = (330, 842, 1590, 990)
 
 
@@ -231,6 +232,8 @@ def build():
         pictures.append(pic)
         shapes.append({"name": name, "sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height],
                        "hole": forms_art.centred(*holes[name]), "spot": spot})
-    layout = {"picture": f"pictures/{FOLDER}/railway.svg", "size": [W, H],
+    layout = {"picture": f"pictures/{FOLDER}/railway.svg", "pictureName": "Railway", "size": [W, H],
+              "idleSecondsBeforeHint": 6, "dropTolerance": [80, 80],
+              "cast": screen_shapes.wholly_seen_cast(["Rabbit", "Bear", "Dog", "Cow2", "Cat"]),
               "spots": [forms_art.centred(x, y) for x, y in SPOTS], "shapes": shapes}
     return pictures, layout

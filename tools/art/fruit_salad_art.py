@@ -12,6 +12,7 @@ offsets from the middle of the 1920x1080 picture, y up.
 import json
 import math
 
+import screen_shapes
 from cooking_art import centred, pour_over, shell_skeleton, spout_after_tilt
 from scenery import butterfly, cloud, fence, flower, sun, tree
 from svgkit import (Picture, round_star_d, circle, darken, ellipse, group, highlight, line, path, rect, num, OUTLINE, LINE, THIN,
@@ -24,12 +25,16 @@ BOWL = (960, 506)               # middle of the bowl's opening
 RIM_RX, RIM_RY = 248, 48
 GLASS, GLASS_EDGE = "#BFE6F7", "#7FBFDF"
 CLOTH_RED = "#F0605A"
-SPOTS = [(560, 890), (960, 894), (1360, 890)]
-# where a right drop puts each spot's kind of thing, all inside the bowl so that
-# a drop anywhere on it counts: the shells crack in its upper right (the
-# cherries that share their spot drop in there), the fruit sinks in left of the
-# middle, the poured things are carried up from here along POUR
-TARGETS = [(995, 520), (960, 560), (925, 560)]
+SPOTS = [(x, 890) for x in screen_shapes.SPOT_X]   # the cast stands either side, wholly on screen
+# where a right drop puts each spot's kind of thing, all in the bowl's middle
+# (seen through its glass) so that a drop anywhere on the bowl counts: the shells
+# crack a little right of the middle (the cherries that share their spot drop in
+# there), the fruit a little left, the poured things are carried up from here along POUR
+TARGETS = [(975, 600), (960, 600), (945, 600)]
+# a drop anywhere on the bowl counts
+DROP_TOLERANCE = (270, 178)
+# the cooks stand behind the table either side of the bowl, above the onlookers' heads
+COOKS = [("Rabbit", (400, 700)), ("Cow1", (1520, 700))]
 POUR = [(1130, 350), (1070, 335), (1010, 345)]       # where a pouring thing's middle travels
 SHELL_BROWN, SHELL_DARK = "#8A5A36", "#5E3A22"
 NUT, NUT_DARK = "#D59A5E", "#A86E3A"
@@ -331,7 +336,10 @@ def build():
     ]
     fx, fy = BOWL[0], BOWL[1] - 40 + front.Height / 2
     layout = {
-        "picture": f"pictures/{FOLDER}/orchard.svg", "size": [W, H],
+        "picture": f"pictures/{FOLDER}/orchard.svg", "pictureName": "Orchard", "size": [W, H],
+        "idleSecondsBeforeHint": 6, "dropTolerance": list(DROP_TOLERANCE), "sets": 3,
+        "cast": screen_shapes.wholly_seen_cast(["Cat", "Bear", "Lisa", "MomCow", "Dog", "Cow2"]),
+        "cooks": [{"type": kind, "feet": centred(*feet), "height": 300} for kind, feet in COOKS],
         "bowl": {"at": centred(*BOWL), "front": f"pictures/{front.Name}.svg", "frontSize": [front.Width, front.Height],
                  "frontAt": centred(fx, fy)},
         "targets": [centred(x, y) for x, y in TARGETS],

@@ -9,6 +9,7 @@ import room_art
 import ui_art
 import win_art
 from preview import compose, contact_sheet
+from svgkit import Picture, rect
 
 
 def screen(x, y):
@@ -126,6 +127,16 @@ def drag_scene_placements(pictures, layout, placed):
     return out
 
 
+def cast_marks(layout):
+    """Where the scene's figures stand, as translucent boxes (the figures are skeletons the sheets do not draw)."""
+    out = []
+    for who, (x0, y0, x1, y1) in screen_shapes.cast_things(layout):
+        mark = Picture(f"mark_{who}", x1 - x0, y1 - y0)
+        mark.add(rect(0, 0, x1 - x0, y1 - y0, 30, "#7A5CC8", "#4A2E88", 4, fill_opacity=0.35))
+        out.append((mark, (x0 + x1) / 2, (y0 + y1) / 2, 1, 0))
+    return out
+
+
 def on_screens(name, placements):
     """The composed picture cut to each screen shape, with the corner buttons where the game puts them."""
     sheets = []
@@ -143,7 +154,7 @@ def on_screens(name, placements):
 
 
 def drag_scene_previews(name, pictures, layout):
-    return (on_screens(f"{name}_start", drag_scene_placements(pictures, layout, False))
+    return (on_screens(f"{name}_start", drag_scene_placements(pictures, layout, False) + cast_marks(layout))
             + on_screens(f"{name}_done", drag_scene_placements(pictures, layout, True)))
 
 

@@ -14,6 +14,24 @@ BACK = (120, 120, 140)     # the back button: its middle from the top-left corne
 TIMER = (95, 95, 130)      # the timer button, from the top-right corner
 
 
+# Where a drag scene's cast stands so that every figure is wholly on screen at every shape and
+# clear of every piece: the onlookers in the bottom corners of the 4:3 view, their feet on the
+# 19.5:9 view's bottom edge, the visitor rising there right of the waiting pieces, and the
+# pieces' three spots sharing the rest of the bottom row. A figure's body is a box 0.8 of its
+# height wide standing on its feet.
+ONLOOKER_FEET = ((340, 980), (1580, 980))
+ONLOOKER_HEIGHT = 240
+VISITOR_X = (1292, 1312)          # the visitor comes up anywhere between these
+VISITOR_FEET_Y = 980
+VISITOR_HEIGHT = 260
+SPOT_X = (589, 817, 1045)
+BODY_WIDTH = 0.8
+
+
+def body_box(feet_x, feet_y, height):
+    return (feet_x - BODY_WIDTH * height / 2, feet_y - height, feet_x + BODY_WIDTH * height / 2, feet_y)
+
+
 def visible(width, height):
     aspect = width / height
     half_w, half_h = min(W / 2, H / 2 * aspect), min(H / 2, W / 2 / aspect)
@@ -115,3 +133,50 @@ def drop_box_problems(layout, margin=12):
             if not covers(target, dish):
                 out.append(f"the drop box of target {k} does not cover the dish")
     return out
+
+
+def cast_things(layout):
+    """The boxes of a drag scene's figures, read from its layout as the game places them: the two
+    onlookers, the visitor at either end of where it comes up, and the cooks of a dish."""
+    def screen(p):
+        return W / 2 + p[0], H / 2 - p[1]
+
+    cast = layout.get("cast", {})
+    out = []
+    if cast.get("onlookers", True):
+        height = cast.get("onlookerHeight", 260)
+        for side, default in (("leftOnlooker", (-835, -500)), ("rightOnlooker", (835, -500))):
+            out.append((f"the {side[:-8]} onlooker", body_box(*screen(cast.get(side, default)), height)))
+    height = cast.get("visitorHeight", 340)
+    feet_y = H / 2 - cast.get("jumpInY", -600)
+    for x in cast.get("jumpInX", (-550, 550)):
+        out.append(("the visitor", body_box(W / 2 + x, feet_y, height)))
+    for cook in layout.get("cooks", []):
+        out.append((f"the cook {cook['type']}", body_box(*screen(cook["feet"]), cook.get("height", 300))))
+    return out
+
+
+def cast_problems(layout):
+    """Every figure wholly on screen at every shape, clear of the corner buttons, of every piece
+    and target, and of every other figure (the visitor's two ends are one figure)."""
+    figures = cast_things(layout)
+    out = problems(figures)
+    pieces = drag_scene_things(layout)
+    for who, box in figures:
+        for what, piece in pieces:
+            if overlaps(box, piece):
+                out.append(f"{who} covers {what}")
+    for i, (who, box) in enumerate(figures):
+        for other, other_box in figures[i + 1:]:
+            if who != other and overlaps(box, other_box):
+                out.append(f"{who} and {other} cover each other")
+    return out
+
+
+def wholly_seen_cast(characters):
+    """A layout's "cast" placed as the constants above say (positions from the picture's middle, y up)."""
+    return {"characters": list(characters), "visitorHeight": VISITOR_HEIGHT,
+            "jumpInX": [x - W // 2 for x in VISITOR_X], "jumpInY": H // 2 - VISITOR_FEET_Y,
+            "leftOnlooker": [ONLOOKER_FEET[0][0] - W // 2, H // 2 - ONLOOKER_FEET[0][1]],
+            "rightOnlooker": [ONLOOKER_FEET[1][0] - W // 2, H // 2 - ONLOOKER_FEET[1][1]],
+            "onlookerHeight": ONLOOKER_HEIGHT}

@@ -7,6 +7,7 @@ offsets from the middle of the 1920x1080 picture, y up; pour paths and spouts
 are pixels from the target and from the piece's middle, y up.
 """
 
+import screen_shapes
 from cooking_art import centred, pour_over, spout_after_tilt
 from scenery import cloud, grass_tuft
 from svgkit import (Picture, circle, darken, ellipse, group, highlight, line, path, rect, num, OUTLINE, LINE, THIN,
@@ -20,11 +21,15 @@ RIM_RX, RIM_RY = 232, 46
 POT_DEPTH = 218                  # from the rim's middle down to the pot's bottom
 POT_RED, POT_LIGHT = "#E8484A", "#FF8A80"
 BROTH = "#F7CF6A"
-SPOTS = [(560, 892), (960, 896), (1360, 892)]
+SPOTS = [(x, 892) for x in screen_shapes.SPOT_X]   # the cast stands either side, wholly on screen
 # where a right drop puts each spot's kind of ingredient, all in the pot's middle
 # so that a drop anywhere on the pot counts: the vegetables sink in left and
 # right of the middle, the poured things are carried up from here along POUR
-TARGETS = [(928, 560), (960, 560), (992, 560)]
+TARGETS = [(935, 560), (960, 560), (985, 560)]
+# a drop anywhere on the pot, its handles included, counts
+DROP_TOLERANCE = (330, 170)
+# the cooks stand either side of the pot, above the onlookers' heads
+COOKS = [("DadBull", (400, 700)), ("Pig", (1520, 700))]
 POUR = [(1130, 370), (1070, 355), (1010, 365)]       # where a pouring thing's middle travels
 LOG, LOG_LIGHT, LOG_DARK = "#D99A5B", "#EDB97C", "#A8683A"
 
@@ -99,10 +104,11 @@ def counter(pic):
         pic.add(circle(x, 778, 14, WHITE, OUTLINE, 4), line(f"M{x} 768 V778", 4))
     # the big cutting board under the waiting vegetables
     board = pic.linear([(0, WOOD_LIGHT), (1, WOOD)], 0, 0, 0, 1)
-    pic.add(rect(330, 826, 1270, 202, 40, darken(WOOD, 0.25)))
-    pic.add(rect(340, 816, 1250, 196, 38, board))
-    pic.add(circle(1540, 916, 22, "#C9D4E4", OUTLINE, 4))
-    for x, y in ((500, 860), (900, 980), (1200, 850)):
+    x0, x1 = SPOTS[0][0] - 120, SPOTS[-1][0] + 110
+    pic.add(rect(x0 - 10, 826, x1 - x0 + 20, 202, 40, darken(WOOD, 0.25)))
+    pic.add(rect(x0, 816, x1 - x0, 196, 38, board))
+    pic.add(circle(x1 - 50, 916, 22, "#C9D4E4", OUTLINE, 4))
+    for x, y in ((x0 + 60, 860), (x0 + 330, 980), (x0 + 560, 850)):
         pic.add(line(f"M{x} {y} q60 -10 120 0", 4, WOOD_DARK, stroke_opacity=0.3))
     for x, y in SPOTS:
         pic.add(ellipse(x, y + 66, 76, 13, WOOD_DARK, None, opacity=0.3))
@@ -124,7 +130,7 @@ def pot_back(pic):
 
 def pot_front(name):
     """The pot's body from the rim down: drawn over what falls into it."""
-    w, h = 2 * RIM_RX + 150, POT_DEPTH + 80
+    w, h = 2 * RIM_RX + 150, POT_DEPTH + 48
     pic = Picture(name, w, h)
     cx, top = w / 2, 40
     left, right, bottom = cx - RIM_RX, cx + RIM_RX, top + POT_DEPTH
@@ -308,7 +314,10 @@ def build():
     ]
     fx, fy = POT[0], POT[1] - 40 + front.Height / 2
     layout = {
-        "picture": f"pictures/{FOLDER}/kitchen.svg", "size": [W, H],
+        "picture": f"pictures/{FOLDER}/kitchen.svg", "pictureName": "Kitchen", "size": [W, H],
+        "idleSecondsBeforeHint": 6, "dropTolerance": list(DROP_TOLERANCE), "sets": 3,
+        "cast": screen_shapes.wholly_seen_cast(["Rabbit", "Bear", "Cow2", "Dog", "Lisa"]),
+        "cooks": [{"type": kind, "feet": centred(*feet), "height": 300} for kind, feet in COOKS],
         "bowl": {"at": centred(*POT), "front": f"pictures/{front.Name}.svg", "frontSize": [front.Width, front.Height],
                  "frontAt": centred(fx, fy)},
         "targets": [centred(x, y) for x, y in TARGETS],
