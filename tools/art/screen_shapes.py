@@ -19,7 +19,7 @@ TIMER = (95, 95, 130)      # the timer button, from the top-right corner
 # 19.5:9 view's bottom edge, the visitor rising there right of the waiting pieces, and the
 # pieces' three spots sharing the rest of the bottom row. A figure's body is a box 0.8 of its
 # height wide standing on its feet.
-ONLOOKER_FEET = ((340, 980), (1580, 980))
+ONLOOKER_FEET = ((362, 980), (1558, 980))   # room for a cow's ears inside the 4:3 view
 ONLOOKER_HEIGHT = 240
 VISITOR_X = (1292, 1312)          # the visitor comes up anywhere between these
 VISITOR_FEET_Y = 980

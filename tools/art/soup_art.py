@@ -104,10 +104,10 @@ def counter(pic):
         pic.add(circle(x, 778, 14, WHITE, OUTLINE, 4), line(f"M{x} 768 V778", 4))
     # the big cutting board under the waiting vegetables
     board = pic.linear([(0, WOOD_LIGHT), (1, WOOD)], 0, 0, 0, 1)
-    x0, x1 = SPOTS[0][0] - 120, SPOTS[-1][0] + 110
+    x0, x1 = SPOTS[0][0] - 110, SPOTS[-1][0] + 135
     pic.add(rect(x0 - 10, 826, x1 - x0 + 20, 202, 40, darken(WOOD, 0.25)))
     pic.add(rect(x0, 816, x1 - x0, 196, 38, board))
-    pic.add(circle(x1 - 50, 916, 22, "#C9D4E4", OUTLINE, 4))
+    pic.add(circle(x1 - 32, 916, 18, "#C9D4E4", OUTLINE, 4))
     for x, y in ((x0 + 60, 860), (x0 + 330, 980), (x0 + 560, 850)):
         pic.add(line(f"M{x} {y} q60 -10 120 0", 4, WOOD_DARK, stroke_opacity=0.3))
     for x, y in SPOTS:
