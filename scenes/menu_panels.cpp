@@ -152,8 +152,7 @@ void MakeRatePrompt(GameObject* menu) {
     complain->GetComponent<engine::Image>()->PreserveAspect = false;
     kit::MakeLabel(complain, "Label", "Сообщить о проблеме", 32, {490, 60}, {0, 3}, kInk);
     kit::ButtonOf(complain)->OnClick.Add(rate, [rate] { rate->ComplainButtonPressed(); });
-    // Beside the window, not in it: after a complaint the window goes and
-    // this stays, the way back to the menu.
+    // Beside the window, not in it: it is shown with the rating.
     GameObject* close =
         kit::MakeButton(root, "CloseButton", "pictures/ui/close.svg", kRoundButton, {410, 320});
     kit::ButtonOf(close)->OnClick.Add(rate, [rate] { rate->ClosePanel(); });

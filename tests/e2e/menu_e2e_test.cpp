@@ -7,6 +7,7 @@
 
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
+#include "tests/support/parent_gate.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -60,10 +61,16 @@ TEST(MenuE2E, AFreshStartThenAWonGameThenTheRatePromptLater) {
     game.Run("wait 2");
     EXPECT_FALSE(Shown(game, "Menu/Splash"));
 
-    // Reading needs no gate; accepting stores the consent.
+    // Reading waits for a grown-up at the gate; the panel stays; accepting
+    // stores the consent.
+    testsupport::ParentGateDriver gate(game);
     game.Run("tap Menu/Privacy/Block/Panel/ReadPrivacy");
+    EXPECT_TRUE(gate.Open());
+    EXPECT_TRUE(Urls(game).empty());
+    gate.PassRight();
     EXPECT_EQ(Urls(game),
               std::vector<std::string>{"https://polyanka.example.org/legal/Privacy_Policy_Kids.pdf"});
+    EXPECT_TRUE(Shown(game, "Menu/Privacy/Block"));
     game.Run("tap Menu/Privacy/Block/Panel/Yes");
     EXPECT_FALSE(Shown(game, "Menu/Privacy/Block"));
     EXPECT_EQ(Pref(game, "IsPrivacyAgree"), 1);
@@ -106,7 +113,11 @@ TEST(MenuE2E, AFreshStartThenAWonGameThenTheRatePromptLater) {
     EXPECT_EQ(Pref(game, "RateShow"), 1);
     game.Run("tap Menu/RatePrompt/Root/Window/Panel/RatingRow/Slot5");
     game.Run("tap Menu/RatePrompt/Root/Window/Panel/RatingRow/RateGreen");
-    EXPECT_EQ(Urls(game).back(), "market://details?id=org.polyanka.kids");
+    EXPECT_EQ(Pref(game, "RateGood"), -1) << "nothing is stored before the gate is passed";
+    gate.PassRight();
+    // The shipped deployment names no web store page: the rating is kept
+    // and nothing opens.
+    EXPECT_EQ(Urls(game).size(), 1u);
     EXPECT_FALSE(Shown(game, "Menu/RatePrompt/Root"));
     EXPECT_EQ(Pref(game, "RateGood"), 1);
     EXPECT_EQ(game.Count([](auto& l) { return l.value("ev", "") == "error"; }), 0);

@@ -107,6 +107,7 @@ class MenuFixture : public ::testing::Test {
         engine::WallClock::Advance(seconds);
         SceneFlowSignals::GameIsPlaying = true;
         _rt->LoadSceneNow(0);
+        if (FakeParentGate::live) FakeParentGate::live->Claim();
         Frames(1);
     }
 

@@ -61,16 +61,36 @@ TEST_F(MenuStart, AcceptingHidesThePanelForGoodAndStoresTheServerVersion) {
     EXPECT_FALSE(Shown(kPrivacyBlock));
 }
 
-TEST_F(MenuStart, TheReadingButtonsOpenTheirDocumentsWithoutTheGate) {
+// The documents are outside the game too: a parent passes the gate before
+// reading them, and the consent panel stays over the menu whatever the answer.
+TEST_F(MenuStart, TheReadingButtonsOfTheConsentPanelWaitForTheGateAndThePanelStays) {
     FakeParentGate gate;
     StartApp();
     Wait(3);
-    Tap("Menu/Privacy/Block/Panel/ReadPrivacy");
-    Tap("Menu/Privacy/Block/Panel/ReadTerms");
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://site.example.org/legal/Privacy_Policy_Kids.pdf",
-                                                "https://site.example.org/legal/Terms_of_Service_Kids.pdf"}));
-    EXPECT_EQ(gate.asked, 0);
-    EXPECT_TRUE(Shown(kPrivacyBlock)) << "reading is not accepting";
+    struct Case {
+        const char* button;
+        std::string address;
+    };
+    const Case cases[] = {
+        {"ReadPrivacy", "https://site.example.org/legal/Privacy_Policy_Kids.pdf"},
+        {"ReadTerms", "https://site.example.org/legal/Terms_of_Service_Kids.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        opened.clear();
+        const int asked = gate.asked;
+        Tap(std::string("Menu/Privacy/Block/Panel/") + c.button);
+        EXPECT_EQ(gate.asked, asked + 1);
+        EXPECT_TRUE(opened.empty()) << "nothing opens before the gate is passed";
+        EXPECT_TRUE(Shown(kPrivacyBlock)) << "the panel stays while the gate is open";
+        gate.AnswerWrong();
+        EXPECT_TRUE(opened.empty());
+        Tap(std::string("Menu/Privacy/Block/Panel/") + c.button);
+        gate.AnswerRight();
+        EXPECT_EQ(opened, std::vector<std::string>{c.address});
+        EXPECT_TRUE(Shown(kPrivacyBlock)) << "reading is not accepting";
+    }
+    EXPECT_EQ(Prefs("IsPrivacyAgree", 0), 0);
 }
 
 TEST_F(MenuStart, TheInformationPanelsLinksWaitForTheParentGate) {
