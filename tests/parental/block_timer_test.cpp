@@ -211,3 +211,79 @@ TEST_F(TimerTest, ADamagedLengthOrAClockSetBackCannotStretchTheTime) {
     EXPECT_GT(Timer()->RestTime(), 4.9f);
     EXPECT_LE(Ring()->FillAmount, 1.0f);
 }
+
+// The seconds already played are kept as they pass, so no clock turned back,
+// with or without a restart, gives time back; a clock moved forward still ends
+// the limit. `played` seconds of a five-minute limit, then the change; what is
+// left afterwards is what was left before or what the wall clock leaves,
+// whichever is less (none: the block is up at the first tick).
+TEST_F(TimerTest, NoClockTurnedBackGivesBackTimeAlreadyPlayed) {
+    enum class Change { RestartAt, ResumeAt };
+    struct Case {
+        const char* what;
+        float played;
+        Change change;
+        double clockAt;  // seconds after the start, when the app comes back
+        enum { Blocked, AsBefore, ByTheWallClock } left;
+    };
+    const Case cases[] = {
+        {"used up, clock back by an hour, restart", 302, Change::RestartAt, 305 - 3600, Case::Blocked},
+        {"half used, clock back by an hour, restart", 150, Change::RestartAt, 150 - 3600, Case::AsBefore},
+        {"half used, paused, clock back by an hour, resumed", 150, Change::ResumeAt, 150 - 3600,
+         Case::AsBefore},
+        {"half used, clock back before the start, restart", 150, Change::RestartAt, -10, Case::AsBefore},
+        {"half used, an hour closed, restart", 150, Change::RestartAt, 150 + 3600, Case::Blocked},
+        {"half used, restart a minute later", 150, Change::RestartAt, 212, Case::ByTheWallClock},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* key : {BlockTimer::TIMER_START_TIME, BlockTimer::TIMER_USED_SECONDS,
+                                BlockTimer::TIMER_ENABLED, BlockTimer::SELECTED_TIME})
+            engine::Prefs::DeleteKey(key);
+        Launch(At(0));
+        StartTimer(5);
+        Seconds(c.played);
+        ASSERT_EQ(Actions()->BlockEnabled(), c.played >= 300);
+        const double before = Timer()->RestTime() * 60.0;
+        if (c.change == Change::RestartAt) {
+            Launch(At(c.clockAt));
+        } else {
+            rt->SendPause(true);
+            engine::WallClock::StartSimulated(At(c.clockAt));
+            rt->SendPause(false);
+        }
+        if (c.left == Case::Blocked) {
+            Frames(2);
+            EXPECT_TRUE(Actions()->BlockEnabled());
+            EXPECT_EQ(RestText(), "00:00");
+            continue;
+        }
+        const double left = c.left == Case::AsBefore ? before : 300 - c.clockAt;
+        EXPECT_NEAR(Timer()->RestTime() * 60, left, 2.5);
+        Seconds(static_cast<float>(left) - 3);
+        EXPECT_FALSE(Actions()->BlockEnabled()) << "the time the stored seconds leave is all played";
+        Seconds(3);
+        EXPECT_TRUE(Actions()->BlockEnabled()) << "and not a second more";
+    }
+}
+
+// A used-up limit stays used up across any number of restarts until a parent
+// lifts it at the timer gate; a new limit then starts with nothing used.
+TEST_F(TimerTest, AUsedUpLimitStaysUsedUpUntilAParentChangesIt) {
+    StartTimer(5);
+    Seconds(302);
+    ASSERT_TRUE(Actions()->BlockEnabled());
+    EXPECT_EQ(engine::Prefs::GetInt(BlockTimer::TIMER_USED_SECONDS), 300);
+    for (double back : {3600.0, 7200.0, 86400.0}) {
+        Launch(At(305 - back));
+        Frames(2);
+        EXPECT_TRUE(Actions()->BlockEnabled()) << back;
+    }
+    PassGate();
+    EXPECT_FALSE(Actions()->BlockEnabled());
+    Launch(At(400));
+    StartTimer(5);
+    EXPECT_EQ(engine::Prefs::GetInt(BlockTimer::TIMER_USED_SECONDS, -1), 0);
+    EXPECT_FALSE(Actions()->BlockEnabled());
+    EXPECT_NEAR(Timer()->RestTime() * 60, 299, 1);
+}
