@@ -5,6 +5,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/input/back_key.h"
 #include "engine/input/box_collider2d.h"
 #include "engine/input/button.h"
 #include "engine/input/scroll_rect.h"
@@ -73,6 +75,10 @@ GameObject* MakeTextButton(GameObject* parent, const std::string& name, const st
     GameObject* o = MakeButton(parent, name, sprite, size, at);
     MakeLabel(o, "Label", text, fontSize, size, {0, 4}, kWhite);
     return o;
+}
+
+engine::BackKey& Back() {
+    return engine::Runtime::Current().Service<engine::BackKey>();
 }
 
 template <class F>
@@ -199,6 +205,11 @@ void MakeTimerWindow(GameObject* canvas, BlockTimer* timer, ActionsAfterTimer* a
     GameObject* close = MakeButton(window, "CloseButton", "pictures/timer/close.svg", {110, 110},
                                    {kTimerPanelSize.x / 2 - 50, kTimerPanelSize.y / 2 - 50});
     OnClick(close, timer, [timer] { timer->TimerWindowOnOff(); });
+    Back().Add(timer, kTimerCanvasOrder + 1, [timer] {
+        if (!timer->TimerWindowIsActive()) return false;
+        timer->TimerWindowOnOff();
+        return true;
+    });
 
     GameObject* settings = GameObject::Create("SettingsPage", window);
     timer->_scrollTimerSetting = MakePicker(settings);
@@ -263,6 +274,11 @@ ParentControl2* MakeTimerGate(GameObject* canvas) {
     GameObject* close = MakeButton(window, "CloseButton", "pictures/timer/close.svg", {100, 100},
                                    {kGatePanelSize.x / 2 - 45, kGatePanelSize.y / 2 - 45});
     OnClick(close, gate, [gate] { gate->ParentControlOnOff(); });
+    Back().Add(gate, kTimerCanvasOrder + 2, [gate] {
+        if (!gate->PaarentControlWindowIsActive()) return false;
+        gate->ParentControlOnOff();
+        return true;
+    });
     window->SetActive(false);
     gate->_parentControlWindow = window;
     return gate;
@@ -390,6 +406,11 @@ ParentControlManager* MakeParentGate() {
     engine::Ref<GameObject> shown(window);
     OnClick(close, manager, [shown] {
         if (shown) shown->SetActive(false);
+    });
+    Back().Add(manager, kGateCanvasOrder, [shown] {
+        if (!shown || !shown->ActiveSelf()) return false;
+        shown->SetActive(false);
+        return true;
     });
     window->SetActive(false);
     manager->_currentWindow = window;

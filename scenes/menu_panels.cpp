@@ -5,6 +5,8 @@
 
 #include "engine/core/deployment_settings.h"
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/input/back_key.h"
 #include "engine/input/box_collider2d.h"
 #include "engine/input/button.h"
 #include "engine/render/canvas_anchor.h"
@@ -18,6 +20,7 @@
 #include "shell/lock_privacy.h"
 #include "shell/only_menu_marker.h"
 #include "shell/promo_controller.h"
+#include "shell/quit_hint.h"
 #include "shell/rate_panel.h"
 #include "shell/splash_video.h"
 #include "shell/ui_button.h"
@@ -36,6 +39,13 @@ const engine::Color kInk{0.29f, 0.16f, 0.13f, 1};
 const engine::Color kOnButton{1, 1, 1, 1};
 const Vec2 kWideButton{680, 110};
 const Vec2 kRoundButton{110, 110};
+// The back key's order for what lies on the menu's canvas; the parent gate and
+// the timer's pieces lie on canvases above it, the quit hint below.
+constexpr int kMenuBackOrder = 0;
+
+engine::BackKey& Back() {
+    return engine::Runtime::Current().Service<engine::BackKey>();
+}
 
 // A screen-wide shade that also takes every tap meant for what lies below.
 GameObject* MakeShade(GameObject* parent, float alpha) {
@@ -100,6 +110,11 @@ void MakeInfoPanel(GameObject* menu) {
     kit::ButtonOf(close)->OnClick.Add(promo, [panelRef] {
         if (panelRef) panelRef->SetActive(false);
     });
+    // Its component is awake only while the panel is open.
+    Back().Add(promo, kMenuBackOrder, [panelRef] {
+        if (panelRef) panelRef->SetActive(false);
+        return true;
+    });
     panel->SetActive(false);
 
     // The gear opens the panel: every link there still waits for the parent gate.
@@ -156,6 +171,12 @@ void MakeRatePrompt(GameObject* menu) {
     GameObject* close =
         kit::MakeButton(root, "CloseButton", "pictures/ui/close.svg", kRoundButton, {410, 320});
     kit::ButtonOf(close)->OnClick.Add(rate, [rate] { rate->ClosePanel(); });
+    engine::Ref<GameObject> rootRef(root);
+    Back().Add(rate, kMenuBackOrder, [rate, rootRef] {
+        if (!rootRef || !rootRef->ActiveSelf()) return false;
+        rate->ClosePanel();
+        return true;
+    });
 
     rate->_root = root;
     rate->_rateWindow = window;
@@ -186,6 +207,10 @@ void MakePrivacyPanel(GameObject* menu) {
     MakeWideButton(
         body, "Yes", "pictures/ui/pill_green.svg", "Принимаю", {0, -280}, [lock] { lock->ClickYes(); }, lock);
     lock->Block = block;
+    // Only the answer closes it: the back key does nothing while it is up (it
+    // neither leaves the consent unanswered nor ends the game).
+    engine::Ref<GameObject> blockRef(block);
+    Back().Add(lock, kMenuBackOrder, [blockRef] { return blockRef && blockRef->ActiveSelf(); });
 }
 
 // On the first visit of a run the title ribbon drops in from above as the
@@ -224,8 +249,24 @@ MenuIntroVideo MakeIntroVideo(GameObject* menu) {
     return intro;
 }
 
+// The bare menu's answer to the back key: a hint first, the end of the game
+// only on a second press while the hint is up.
+void MakeQuitHint(GameObject* menu) {
+    GameObject* hint = kit::MakeImage(menu, "QuitHint", "pictures/ui/pill_blue.svg", {760, 96}, {0, 0});
+    hint->GetComponent<engine::Image>()->PreserveAspect = false;
+    auto* anchor = hint->AddComponent<engine::CanvasAnchor>();
+    anchor->Anchor = {0, -1};
+    anchor->Offset = {0, 110};
+    kit::MakeLabel(hint, "Label", "Чтобы выйти, нажмите Esc ещё раз", 36, {720, 70}, {0, 3}, kInk);
+    hint->SetActive(false);
+    auto* quit = menu->AddComponent<QuitHint>();
+    quit->_hint = hint;
+    Back().Add(quit, kMenuBackOrder - 1, [quit] { return quit->OnBack(); });
+}
+
 void MakeMenuSurroundings(GameObject* menu, GameObject* levelButtons, const MenuIntroVideo& video) {
     DropTitleOnFirstVisit(menu);
+    MakeQuitHint(menu);
     MakePromoButton(menu);
     MakeInfoPanel(menu);
     MakeRatePrompt(menu);
