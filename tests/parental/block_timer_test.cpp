@@ -287,3 +287,76 @@ TEST_F(TimerTest, AUsedUpLimitStaysUsedUpUntilAParentChangesIt) {
     EXPECT_FALSE(Actions()->BlockEnabled());
     EXPECT_NEAR(Timer()->RestTime() * 60, 299, 1);
 }
+
+namespace {
+
+// A finger on the time picker: down on the list, `entries` entries up (the
+// list follows towards longer times) in `frames` frames, held still for
+// `holdFrames`, lifted; then the list is left to come to rest.
+class PickerTest : public TimerTest {
+  protected:
+    void SetUp() override {
+        PassGate();
+        Seconds(0.1f);
+        ASSERT_EQ(Picker()->SelectedTime(), 20);
+    }
+    ScrollTimerSetting* Picker() const { return Timer()->_scrollTimerSetting.Get(); }
+    void Swipe(float entries, int frames, int holdFrames) {
+        engine::GameObject* list = Find("TimerWindow/SettingsPage/TimePicker/List");
+        const engine::Vec2 at = engine::RootCanvasOf(*list)->WorldToScreen(list->GetTransform().Position());
+        // One entry is 100 canvas units, 100 pixels at 1920x1080; up is a smaller y.
+        const float distance = entries * 100;
+        auto& router = rt->Service<engine::PointerRouter>();
+        router.InjectPress(at);
+        Frames(1);
+        for (int i = 1; i <= frames; ++i) {
+            router.InjectMove({at.x, at.y - distance * static_cast<float>(i) / static_cast<float>(frames)});
+            Frames(1);
+        }
+        Frames(holdFrames);
+        router.InjectRelease({at.x, at.y - distance});
+        Frames(1);
+        Seconds(4);
+    }
+    // At rest on an entry, and that entry is the one chosen.
+    void ExpectRestingOn(int minutes) {
+        const float p = 1 - Picker()->_scrollRect->VerticalNormalizedPosition();
+        EXPECT_EQ(Picker()->SelectedTime(), minutes);
+        EXPECT_NEAR(p, Picker()->_contentElementHeight * static_cast<float>(minutes - 5), 0.003f);
+        EXPECT_FALSE(Picker()->_scrollRect->Moving());
+    }
+};
+
+}  // namespace
+
+// A drag over one entry's height moves one entry, whichever way and however
+// far; a finger let go a little off an entry settles on the nearest one.
+TEST_F(PickerTest, ADragMovesTheListWithTheFingerOneEntryPerEntryHeight) {
+    struct Case {
+        float entries;
+        int frames;
+        int minutes;
+    };
+    for (const Case& c : {Case{1, 10, 21}, Case{-1, 10, 20}, Case{-3, 30, 17}, Case{-12, 60, 5},
+                          Case{2.3f, 20, 7}, Case{-0.4f, 8, 7}, Case{0.6f, 8, 8}}) {
+        SCOPED_TRACE(c.entries);
+        Swipe(c.entries, c.frames, 20);
+        ExpectRestingOn(c.minutes);
+    }
+}
+
+// A flick carries the list on after the finger has gone, slowing down, and
+// it still comes to rest on an entry, never past the ends of the list.
+TEST_F(PickerTest, AFlickCarriesOnAndComesToRestOnAnEntry) {
+    Swipe(1, 3, 0);
+    const int carried = Picker()->SelectedTime();
+    EXPECT_GE(carried, 24) << "a quick flick over one entry goes on well past it";
+    ExpectRestingOn(carried);
+    Swipe(-2, 2, 0);
+    EXPECT_LE(Picker()->SelectedTime(), carried - 5);
+    ExpectRestingOn(Picker()->SelectedTime());
+    for (int i = 0; i < 6; ++i) Swipe(3, 2, 0);
+    ExpectRestingOn(35);
+    for (int i = 0; i < 6; ++i) Swipe(-3, 2, 0);
+    ExpectRestingOn(5);
+}
