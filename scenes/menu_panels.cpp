@@ -36,7 +36,6 @@ namespace {
 // see no edge; whatever covers the whole menu uses the same size.
 const Vec2 kCoverSize{1920 * 1.34f, 1080 * 1.34f};
 const engine::Color kInk{0.29f, 0.16f, 0.13f, 1};
-const engine::Color kOnButton{1, 1, 1, 1};
 const Vec2 kWideButton{680, 110};
 const Vec2 kRoundButton{110, 110};
 // The back key's order for what lies on the menu's canvas; the parent gate and
@@ -64,10 +63,8 @@ GameObject* MakeWideButton(GameObject* parent, const std::string& name, const st
                            engine::Component* owner) {
     GameObject* o = kit::MakeButton(parent, name, sprite, kWideButton, at);
     o->GetComponent<engine::Image>()->PreserveAspect = false;
-    // Blue buttons carry dark words, the green one (the main answer) white words.
-    const bool green = sprite.find("green") != std::string::npos;
-    kit::MakeLabel(o, "Label", text, 34, {kWideButton.x - 30, kWideButton.y - 20}, {0, 4},
-                   green ? kOnButton : kInk);
+    // Dark words on the light buttons, green or blue: white on them would not read.
+    kit::MakeLabel(o, "Label", text, 34, {kWideButton.x - 30, kWideButton.y - 20}, {0, 4}, kInk);
     kit::ButtonOf(o)->OnClick.Add(owner, std::move(onClick));
     return o;
 }
@@ -79,8 +76,8 @@ void PinToTopRight(GameObject* object) {
     anchor->Offset = {p.x - 960, p.y - 540};
 }
 
-GameObject* MakePanelBody(GameObject* parent, Vec2 size, const std::string& heading) {
-    GameObject* body = kit::MakeImage(parent, "Panel", "pictures/ui/panel.svg", size, {0, 0});
+GameObject* MakePanelBody(GameObject* parent, Vec2 size, const std::string& heading, Vec2 at = {0, 0}) {
+    GameObject* body = kit::MakeImage(parent, "Panel", "pictures/ui/panel.svg", size, at);
     body->GetComponent<engine::Image>()->PreserveAspect = false;
     kit::MakeLabel(body, "Heading", heading, 54, {size.x - 120, 90}, {0, size.y / 2 - 95}, kInk);
     return body;
@@ -156,7 +153,7 @@ void MakeRatePrompt(GameObject* menu) {
     kit::RatingRow stars = kit::MakeRatingRow(body, row);
     for (GameObject* look : {stars.GreenRate, stars.GreyRate}) {
         look->GetComponent<engine::Image>()->PreserveAspect = false;
-        kit::MakeLabel(look, "Label", "Оценить", 40, {280, 80}, {0, 4}, kOnButton);
+        kit::MakeLabel(look, "Label", "Оценить", 40, {280, 80}, {0, 4}, kInk);
     }
     kit::ButtonOf(stars.GreenRate)->OnClick.Add(rate, [rate] {
         rate->RateAnalitic();
@@ -192,7 +189,9 @@ void MakePrivacyPanel(GameObject* menu) {
     auto* lock = privacy->AddComponent<LockPrivacy>();
     GameObject* block = GameObject::Create("Block", privacy);
     MakeShade(block, 0.6f);
-    GameObject* body = MakePanelBody(block, {1100, 860}, "Добро пожаловать!");
+    // Below the title ribbon, which stays whole over the shade: the game's name
+    // is read in full ("Полянка"), not cut by the panel's edge.
+    GameObject* body = MakePanelBody(block, {1100, 860}, "Добро пожаловать!", {0, -94});
     kit::MakeLabel(body, "Text",
                    "Мы бережём ваши данные. Прочитайте, пожалуйста, политику конфиденциальности и условия "
                    "использования и нажмите «Принимаю».",
@@ -252,12 +251,12 @@ MenuIntroVideo MakeIntroVideo(GameObject* menu) {
 // The bare menu's answer to the back key: a hint first, the end of the game
 // only on a second press while the hint is up.
 void MakeQuitHint(GameObject* menu) {
-    GameObject* hint = kit::MakeImage(menu, "QuitHint", "pictures/ui/pill_blue.svg", {760, 96}, {0, 0});
+    GameObject* hint = kit::MakeImage(menu, "QuitHint", "pictures/ui/pill_blue.svg", {920, 96}, {0, 0});
     hint->GetComponent<engine::Image>()->PreserveAspect = false;
     auto* anchor = hint->AddComponent<engine::CanvasAnchor>();
     anchor->Anchor = {0, -1};
     anchor->Offset = {0, 110};
-    kit::MakeLabel(hint, "Label", "Чтобы выйти, нажмите Esc ещё раз", 36, {720, 70}, {0, 3}, kInk);
+    kit::MakeLabel(hint, "Label", "Нажмите Esc ещё раз, чтобы выйти", 34, {860, 70}, {0, 3}, kInk);
     hint->SetActive(false);
     auto* quit = menu->AddComponent<QuitHint>();
     quit->_hint = hint;
@@ -282,6 +281,10 @@ void MakeMenuSurroundings(GameObject* menu, GameObject* levelButtons, const Menu
     for (const auto& button : levelButtons->Children()) {
         button->SetActive(false);
         splashVideo->_newObject.push_back(button.get());
+    }
+    if (GameObject* cast = menu->FindChild("Characters")) {
+        cast->SetActive(false);
+        splashVideo->_cast = cast;
     }
     // Last, so that it covers everything for its two seconds.
     GameObject* splash = kit::MakeImage(menu, "Splash", "pictures/menu/splash.svg", kCoverSize, {0, 0});

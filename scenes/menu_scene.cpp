@@ -125,7 +125,7 @@ void BuildMenuScene(engine::Scene&) {
                                   {ECharacterType::Pig, {770, -500}, 360, true}});
     MakeMenuSurroundings(menu, buttons, video);
     // The timer button and the parent gate draw over everything else.
-    kit::AddMenuParentalPieces(sound, menu);
+    kit::AddMenuParentalPieces(sound, menu, menu->FindChild("Splash"));
 }
 
 }  // namespace scenes

@@ -109,6 +109,9 @@ class MenuFixture : public ::testing::Test {
         _rt->LoadSceneNow(0);
         if (FakeParentGate::live) FakeParentGate::live->Claim();
         Frames(1);
+        // The menu takes no taps for a moment after a game (a late tap meant
+        // for the game's last window); a child's next tap comes after it.
+        Wait(0.6);
     }
 
     void Frames(int n) {

@@ -54,7 +54,7 @@ TEST_F(RatePrompt, TheFirstPostWinVisitRecordsItsMomentThePromptComesMoreThan90S
     PlayAGameAndReturn();
     EXPECT_FALSE(PromptShown()) << "no prompt at the first post-win visit";
     const int first = Prefs("OneWithHalfMinute");
-    EXPECT_EQ(first, Now());
+    EXPECT_NEAR(first, Now(), 1) << "the moment of that visit";
 
     PlayAGameAndReturn(60);
     EXPECT_FALSE(PromptShown());
@@ -64,7 +64,7 @@ TEST_F(RatePrompt, TheFirstPostWinVisitRecordsItsMomentThePromptComesMoreThan90S
     EXPECT_TRUE(PromptShown());
     EXPECT_TRUE(Shown("Menu/RatePrompt/Root/CloseButton"));
     EXPECT_EQ(Prefs("RateShow"), 1);
-    EXPECT_EQ(Prefs("RateStartTime"), Now());
+    EXPECT_NEAR(Prefs("RateStartTime"), Now(), 1);
 }
 
 TEST_F(RatePrompt, NeverWithoutAGamePlayed) {
