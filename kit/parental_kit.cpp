@@ -333,8 +333,6 @@ void AddGameTimerPieces() {
     MakeTimerFacade();
 }
 
-namespace {
-
 // Hides the timer button while a picture that covers the whole screen (the
 // splash) shows, and lets it show again once the picture has gone.
 class TimerButtonUnderCover : public engine::Component {
@@ -355,8 +353,6 @@ class TimerButtonUnderCover : public engine::Component {
   private:
     bool _hidden = false;
 };
-
-}  // namespace
 
 ParentControlManager* AddMenuParentalPieces(UIButton* soundToggle, GameObject* menuCanvas,
                                             GameObject* splash) {

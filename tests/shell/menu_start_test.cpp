@@ -162,8 +162,11 @@ TEST_F(MenuStart, TheFirstVisitHasSplashVideoAndVoiceThenTheButtonsComeIn) {
     EXPECT_TRUE(Shown("Menu/Splash"));
     EXPECT_EQ(audio.Count("StartUp"), 1);
     EXPECT_FALSE(Shown("Menu/LevelButtons/Memory")) << "the pieces wait for the video";
+    EXPECT_FALSE(Shown("BlockTimer/TimerCanvas/TimerButton")) << "nothing over the splash";
+    EXPECT_FALSE(Shown("Menu/Characters")) << "the film's own cast is on the glade";
     Wait(OnlyMenuMarker::kSplashSeconds + OnlyMenuMarker::kSplashFadeSeconds + 0.1);
     EXPECT_FALSE(Shown("Menu/Splash"));
+    EXPECT_TRUE(Shown("BlockTimer/TimerCanvas/TimerButton"));
     // The clip ends at 4 s; the still holds, and two seconds later the nine come in.
     Wait(kClipSeconds - 2.5);
     EXPECT_TRUE(Shown("Menu/Video/LastFrame"));
@@ -172,6 +175,7 @@ TEST_F(MenuStart, TheFirstVisitHasSplashVideoAndVoiceThenTheButtonsComeIn) {
     int in = 0;
     for (const auto& b : Find("Menu/LevelButtons")->Children()) in += b->ActiveSelf();
     EXPECT_EQ(in, 9);
+    EXPECT_TRUE(Shown("Menu/Characters")) << "the menu's cast comes in with the buttons";
     EXPECT_TRUE(Shown("Menu/Video")) << "the video stays three seconds more";
     Wait(3);
     EXPECT_FALSE(Shown("Menu/Video"));
@@ -184,6 +188,7 @@ TEST_F(MenuStart, AReturnInTheSameRunHasNoneOfItARestartHasAllAgain) {
     EXPECT_FALSE(Shown("Menu/Splash"));
     EXPECT_FALSE(Shown("Menu/Video"));
     EXPECT_TRUE(Shown("Menu/LevelButtons/Memory")) << "the pieces are there at once";
+    EXPECT_TRUE(Shown("Menu/Characters"));
     Wait(12);
     EXPECT_EQ(audio.Count("StartUp"), 1) << "the greeting once per run";
 
