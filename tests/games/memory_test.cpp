@@ -15,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "games/memory/memory_controller.h"
 #include "games/memory/memory_scene.h"
+#include "scenes/scene_table.h"
 #include "parental/block_timer.h"
 #include "shell/audio_controller.h"
 #include "tests/support/recording_audio.h"
@@ -44,7 +45,7 @@ class MemoryTest : public ::testing::Test {
         audio.Configure(groups);
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
-        rt.SetBuildList({{"memory", BuildMemoryScene}});
+        rt.SetBuildList({{"memory", scenes::FromLayout(BuildMemoryScene, "pictures/memory/layout.json")}});
         rt.LoadSceneNow(0);
         game = rt.FindObject("Memory")->GetComponent<MemoryController>();
         if (before) before(game);

@@ -15,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "games/search/search_controller.h"
 #include "games/search/search_scene.h"
+#include "scenes/scene_table.h"
 #include "parental/block_timer.h"
 #include "presentation/tutor_controller.h"
 #include "shell/audio_controller.h"
@@ -42,7 +43,7 @@ class SearchTest : public ::testing::Test {
         audio.Configure(testsupport::AllGroupNames());
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
-        rt.SetBuildList({{"search", BuildSearchScene}});
+        rt.SetBuildList({{"search", scenes::FromLayout(BuildSearchScene, "pictures/search/layout.json")}});
         rt.LoadSceneNow(0);
         game = rt.FindObject("Search")->GetComponent<SearchController>();
         toys.clear();
