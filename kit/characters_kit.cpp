@@ -159,7 +159,8 @@ CharacterRoster ReadCast(const LayoutNode& cast) {
     length("jumpInY", roster.JumpInY);
     point("peekAt", roster.PeekPosition);
     if (cast.Has("jumpInX")) {
-        const engine::Vec2 range = ToWorld(cast.Vec2("jumpInX", {roster.JumpInX[0] * px, roster.JumpInX[1] * px}));
+        const engine::Vec2 range =
+            ToWorld(cast.Vec2("jumpInX", {roster.JumpInX[0] * px, roster.JumpInX[1] * px}));
         roster.JumpInX = {range.x, range.y};
     }
     return roster;

@@ -151,7 +151,8 @@ std::vector<LayoutNode> LayoutNode::List(const std::string& key) const {
         Complain(key, "a list");
         return out;
     }
-    for (size_t i = 0; i < j->size(); ++i) out.push_back(LayoutNode(_doc, &(*j)[i], _file, Item(PathOf(key), i)));
+    for (size_t i = 0; i < j->size(); ++i)
+        out.push_back(LayoutNode(_doc, &(*j)[i], _file, Item(PathOf(key), i)));
     return out;
 }
 

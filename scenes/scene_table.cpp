@@ -27,10 +27,10 @@ constexpr const char* kTableFile = "scenes.json";
 SceneBuilder BuilderOf(EGameMode mode) {
     // One builder per kind of game; a new kind of game adds its line here.
     static const std::map<EGameMode, SceneBuilder> kBuilders = {
-        {EGameMode::Colors, BuildColorsScene},   {EGameMode::Forms, BuildFormsScene},
+        {EGameMode::Colors, BuildColorsScene},       {EGameMode::Forms, BuildFormsScene},
         {EGameMode::PlaceRoom, BuildPlaceRoomScene}, {EGameMode::Food, BuildFoodScene},
-        {EGameMode::Search, BuildSearchScene},   {EGameMode::Cooking, BuildCookingScene},
-        {EGameMode::Sorting, BuildSortingScene}, {EGameMode::Sizes, BuildSizesScene},
+        {EGameMode::Search, BuildSearchScene},       {EGameMode::Cooking, BuildCookingScene},
+        {EGameMode::Sorting, BuildSortingScene},     {EGameMode::Sizes, BuildSizesScene},
         {EGameMode::Memory, BuildMemoryScene},
     };
     auto it = kBuilders.find(mode);
@@ -38,7 +38,9 @@ SceneBuilder BuilderOf(EGameMode mode) {
 }
 
 std::function<void(engine::Scene&)> FromLayout(SceneBuilder build, std::string layout) {
-    return [build, layout = std::move(layout)](engine::Scene& scene) { build(scene, kit::LayoutFile::Load(layout)); };
+    return [build, layout = std::move(layout)](engine::Scene& scene) {
+        build(scene, kit::LayoutFile::Load(layout));
+    };
 }
 
 std::vector<SceneRow> ParseSceneTable(const std::string& text, const std::string& name) {
@@ -57,7 +59,8 @@ std::vector<SceneRow> ParseSceneTable(const std::string& text, const std::string
         } else if (layout.empty()) {
             fault = "names no layout file";
         } else if (closed.count(*mode)) {
-            fault = "stands apart from the other " + modeName + " scenes; a kind of game's rows stand together";
+            fault =
+                "stands apart from the other " + modeName + " scenes; a kind of game's rows stand together";
         }
         if (!fault.empty()) {
             engine::Log::Error("[SceneTable] " + entry.Where() + " " + fault + "; left out");
@@ -72,7 +75,8 @@ std::vector<SceneRow> ParseSceneTable(const std::string& text, const std::string
 std::vector<SceneRow> SceneTable() {
     const auto text = engine::Resources::ReadFile(engine::Resources::PathOf(kTableFile));
     if (!text) {
-        engine::Log::Error(std::string("[SceneTable] ") + kTableFile + " is missing; the game has its menu only");
+        engine::Log::Error(std::string("[SceneTable] ") + kTableFile +
+                           " is missing; the game has its menu only");
         return {};
     }
     return ParseSceneTable(*text, kTableFile);

@@ -67,10 +67,11 @@ void BuildColorsScene(engine::Scene&, const kit::LayoutNode& layout) {
 
     // One spot on the rug per colour, its things' queue named after the
     // colour; the colours trade spots with every new set.
-    kit::AddSpotsAndQueues<ColorsParent>(controller, root, "Things", layout.Child("spots"), [controller](size_t k) {
-        return k < controller->_targetPositions.size() ? controller->_targetPositions[k]->Name()
-                                                        : std::string("Colour");
-    });
+    kit::AddSpotsAndQueues<ColorsParent>(
+        controller, root, "Things", layout.Child("spots"), [controller](size_t k) {
+            return k < controller->_targetPositions.size() ? controller->_targetPositions[k]->Name()
+                                                           : std::string("Colour");
+        });
 
     index = 0;
     for (const kit::LayoutNode& entry : layout.List("things")) {

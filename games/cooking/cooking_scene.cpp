@@ -173,8 +173,8 @@ void BuildCookingScene(engine::Scene&, const kit::LayoutNode& layout) {
     GameObject* cooks = GameObject::Create("Cooks", root);
     for (const kit::LayoutNode& entry : layout.List("cooks")) {
         const ECharacterType type = kit::CastMemberOf(entry, "type", ECharacterType::MomCow);
-        Character* cook = kit::MakeCharacter(cooks, characters, type,
-                                             entry.Number("height", 300) / kit::kDesignPixelsPerUnit, ToString(type));
+        Character* cook = kit::MakeCharacter(
+            cooks, characters, type, entry.Number("height", 300) / kit::kDesignPixelsPerUnit, ToString(type));
         const Vec2 feet = ToWorld(entry.Vec2("feet", {0, 0}));
         cook->GetTransform().SetPosition({feet.x, feet.y, kCookZ});
         cook->Data.IsCookingCharacter = true;

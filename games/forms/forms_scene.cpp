@@ -40,8 +40,8 @@ FormsModel* MakeShape(FormsController* controller, FormsController::Parent* pare
 }  // namespace
 
 void BuildFormsScene(engine::Scene&, const kit::LayoutNode& layout) {
-    kit::GameScene scene =
-        kit::MakeGameScene(layout, {.RootName = "Forms", .Mode = EGameMode::Forms, .Intro = ESoundName::Forms});
+    kit::GameScene scene = kit::MakeGameScene(
+        layout, {.RootName = "Forms", .Mode = EGameMode::Forms, .Intro = ESoundName::Forms});
     GameObject* root = scene.Root;
     auto* controller = scene.AddDragController<FormsController>();
     kit::AddSpotsAndQueues<FormsParent>(controller, root, "Shapes", layout.Child("spots"),

@@ -69,8 +69,9 @@ SearchModel* MakeToy(SearchController* controller, GameObject* toys, GameObject*
 AskingCharacter* MakeAsker(GameObject* holder, CharacterController* characters,
                            const kit::LayoutNode& entry) {
     const ECharacterType type = kit::CastMemberOf(entry, "name", ECharacterType::Bear);
-    Character* figure = kit::MakeCharacter(holder, characters, type,
-                                           entry.Number("height", 300) / kit::kDesignPixelsPerUnit, ToString(type), false);
+    Character* figure =
+        kit::MakeCharacter(holder, characters, type, entry.Number("height", 300) / kit::kDesignPixelsPerUnit,
+                           ToString(type), false);
     GameObject* o = figure->GetGameObject();
     auto* asker = o->AddComponent<AskingCharacter>();
     asker->AnchorShift = ToWorld3(entry.Vec2("anchorShift", {0, 0}));
@@ -106,7 +107,8 @@ BubbleController* MakeBubble(GameObject* root, const kit::LayoutNode& entry) {
 
 void BuildSearchScene(engine::Scene&, const kit::LayoutNode& layout) {
     kit::GameScene scene = kit::MakeGameScene(
-        layout, {.RootName = "Search", .Mode = EGameMode::Search, .Intro = ESoundName::Search, .SearchHint = true});
+        layout,
+        {.RootName = "Search", .Mode = EGameMode::Search, .Intro = ESoundName::Search, .SearchHint = true});
     GameObject* root = scene.Root;
     auto* controller = scene.AddTapController<SearchController>(kEffectZ);
     controller->WinScoreFromGame = static_cast<int>(layout.Number("winScore", kDefaultWinScore));

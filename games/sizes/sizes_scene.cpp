@@ -73,8 +73,8 @@ SizesModel* MakeObject(SizesController* controller, SizesParent* set, const kit:
 }  // namespace
 
 void BuildSizesScene(engine::Scene&, const kit::LayoutNode& layout) {
-    kit::GameScene scene =
-        kit::MakeGameScene(layout, {.RootName = "Sizes", .Mode = EGameMode::Sizes, .Intro = ESoundName::Size});
+    kit::GameScene scene = kit::MakeGameScene(
+        layout, {.RootName = "Sizes", .Mode = EGameMode::Sizes, .Intro = ESoundName::Size});
     GameObject* root = scene.Root;
     auto* controller = scene.AddDragController<SizesController>();
 

@@ -45,7 +45,8 @@ engine::SpriteRenderer* MakeSprite(GameObject* parent, const std::string& name, 
 
 engine::Color TintOf(const kit::LayoutNode& entry, const std::string& key, engine::Color fallback) {
     const kit::LayoutNode tint = entry.Child(key);
-    return {tint.Number("r", fallback.r), tint.Number("g", fallback.g), tint.Number("b", fallback.b), fallback.a};
+    return {tint.Number("r", fallback.r), tint.Number("g", fallback.g), tint.Number("b", fallback.b),
+            fallback.a};
 }
 
 // A storage target: its body, the inside seen while a food is held and the
@@ -74,7 +75,8 @@ SortingModel* MakeFood(SortingController* controller, GameObject* foods, const k
     GameObject* o = GameObject::Create(name, foods);
     const int target = static_cast<int>(entry.Number("target", 0));
     if (target != 0 && target != 1)
-        engine::Log::Error("[Sorting] " + entry.Where() + " names no target of the scene; it goes to the first");
+        engine::Log::Error("[Sorting] " + entry.Where() +
+                           " names no target of the scene; it goes to the first");
     const Tags tag = target == 1 ? Tags::cupboard : Tags::fridge;
     o->SetTag(ToString(tag));
     auto* sprite = o->AddComponent<engine::SpriteRenderer>();
@@ -91,8 +93,8 @@ SortingModel* MakeFood(SortingController* controller, GameObject* foods, const k
 }  // namespace
 
 void BuildSortingScene(engine::Scene&, const kit::LayoutNode& layout) {
-    kit::GameScene scene =
-        kit::MakeGameScene(layout, {.RootName = "Sorting", .Mode = EGameMode::Sorting, .Intro = ESoundName::Sort});
+    kit::GameScene scene = kit::MakeGameScene(
+        layout, {.RootName = "Sorting", .Mode = EGameMode::Sorting, .Intro = ESoundName::Sort});
     GameObject* root = scene.Root;
     auto* controller = scene.AddDragController<SortingController>();
 

@@ -14,7 +14,9 @@ namespace {
 
 class ColorsTest : public DragSceneTest<ColorsController> {
   protected:
-    void SetUp() override { Open(scenes::FromLayout(BuildColorsScene, "pictures/colors/layout.json"), "Colors", 7); }
+    void SetUp() override {
+        Open(scenes::FromLayout(BuildColorsScene, "pictures/colors/layout.json"), "Colors", 7);
+    }
 };
 
 // Counts the raises of a character signal while it lives.

@@ -12,9 +12,9 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/food/food_scene.h"
-#include "scenes/scene_table.h"
 #include "games/food/foods_controller.h"
 #include "parental/block_timer.h"
+#include "scenes/scene_table.h"
 #include "shell/audio_controller.h"
 #include "tests/support/recording_audio.h"
 

@@ -15,7 +15,9 @@ namespace {
 
 class FormsTest : public DragSceneTest<FormsController> {
   protected:
-    void SetUp() override { Open(scenes::FromLayout(BuildFormsScene, "pictures/forms/layout.json"), "Forms", 5); }
+    void SetUp() override {
+        Open(scenes::FromLayout(BuildFormsScene, "pictures/forms/layout.json"), "Forms", 5);
+    }
 };
 
 class SignalCount {

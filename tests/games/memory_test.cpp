@@ -15,8 +15,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "games/memory/memory_controller.h"
 #include "games/memory/memory_scene.h"
-#include "scenes/scene_table.h"
 #include "parental/block_timer.h"
+#include "scenes/scene_table.h"
 #include "shell/audio_controller.h"
 #include "tests/support/recording_audio.h"
 

@@ -12,10 +12,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "games/placeroom/place_controller.h"
 #include "games/placeroom/place_room_scene.h"
-#include "scenes/scene_table.h"
 #include "parental/block_timer.h"
 #include "presentation/character_controller.h"
 #include "presentation/tutor_controller.h"
+#include "scenes/scene_table.h"
 #include "shell/audio_controller.h"
 #include "tests/support/recording_audio.h"
 
@@ -41,7 +41,8 @@ class PlaceRoomTest : public ::testing::Test {
         audio.Configure(testsupport::AllGroupNames());
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
-        rt.SetBuildList({{"room", scenes::FromLayout(BuildPlaceRoomScene, "pictures/placeroom/layout.json")}});
+        rt.SetBuildList(
+            {{"room", scenes::FromLayout(BuildPlaceRoomScene, "pictures/placeroom/layout.json")}});
         rt.LoadSceneNow(0);
         Frames(40);
         game = rt.FindObject("PlaceRoom")->GetComponent<PlaceController>();
@@ -90,7 +91,8 @@ TEST_F(PlaceRoomTest, AboutHalfOfTheStartsShowEverySilhouette) {
         testsupport::RecordingAudio silent;  // outlives the runtime that plays on it
         engine::Runtime each(Options());
         silent.Configure(testsupport::AllGroupNames());
-        each.SetBuildList({{"room", scenes::FromLayout(BuildPlaceRoomScene, "pictures/placeroom/layout.json")}});
+        each.SetBuildList(
+            {{"room", scenes::FromLayout(BuildPlaceRoomScene, "pictures/placeroom/layout.json")}});
         each.LoadSceneNow(0);
         auto* c = each.FindObject("PlaceRoom")->GetComponent<PlaceController>();
         int shown = 0;

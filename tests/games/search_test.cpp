@@ -15,9 +15,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "games/search/search_controller.h"
 #include "games/search/search_scene.h"
-#include "scenes/scene_table.h"
 #include "parental/block_timer.h"
 #include "presentation/tutor_controller.h"
+#include "scenes/scene_table.h"
 #include "shell/audio_controller.h"
 #include "tests/support/recording_audio.h"
 

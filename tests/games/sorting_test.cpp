@@ -10,8 +10,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "games/sorting/sorting_controller.h"
 #include "games/sorting/sorting_scene.h"
-#include "scenes/scene_table.h"
 #include "parental/block_timer.h"
+#include "scenes/scene_table.h"
 #include "shell/audio_controller.h"
 #include "tests/support/recording_audio.h"
 
