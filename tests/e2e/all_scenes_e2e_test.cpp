@@ -15,6 +15,7 @@
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
 #include "tests/support/menu_start.h"
+#include "tests/support/scene_rows.h"
 #include "tests/support/temp_dir.h"
 
 using testsupport::GameSession;
@@ -23,32 +24,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Row {
-    int number;
-    std::string mode;
-};
-
-// The rows of a scene table file: scene n is the n-th row. (That the shipped
-// file reads without a row left out is the scene table's own test.)
-std::vector<Row> RowsOf(const fs::path& file) {
-    std::ifstream in(file);
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    std::vector<Row> rows;
-    if (!doc.is_object()) return rows;
-    for (const auto& entry : doc.value("scenes", nlohmann::json::array()))
-        rows.push_back({static_cast<int>(rows.size()) + 1, entry.value("mode", "")});
-    return rows;
-}
-
 // Each mode's scene numbers, in table order.
-std::map<std::string, std::vector<int>> ScenesByMode(const std::vector<Row>& rows) {
+std::map<std::string, std::vector<int>> ScenesByMode(const std::vector<testsupport::SceneTableRow>& rows) {
     std::map<std::string, std::vector<int>> out;
-    for (const Row& r : rows) out[r.mode].push_back(r.number);
+    for (const auto& r : rows) out[r.mode].push_back(r.number);
     return out;
 }
 
-const std::vector<std::string> kModes = {"Colors",  "Forms",   "PlaceRoom", "Food",  "Search",
-                                         "Cooking", "Sorting", "Sizes",     "Memory"};
+// The kinds of game the menu offers: its level buttons are named after them.
+std::vector<std::string> MenuModes(GameSession& game) {
+    std::vector<std::string> modes;
+    const std::string prefix = "Menu/LevelButtons/";
+    for (auto& l : game.Run("find Menu/LevelButtons/*"))
+        if (l.value("ev", "") == "object") modes.push_back(l.value("path", "").substr(prefix.size()));
+    return modes;
+}
 
 // The number of the scene a command loaded, or -1.
 int Loaded(const std::vector<nlohmann::json>& lines) {
@@ -92,12 +82,14 @@ void ExpectTheWalk(GameSession& game, const std::string& mode, const std::vector
 }  // namespace
 
 TEST(AllScenesE2E, EveryModesButtonWalksItsScenesInTableOrderThenAtRandom) {
-    const auto byMode = ScenesByMode(RowsOf(fs::path(POLYANKA_ASSETS_DIR) / "scenes.json"));
+    const auto byMode = ScenesByMode(testsupport::SceneRowsOf());
     testsupport::TempDir data("e2e_walk");
     GameSession game(data.Path().string(), {"--seed", "11"});
     ASSERT_TRUE(game.Running());
     game.Run(testsupport::kPastFreshStart);
-    for (const std::string& mode : kModes) {
+    const std::vector<std::string> modes = MenuModes(game);
+    EXPECT_EQ(modes.size(), 9u);
+    for (const std::string& mode : modes) {
         auto it = byMode.find(mode);
         ASSERT_NE(it, byMode.end()) << mode << " has no scene in the table";
         ExpectTheWalk(game, mode, it->second);
@@ -107,7 +99,7 @@ TEST(AllScenesE2E, EveryModesButtonWalksItsScenesInTableOrderThenAtRandom) {
 // One process plays the whole table in its order; since a mode's rows stand
 // together, each press of its button brings the very next row.
 TEST(AllScenesE2E, EveryScenePlaysToItsWinByTheGoalsAloneAndLeadsBackToTheMenu) {
-    const std::vector<Row> rows = RowsOf(fs::path(POLYANKA_ASSETS_DIR) / "scenes.json");
+    const std::vector<testsupport::SceneTableRow> rows = testsupport::SceneRowsOf();
     ASSERT_FALSE(rows.empty());
     testsupport::TempDir data("e2e_all_scenes");
     GameSession game(data.Path().string(), {"--seed", "23"});
@@ -116,7 +108,7 @@ TEST(AllScenesE2E, EveryScenePlaysToItsWinByTheGoalsAloneAndLeadsBackToTheMenu) 
     game.Run("setprefs RateGood int 1");
     game.Run(testsupport::kPastFreshStart);
     testsupport::GoalPlayer player(game);
-    for (const Row& row : rows) {
+    for (const auto& row : rows) {
         SCOPED_TRACE(row.mode + " scene " + std::to_string(row.number));
         ASSERT_EQ(Loaded(game.Run("tap Menu/LevelButtons/" + row.mode + "\nwait 4")), row.number);
         EXPECT_GT(player.PlayToWin(60), 0);
