@@ -115,6 +115,7 @@ TEST(AllScenesE2E, EveryScenePlaysToItsWinByTheGoalsAloneAndLeadsBackToTheMenu) 
         int back = -1;
         for (int i = 0; i < 20 && back != 0; ++i) back = Loaded(game.Run("wait 1"));
         ASSERT_EQ(back, 0) << "the win window leads back to the menu";
+        game.Run("wait 1");  // the menu takes no press in its first half second back
     }
     EXPECT_EQ(
         game.Count([](auto& l) { return l.value("ev", "") == "log" && l.value("level", "") == "error"; }), 0);
@@ -190,6 +191,7 @@ TEST(AllScenesE2E, ASceneMadeOfALayoutFileAloneJoinsTheWalkAndPlaysToItsWin) {
     int back = -1;
     for (int i = 0; i < 20 && back != 0; ++i) back = Loaded(game.Run("wait 1"));
     ASSERT_EQ(back, 0);
+    game.Run("wait 1");  // the menu takes no press in its first half second back
 
     EXPECT_EQ(Launch(game, "Colors"), 3);
     BackToMenu(game);
