@@ -13,6 +13,7 @@ import re
 from functools import lru_cache
 
 import forms_art
+import layouts
 import screen_shapes
 from forms_art import PIECE, R, hole, rounded_polygon_d, wooden_piece
 from hull_trace import outline
@@ -25,6 +26,11 @@ FOLDER = "forms/animal_puzzle"
 TRAY = (360, 318, 1560, 772)          # the puzzle's frame: left, top, right, bottom
 UPPER, LOWER = 442, 638               # the rows of holes: the upper one low enough for the hop
 SPOTS = [(x, 896) for x in screen_shapes.SPOT_X]   # the cast stands either side, wholly on screen
+# a shape let go within 80 px of its hole's middle is meant for it (the holes stand over 200 apart)
+DROP_TOLERANCE = (80, 80)
+IDLE_SECONDS = 6
+# who visits; two of them stand in the bottom corners, the visitor comes up right of the waiting shapes
+CAST = screen_shapes.wholly_seen_cast(["MomCow", "Cat", "Bear", "Cow1", "Cow2"])
 PUPIL = "#3A2620"
 CHEEK = "#FF8FA3"
 
@@ -345,8 +351,7 @@ def build():
         pictures.append(pic)
         shapes.append({"name": name, "sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height],
                        "hole": forms_art.centred(*holes[name]), "spot": spot})
-    layout = {"picture": f"pictures/{FOLDER}/nursery.svg", "pictureName": "Nursery", "size": [W, H],
-              "idleSecondsBeforeHint": 6, "dropTolerance": [80, 80],
-              "cast": screen_shapes.wholly_seen_cast(["MomCow", "Cat", "Bear", "Cow1", "Cow2"]),
+    layout = {**layouts.scene_keys(f"pictures/{FOLDER}/nursery.svg", "Nursery", idle=IDLE_SECONDS,
+                                   drop=DROP_TOLERANCE, cast=CAST),
               "spots": [forms_art.centred(x, y) for x, y in SPOTS], "shapes": shapes}
     return pictures, layout

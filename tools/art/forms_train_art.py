@@ -9,6 +9,7 @@ are offsets from the middle of the 1920x1080 picture, y up.
 import math
 
 import forms_art
+import layouts
 import screen_shapes
 from forms_art import PIECE, R, hole, regular, rounded_polygon_d, wooden_piece
 from scenery import cloud, flower, sun, tree
@@ -26,6 +27,11 @@ CAB = (1220, 1440)
 BOILER = (1440, 1640)
 LOCO, LOCO_ROOF, LOCO_HOLE = "#E8484A", "#FFCE2E", "#7A1F28"
 SPOTS = [(x, 896) for x in screen_shapes.SPOT_X]   # the cast stands either side, wholly on screen
+# a shape let go within 80 px of its hole's middle is meant for it (the holes stand over 200 apart)
+DROP_TOLERANCE = (80, 80)
+IDLE_SECONDS = 6
+# who visits; two of them stand in the bottom corners, the visitor comes up right of the waiting shapes
+CAST = screen_shapes.wholly_seen_cast(["Rabbit", "Bear", "Dog", "Cow2", "Cat"])
 PLATFORM = (330, 842, 1590, 990)
 
 
@@ -232,8 +238,7 @@ def build():
         pictures.append(pic)
         shapes.append({"name": name, "sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height],
                        "hole": forms_art.centred(*holes[name]), "spot": spot})
-    layout = {"picture": f"pictures/{FOLDER}/railway.svg", "pictureName": "Railway", "size": [W, H],
-              "idleSecondsBeforeHint": 6, "dropTolerance": [80, 80],
-              "cast": screen_shapes.wholly_seen_cast(["Rabbit", "Bear", "Dog", "Cow2", "Cat"]),
+    layout = {**layouts.scene_keys(f"pictures/{FOLDER}/railway.svg", "Railway", idle=IDLE_SECONDS,
+                                   drop=DROP_TOLERANCE, cast=CAST),
               "spots": [forms_art.centred(x, y) for x, y in SPOTS], "shapes": shapes}
     return pictures, layout

@@ -12,6 +12,7 @@ offsets from the middle of the 1920x1080 picture, y up.
 import json
 import math
 
+import layouts
 import screen_shapes
 from cooking_art import centred, pour_over, shell_skeleton, spout_after_tilt
 from scenery import butterfly, cloud, fence, flower, sun, tree
@@ -35,6 +36,11 @@ TARGETS = [(975, 600), (960, 600), (945, 600)]
 DROP_TOLERANCE = (270, 178)
 # the cooks stand behind the table either side of the bowl, above the onlookers' heads
 COOKS = [("Rabbit", (400, 700)), ("Cow1", (1520, 700))]
+IDLE_SECONDS = 6
+SETS = 3
+# who visits; two of them stand in the bottom corners, the visitor comes up right of the waiting things
+CAST = screen_shapes.wholly_seen_cast(["Cat", "Bear", "Lisa", "MomCow", "Dog", "Cow2"])
+COOK_HEIGHT = 300
 POUR = [(1130, 350), (1070, 335), (1010, 345)]       # where a pouring thing's middle travels
 SHELL_BROWN, SHELL_DARK = "#8A5A36", "#5E3A22"
 NUT, NUT_DARK = "#D59A5E", "#A86E3A"
@@ -336,10 +342,9 @@ def build():
     ]
     fx, fy = BOWL[0], BOWL[1] - 40 + front.Height / 2
     layout = {
-        "picture": f"pictures/{FOLDER}/orchard.svg", "pictureName": "Orchard", "size": [W, H],
-        "idleSecondsBeforeHint": 6, "dropTolerance": list(DROP_TOLERANCE), "sets": 3,
-        "cast": screen_shapes.wholly_seen_cast(["Cat", "Bear", "Lisa", "MomCow", "Dog", "Cow2"]),
-        "cooks": [{"type": kind, "feet": centred(*feet), "height": 300} for kind, feet in COOKS],
+        **layouts.scene_keys(f"pictures/{FOLDER}/orchard.svg", "Orchard", idle=IDLE_SECONDS, drop=DROP_TOLERANCE,
+                             sets=SETS, cast=CAST),
+        "cooks": [{"type": kind, "feet": centred(*feet), "height": COOK_HEIGHT} for kind, feet in COOKS],
         "bowl": {"at": centred(*BOWL), "front": f"pictures/{front.Name}.svg", "frontSize": [front.Width, front.Height],
                  "frontAt": centred(fx, fy)},
         "targets": [centred(x, y) for x, y in TARGETS],

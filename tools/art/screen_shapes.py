@@ -174,9 +174,12 @@ def cast_problems(layout):
 
 
 def wholly_seen_cast(characters):
-    """A layout's "cast" placed as the constants above say (positions from the picture's middle, y up)."""
-    return {"characters": list(characters), "visitorHeight": VISITOR_HEIGHT,
-            "jumpInX": [x - W // 2 for x in VISITOR_X], "jumpInY": H // 2 - VISITOR_FEET_Y,
-            "leftOnlooker": [ONLOOKER_FEET[0][0] - W // 2, H // 2 - ONLOOKER_FEET[0][1]],
-            "rightOnlooker": [ONLOOKER_FEET[1][0] - W // 2, H // 2 - ONLOOKER_FEET[1][1]],
-            "onlookerHeight": ONLOOKER_HEIGHT}
+    """A layout's "cast" (layouts.cast) standing where the constants above say, positions from the
+    picture's middle, y up."""
+    import layouts
+    out = layouts.cast(characters, visitor_height=VISITOR_HEIGHT, jump_in_x=[x - W // 2 for x in VISITOR_X])
+    out.update({"jumpInY": H // 2 - VISITOR_FEET_Y,
+                "leftOnlooker": [ONLOOKER_FEET[0][0] - W // 2, H // 2 - ONLOOKER_FEET[0][1]],
+                "rightOnlooker": [ONLOOKER_FEET[1][0] - W // 2, H // 2 - ONLOOKER_FEET[1][1]],
+                "onlookerHeight": ONLOOKER_HEIGHT})
+    return out

@@ -7,6 +7,7 @@ offsets from the middle of the 1920x1080 picture, y up; pour paths and spouts
 are pixels from the target and from the piece's middle, y up.
 """
 
+import layouts
 import screen_shapes
 from cooking_art import centred, pour_over, spout_after_tilt
 from scenery import cloud, grass_tuft
@@ -30,6 +31,11 @@ TARGETS = [(935, 560), (960, 560), (985, 560)]
 DROP_TOLERANCE = (330, 170)
 # the cooks stand either side of the pot, above the onlookers' heads
 COOKS = [("DadBull", (400, 700)), ("Pig", (1520, 700))]
+IDLE_SECONDS = 6
+SETS = 3
+# who visits; two of them stand in the bottom corners, the visitor comes up right of the waiting things
+CAST = screen_shapes.wholly_seen_cast(["Rabbit", "Bear", "Cow2", "Dog", "Lisa"])
+COOK_HEIGHT = 300
 POUR = [(1130, 370), (1070, 355), (1010, 365)]       # where a pouring thing's middle travels
 LOG, LOG_LIGHT, LOG_DARK = "#D99A5B", "#EDB97C", "#A8683A"
 
@@ -314,10 +320,9 @@ def build():
     ]
     fx, fy = POT[0], POT[1] - 40 + front.Height / 2
     layout = {
-        "picture": f"pictures/{FOLDER}/kitchen.svg", "pictureName": "Kitchen", "size": [W, H],
-        "idleSecondsBeforeHint": 6, "dropTolerance": list(DROP_TOLERANCE), "sets": 3,
-        "cast": screen_shapes.wholly_seen_cast(["Rabbit", "Bear", "Cow2", "Dog", "Lisa"]),
-        "cooks": [{"type": kind, "feet": centred(*feet), "height": 300} for kind, feet in COOKS],
+        **layouts.scene_keys(f"pictures/{FOLDER}/kitchen.svg", "Kitchen", idle=IDLE_SECONDS, drop=DROP_TOLERANCE,
+                             sets=SETS, cast=CAST),
+        "cooks": [{"type": kind, "feet": centred(*feet), "height": COOK_HEIGHT} for kind, feet in COOKS],
         "bowl": {"at": centred(*POT), "front": f"pictures/{front.Name}.svg", "frontSize": [front.Width, front.Height],
                  "frontAt": centred(fx, fy)},
         "targets": [centred(x, y) for x, y in TARGETS],
