@@ -156,11 +156,22 @@ def cast_things(layout):
     return out
 
 
+# who cheers in the win window (the kit's WinWindowSetup)
+WIN_CHEER = ("Cow2", "Rabbit")
+
+
 def cast_problems(layout):
     """Every figure wholly on screen at every shape, clear of the corner buttons, of every piece
-    and target, and of every other figure (the visitor's two ends are one figure)."""
+    and target, and of every other figure (the visitor's two ends are one figure); no character
+    on screen twice, the win window's cheer included."""
     figures = cast_things(layout)
     out = problems(figures)
+    cooks = [cook["type"] for cook in layout.get("cooks", [])]
+    for who in layout.get("cast", {}).get("characters", []) + cooks:
+        if who in WIN_CHEER:
+            out.append(f"{who} may stand while the win window cheers with another {who}")
+        if who in cooks and cooks.count(who) + layout.get("cast", {}).get("characters", []).count(who) > 1:
+            out.append(f"{who} is on screen twice")
     pieces = drag_scene_things(layout)
     for who, box in figures:
         for what, piece in pieces:
@@ -175,7 +186,8 @@ def cast_problems(layout):
 
 def wholly_seen_cast(characters):
     """A layout's "cast" (layouts.cast) standing where the constants above say, positions from the
-    picture's middle, y up."""
+    picture's middle, y up. The win window cheers with Cow2 or the Rabbit: a roster without them
+    never shows a character twice."""
     import layouts
     out = layouts.cast(characters, visitor_height=VISITOR_HEIGHT, jump_in_x=[x - W // 2 for x in VISITOR_X])
     out.update({"jumpInY": H // 2 - VISITOR_FEET_Y,
