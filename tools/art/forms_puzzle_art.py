@@ -30,7 +30,7 @@ SPOTS = [(x, 896) for x in screen_shapes.SPOT_X]   # the cast stands either side
 DROP_TOLERANCE = (80, 80)
 IDLE_SECONDS = 6
 # who visits; two of them stand in the bottom corners, the visitor comes up right of the waiting shapes
-CAST = screen_shapes.wholly_seen_cast(["Cat", "MomCow", "Cow1", "Bear", "Dog"])
+CAST = screen_shapes.wholly_seen_cast(["Cat", "Cow2", "Cow1", "Bear", "Dog"])
 PUPIL = "#3A2620"
 CHEEK = "#FF8FA3"
 

@@ -31,7 +31,7 @@ SPOTS = [(x, 896) for x in screen_shapes.SPOT_X]   # the cast stands either side
 DROP_TOLERANCE = (80, 80)
 IDLE_SECONDS = 6
 # who visits; two of them stand in the bottom corners, the visitor comes up right of the waiting shapes
-CAST = screen_shapes.wholly_seen_cast(["Lisa", "MomCow", "Bear", "Dog", "Pig"])
+CAST = screen_shapes.wholly_seen_cast(["Lisa", "Cow2", "Bear", "Dog", "Pig"])
 PLATFORM = (330, 842, 1590, 990)
 
 

@@ -35,11 +35,11 @@ TARGETS = [(975, 600), (960, 600), (945, 600)]
 # a drop anywhere on the bowl counts
 DROP_TOLERANCE = (270, 178)
 # the cooks stand behind the table either side of the bowl, above the onlookers' heads
-COOKS = [("Lisa", (400, 700)), ("Cow1", (1520, 700))]
+COOKS = [("Lisa", (400, 680)), ("Cow1", (1520, 680))]
 IDLE_SECONDS = 6
 SETS = 3
 # who visits; two of them stand in the bottom corners, the visitor comes up right of the waiting things
-CAST = screen_shapes.wholly_seen_cast(["Pig", "Cat", "Bear", "MomCow", "Dog"])
+CAST = screen_shapes.wholly_seen_cast(["Pig", "Cat", "Bear", "Cow2", "Dog"])
 COOK_HEIGHT = 300
 POUR = [(1130, 350), (1070, 335), (1010, 345)]       # where a pouring thing's middle travels
 SHELL_BROWN, SHELL_DARK = "#8A5A36", "#5E3A22"

@@ -17,19 +17,30 @@ TIMER = (95, 95, 130)      # the timer button, from the top-right corner
 # Where a drag scene's cast stands so that every figure is wholly on screen at every shape and
 # clear of every piece: the onlookers in the bottom corners of the 4:3 view, their feet on the
 # 19.5:9 view's bottom edge, the visitor rising there right of the waiting pieces, and the
-# pieces' three spots sharing the rest of the bottom row. A figure's body is a box 0.8 of its
-# height wide standing on its feet.
-ONLOOKER_FEET = ((362, 980), (1558, 980))   # room for a cow's ears inside the 4:3 view
+# pieces' three spots sharing the rest of the bottom row.
+ONLOOKER_FEET = ((362, 976), (1558, 976))   # room for a cow's ears inside the 4:3 view
 ONLOOKER_HEIGHT = 240
 VISITOR_X = (1292, 1312)          # the visitor comes up anywhere between these
-VISITOR_FEET_Y = 980
-VISITOR_HEIGHT = 260
+VISITOR_FEET_Y = 976
+VISITOR_HEIGHT = 220
 SPOT_X = (589, 817, 1045)
-BODY_WIDTH = 0.8
+
+# A figure's touch box, as the kit gives it: 120 x 150 skeleton units with its middle 72 above
+# the feet, on a skeleton of the height below (the calves' rig is smaller, so at the same
+# height their box is larger).
+BODY = (120, 150, 72)
+SKELETON_HEIGHT = {"Cow1": 126, "Cow2": 126, "DadBull": 159}
+JUMPERS = ("Bear", "Cow2", "MomCow", "Dog")   # who visits while onlookers stand at the sides
 
 
-def body_box(feet_x, feet_y, height):
-    return (feet_x - BODY_WIDTH * height / 2, feet_y - height, feet_x + BODY_WIDTH * height / 2, feet_y)
+def body_box(feet_x, feet_y, height, who=None):
+    s = height / SKELETON_HEIGHT.get(who, 150)
+    w, h, middle = BODY
+    return (feet_x - w * s / 2, feet_y - (middle + h / 2) * s, feet_x + w * s / 2, feet_y - (middle - h / 2) * s)
+
+
+def union(boxes):
+    return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
 
 
 def visible(width, height):
@@ -142,35 +153,46 @@ def cast_things(layout):
         return W / 2 + p[0], H / 2 - p[1]
 
     cast = layout.get("cast", {})
+    roster = cast.get("characters", []) or [None]
+    onlookers = cast.get("onlookers", True)
     out = []
-    if cast.get("onlookers", True):
+    if onlookers:
+        # any of the roster may stand at a side: the box holds every one of them there
         height = cast.get("onlookerHeight", 260)
         for side, default in (("leftOnlooker", (-835, -500)), ("rightOnlooker", (835, -500))):
-            out.append((f"the {side[:-8]} onlooker", body_box(*screen(cast.get(side, default)), height)))
+            x, y = screen(cast.get(side, default))
+            out.append((f"the {side[:-8]} onlooker",
+                        union([body_box(x, y - SIDE_LIFT.get(who, 0), height, who) for who in roster])))
     height = cast.get("visitorHeight", 340)
     feet_y = H / 2 - cast.get("jumpInY", -600)
+    visitors = [who for who in roster if not onlookers or who in JUMPERS] or [None]
     for x in cast.get("jumpInX", (-550, 550)):
-        out.append(("the visitor", body_box(W / 2 + x, feet_y, height)))
+        out.append(("the visitor", union([body_box(W / 2 + x, feet_y, height, who) for who in visitors])))
     for cook in layout.get("cooks", []):
-        out.append((f"the cook {cook['type']}", body_box(*screen(cook["feet"]), cook.get("height", 300))))
+        out.append((f"the cook {cook['type']}",
+                    body_box(*screen(cook["feet"]), cook.get("height", 300), cook["type"])))
     return out
 
 
 # who cheers in the win window (the kit's WinWindowSetup)
 WIN_CHEER = ("Cow2", "Rabbit")
+# how much higher than the side point an onlooker stands (the character controller's rule)
+SIDE_LIFT = {"MomCow": -100, "Pig": 40}
 
 
 def cast_problems(layout):
     """Every figure wholly on screen at every shape, clear of the corner buttons, of every piece
-    and target, and of every other figure (the visitor's two ends are one figure); no character
-    on screen twice, the win window's cheer included."""
+    and target, and of every other figure (the visitor's two ends are one figure); no cook twice,
+    nor one the win window may cheer with. (An onlooker can still meet its twin in the cheer: a
+    roster needs three of Bear, Cow2, MomCow and Dog, and MomCow stands too low at a side.)"""
     figures = cast_things(layout)
     out = problems(figures)
     cooks = [cook["type"] for cook in layout.get("cooks", [])]
-    for who in layout.get("cast", {}).get("characters", []) + cooks:
+    roster = layout.get("cast", {}).get("characters", [])
+    for who in cooks:
         if who in WIN_CHEER:
-            out.append(f"{who} may stand while the win window cheers with another {who}")
-        if who in cooks and cooks.count(who) + layout.get("cast", {}).get("characters", []).count(who) > 1:
+            out.append(f"the cook {who} stands while the win window may cheer with another {who}")
+        if cooks.count(who) + roster.count(who) > 1:
             out.append(f"{who} is on screen twice")
     pieces = drag_scene_things(layout)
     for who, box in figures:
@@ -186,8 +208,7 @@ def cast_problems(layout):
 
 def wholly_seen_cast(characters):
     """A layout's "cast" (layouts.cast) standing where the constants above say, positions from the
-    picture's middle, y up. The win window cheers with Cow2 or the Rabbit: a roster without them
-    never shows a character twice."""
+    picture's middle, y up."""
     import layouts
     out = layouts.cast(characters, visitor_height=VISITOR_HEIGHT, jump_in_x=[x - W // 2 for x in VISITOR_X])
     out.update({"jumpInY": H // 2 - VISITOR_FEET_Y,

@@ -30,11 +30,11 @@ TARGETS = [(935, 560), (960, 560), (985, 560)]
 # a drop anywhere on the pot, its handles included, counts
 DROP_TOLERANCE = (330, 170)
 # the cooks stand either side of the pot, above the onlookers' heads
-COOKS = [("DadBull", (400, 700)), ("Pig", (1520, 700))]
+COOKS = [("DadBull", (400, 680)), ("Pig", (1520, 680))]
 IDLE_SECONDS = 6
 SETS = 3
 # who visits; two of them stand in the bottom corners, the visitor comes up right of the waiting things
-CAST = screen_shapes.wholly_seen_cast(["Cat", "Bear", "MomCow", "Dog", "Lisa"])
+CAST = screen_shapes.wholly_seen_cast(["Cat", "Bear", "Cow2", "Dog", "Lisa"])
 COOK_HEIGHT = 300
 POUR = [(1130, 370), (1070, 355), (1010, 365)]       # where a pouring thing's middle travels
 LOG, LOG_LIGHT, LOG_DARK = "#D99A5B", "#EDB97C", "#A8683A"
