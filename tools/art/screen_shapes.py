@@ -79,7 +79,9 @@ def problems(things):
         screen = visible(width, height)
         buttons = corner_buttons(width, height)
         for what, box in things:
-            if not inside(box, screen):
+            if not overlaps(box, screen):
+                out.append(f"{what} is out of sight on a {name} screen")
+            elif not inside(box, screen):
                 out.append(f"{what} is cut by the {name} screen's edge")
             for button, button_box in buttons.items():
                 if overlaps(box, button_box):
