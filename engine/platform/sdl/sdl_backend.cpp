@@ -37,6 +37,11 @@ SdlBackend::SdlBackend(SdlBackendOptions options)
 }
 
 uint32_t SdlBackend::WindowSubsystem(std::string& problem) {
+#ifdef __EMSCRIPTEN__
+    // The page is the display.
+    (void)problem;
+    return SDL_INIT_VIDEO;
+#else
     // A driver named in SDL_VIDEODRIVER is the caller's choice, offscreen included.
     if (const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER); requested && *requested)
         return SDL_INIT_VIDEO;
@@ -52,6 +57,7 @@ uint32_t SdlBackend::WindowSubsystem(std::string& problem) {
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     return SDL_INIT_VIDEO;
+#endif
 }
 
 SdlBackend::~SdlBackend() {
