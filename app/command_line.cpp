@@ -256,8 +256,8 @@ std::string UsageText() {
     std::string text =
         "Usage: polyanka [OPTION]...\n"
         "Short educational mini-games for pre-school children, with cartoon animals\n"
-        "and Russian voices. F11 toggles full screen; Escape goes back, and on the\n"
-        "menu quits.\n"
+        "and Russian voices. F11 toggles full screen. Escape closes what is on top or\n"
+        "goes back to the menu; on the menu a second press within 2 s quits.\n"
         "\n"
         "A value follows its option after '=' or as the next argument.\n";
     constexpr size_t kColumn = 30, kWidth = 79;
