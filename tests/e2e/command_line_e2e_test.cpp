@@ -94,8 +94,10 @@ TEST(CommandLineE2E, NoDisplayIsOneLineAndExitOne) {
          "polyanka: no display: set DISPLAY or WAYLAND_DISPLAY, or use --headless\n"},
         {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=",
          "polyanka: no display: set DISPLAY or WAYLAND_DISPLAY, or use --headless\n"},
-        // A display that is named but not there.
-        {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=/nonexistent/socket:0",
+        // A display that is named but not there. SDL's attempt leaves an
+        // allocation of libdbus behind, as every window run does (see
+        // kNoLeakCheckInWindows): no leak check for this one.
+        {"-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=/nonexistent/socket:0 ASAN_OPTIONS=detect_leaks=0",
          "polyanka: no display: DISPLAY=/nonexistent/socket:0 cannot be opened (x11 not available); set "
          "DISPLAY or "
          "WAYLAND_DISPLAY, or use --headless\n"},

@@ -186,6 +186,13 @@ std::vector<ScreenRect> SdlBackend::UsableAreas() const {
     return areas;
 }
 
+namespace {
+// How long after the window opens a frame the window manager announces still
+// moves the window into place. Window managers announce it as they map the
+// window; a slow start still has this long.
+constexpr uint64_t kRefitMs = 10000;
+}  // namespace
+
 void SdlBackend::CreatePlacedWindow(uint32_t flags) {
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     int w = _options.Width, h = _options.Height;
@@ -200,12 +207,12 @@ void SdlBackend::CreatePlacedWindow(uint32_t flags) {
         if (_options.Saved->Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         maximise = _options.Saved->Maximised;
         _refitFirst = false;
-        _refitUntil = SDL_GetTicks64() + 3000;
+        _refitUntil = SDL_GetTicks64() + kRefitMs;
     } else if (_options.FitToScreen && !areas.empty()) {
         const ScreenRect r = FitFirstWindow(areas.front(), {}, w, h);
         x = r.X, y = r.Y, w = r.W, h = r.H;
         _refitFirst = true;
-        _refitUntil = SDL_GetTicks64() + 3000;
+        _refitUntil = SDL_GetTicks64() + kRefitMs;
     }
     _window = SDL_CreateWindow(_options.Title.c_str(), x, y, w, h, flags);
     if (!_window) return;
