@@ -44,7 +44,7 @@ long long Area(const std::vector<PixelRect>& rects) {
 struct SideBySide {
     OffscreenRenderer whole, changes;
     DrawList list;
-    int partialFrames = 0, stillFrames = 0, frames = 0;
+    int partialFrames = 0, stillFrames = 0, wholeFrames = 0, frames = 0;
     long long redrawnPixels = 0;
 
     void Frame(Runtime& runtime, int w, int h) {
@@ -58,6 +58,8 @@ struct SideBySide {
             ++stillFrames;
         else if (!d.DamageIsWhole())
             ++partialFrames;
+        else
+            ++wholeFrames;
         redrawnPixels += Area(d.Damage());
         auto [x, y] = FirstDifference(whole.Surface(), changes.Surface());
         ASSERT_EQ(x, -1) << "frame " << frames << " differs at " << x << "," << y;
@@ -77,24 +79,28 @@ TEST(PartialRedraw, TheConsentScreenAndTheAnimatedMenuLookTheSameDrawnInPartsAsD
     cl.assetsDir = POLYANKA_ASSETS_DIR;
     app::GameApp game;
     ASSERT_TRUE(game.Init(cl));
-    for (int i = 0; i < 3 * 60; ++i) game.Step();
-    // Two seconds of the consent screen.
+    // Past the splash and the film (behind the panel), the characters come in.
+    for (int i = 0; i < 12 * 60; ++i) game.Step();
+    // Three seconds of the consent screen.
     SideBySide consent;
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 180; ++i) {
         game.Step();
         consent.Frame(game.Runtime(), 1280, 800);
         if (HasFatalFailure()) return;
     }
-    EXPECT_GT(consent.partialFrames, consent.frames * 3 / 4) << "the panel does not make frames whole";
-    EXPECT_LT(consent.redrawnPixels, static_cast<long long>(consent.frames) * 1280 * 800 / 10);
+    // The panel and shade over the menu do not make a frame whole: drawn in
+    // parts as the characters beside and under them move.
+    EXPECT_EQ(consent.wholeFrames, 1) << "the first";
+    EXPECT_GT(consent.partialFrames, consent.frames / 2);
+    EXPECT_LT(consent.redrawnPixels, 1280 * 800 + static_cast<long long>(consent.frames) * 1280 * 800 / 20);
     engine::GameObject* yes = game.Runtime().FindObject("Menu/Privacy/Block/Panel/Yes");
     ASSERT_NE(yes, nullptr);
     auto& router = game.Runtime().Service<engine::PointerRouter>();
     router.InjectPress(engine::ScreenPositionOf(*yes));
     game.Step();
     router.InjectRelease(engine::ScreenPositionOf(*yes));
-    // Past the start-up video.
-    for (int i = 0; i < 11 * 60; ++i) game.Step();
+    // Past the buttons coming in.
+    for (int i = 0; i < 4 * 60; ++i) game.Step();
     SideBySide s;
     // Four seconds of the menu's animation at 60 frames a second.
     for (int i = 0; i < 240; ++i) {

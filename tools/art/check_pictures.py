@@ -10,6 +10,8 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
+import screen_shapes
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 PICTURES = os.path.join(ASSETS, "pictures")
@@ -97,7 +99,7 @@ def check_menu(layout):
 
 
 def check_room(layout):
-    problems = check_file_ref(layout["room"], "room", layout["size"])
+    problems = check_file_ref(layout["picture"], "room", layout["size"])
     objects = layout["objects"]
     if len(objects) < 10:
         problems.append(f"room: only {len(objects)} objects")
@@ -116,13 +118,38 @@ def check_room(layout):
             gap = math.dist(a["target"], b["target"])
             if gap < MIN_TARGET_GAP:
                 problems.append(f"room: {a['name']} and {b['name']} places are {gap:.0f} px apart")
-    if not 1 <= len(layout["startSlots"]) <= 3:
-        problems.append(f"room: {len(layout['startSlots'])} start slots")
+    tx, ty = layout["tray"]
+    if abs(tx) > half_w or abs(ty) > half_h:
+        problems.append(f"room: the tray at {layout['tray']} is off the room")
+    return problems
+
+
+def check_drag_scenes():
+    """Every shape board and dish on every screen shape: pieces, holes, hops, pours and the cast
+    wholly on screen and clear of the corner buttons and of each other, every drop box covering
+    its target."""
+    problems = []
+    for game in ("forms", "cooking"):
+        for folder, _, files in sorted(os.walk(os.path.join(PICTURES, game))):
+            if "layout.json" not in files:
+                continue
+            where = os.path.relpath(folder, PICTURES)
+            with open(os.path.join(folder, "layout.json"), encoding="utf-8") as f:
+                layout = json.load(f)
+            problems += check_file_ref(layout["picture"], where, layout["size"])
+            for entry in layout.get("shapes", []) + layout.get("ingredients", []):
+                if "sprite" in entry:
+                    problems += check_file_ref(entry["sprite"], f"{where} {entry['name']}", entry["size"])
+                else:
+                    problems += check_file_ref(entry["skeleton"], f"{where} {entry['name']}")
+            problems += [f"{where}: {p}" for p in screen_shapes.problems(screen_shapes.drag_scene_things(layout))]
+            problems += [f"{where}: {p}" for p in screen_shapes.drop_box_problems(layout)]
+            problems += [f"{where}: {p}" for p in sorted(set(screen_shapes.cast_problems(layout)))]
     return problems
 
 
 def main():
-    problems = []
+    problems = check_drag_scenes()
     count = 0
     for folder, _, files in os.walk(PICTURES):
         for name in sorted(files):

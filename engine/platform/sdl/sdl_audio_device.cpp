@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <system_error>
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
 
 #include "engine/audio/clip_info.h"
 #include "engine/core/log.h"
@@ -21,6 +24,29 @@ static_assert((1 << kChannelBits) >= SdlAudioDevice::kMaxChannels);
 int MixVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+extern "C" void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card, opening ALSA's default device makes libasound print
+// eight lines of its configuration's errors on stderr before SDL reports the
+// failure; the game's own warning says it in one. SDL loads libasound itself
+// when it picks ALSA, so it is only looked up here (RTLD_NOLOAD), never loaded
+// or linked, and the handle is kept so that the handler stays as long as the
+// library does.
+void QuietAlsa() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver || SDL_strcmp(driver, "alsa") != 0) return;
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!library) return;
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(ErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
+        set(SilentAlsaError);
+}
+#else
+void QuietAlsa() {}
+#endif
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(size_t chunkBudget) : _library(SDL_INIT_AUDIO), _budget(chunkBudget) {}
@@ -49,6 +75,7 @@ bool SdlAudioDevice::Open(std::string& error) {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
+    QuietAlsa();
     if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error = Mix_GetError();
         Mix_Quit();
@@ -151,7 +178,11 @@ void SdlAudioDevice::StartReady() {
 }
 
 bool SdlAudioDevice::Start(int ch, Mix_Chunk* chunk, bool loop, const std::string& clip) {
-    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) >= 0) return true;
+    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) >= 0) {
+        // A sound started while the others wait waits with them.
+        if (_paused) Mix_Pause(ch);
+        return true;
+    }
     Log::Warning("Clip cannot be played: " + clip + " (" + Mix_GetError() + ")");
     _channelVoice[static_cast<size_t>(ch)] = 0;
     return false;
@@ -173,6 +204,15 @@ void SdlAudioDevice::Evict() {
         Mix_FreeChunk(oldest->second.Sound);
         _chunks.erase(oldest);
     }
+}
+
+void SdlAudioDevice::SetPaused(bool paused) {
+    if (!_open || paused == _paused) return;
+    _paused = paused;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 int SdlAudioDevice::FreeChannel() {

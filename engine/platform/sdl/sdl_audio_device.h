@@ -61,6 +61,10 @@ class SdlAudioDevice : public AudioDevice {
     // Clips asked for and not decoded yet (decoded ones wait for the next Update).
     size_t Decoding() const;
 
+    // Holds every playing sound where it is (true) and lets it go on (false).
+    void SetPaused(bool paused);
+    bool Paused() const { return _paused; }
+
     // A working device, or (with a warning) the silent headless one when no
     // sound output can be opened.
     static std::unique_ptr<AudioDevice> OpenOrSilent();
@@ -90,6 +94,7 @@ class SdlAudioDevice : public AudioDevice {
 
     SdlLibrary _library;
     bool _open = false;
+    bool _paused = false;
     int _frequency = kRate;
     int _outChannels = 2;
     int _bytesPerSample = 2;
