@@ -21,6 +21,41 @@ SOUND_TOGGLE = [-860, 460]
 MUSIC_TOGGLE = [-740, 460]
 
 
+def scene_keys(picture, picture_name, *, idle=None, drop=None, sets=None, win_score=None, cast=None):
+    """The keys every game scene's layout starts with, in the order the README lists them.
+
+    picture: the scene's picture (a Picture or its asset path); picture_name: its object's name;
+    idle: seconds without a move before the hint; drop: (x, y) drop tolerance in design pixels;
+    sets / win_score: how the scene is won; cast: made by cast() below.
+    """
+    out = {"picture": picture if isinstance(picture, str) else asset(picture), "pictureName": picture_name,
+           "size": [ROOM_W, ROOM_H]}
+    if idle is not None:
+        out["idleSecondsBeforeHint"] = idle
+    if drop is not None:
+        out["dropTolerance"] = list(drop)
+    if sets is not None:
+        out["sets"] = sets
+    if win_score is not None:
+        out["winScore"] = win_score
+    if cast is not None:
+        out["cast"] = cast
+    return out
+
+
+def cast(characters, *, onlookers=True, visitor_height=None, jump_in_x=None):
+    """A scene's cast: who may visit (two of them stand at the sides when onlookers is true),
+    how tall the visitor is and the x range (design pixels) it jumps up in."""
+    out = {"characters": list(characters)}
+    if not onlookers:
+        out["onlookers"] = False
+    if visitor_height is not None:
+        out["visitorHeight"] = visitor_height
+    if jump_in_x is not None:
+        out["jumpInX"] = list(jump_in_x)
+    return out
+
+
 def from_card(x, y):
     return [round(x - BUTTON_SIZE / 2), round(BUTTON_SIZE / 2 - y)]
 
