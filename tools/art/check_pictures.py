@@ -122,8 +122,34 @@ def check_room(layout):
     return problems
 
 
-def main():
+def check_food_and_sorting_scenes():
+    """The Sorting scenes and the further Food scenes (a folder each under their game's): every picture their
+    layout names exists at its size, and every guest, bubble, target, piece and figure fits every
+    screen shape clear of the corner buttons and of each other, with drop boxes covering the targets."""
+    import food_kit
+    import sorting_kit
     problems = []
+    # the kitchen, the first Sorting scene, holds to the same checks
+    for game, kit, first in (("food", food_kit, False), ("sorting", sorting_kit, True)):
+        for scene in [""] * first + sorted(os.listdir(os.path.join(PICTURES, game))):
+            file = os.path.join(PICTURES, game, scene, "layout.json")
+            if not os.path.isfile(file):
+                continue
+            where = f"{game}/{scene}".rstrip("/")
+            with open(file, encoding="utf-8") as f:
+                layout = json.load(f)
+            problems += check_file_ref(layout["picture"], where, layout["size"])
+            entries = [f for g in layout.get("guests", []) for f in g["foods"]] + layout.get("foods", [])
+            entries += [t[part] for t in layout.get("targets", [])
+                        for part in ("body", "inside", "sign", "doorClosed", "doorOpen")]
+            for entry in entries:
+                problems += check_file_ref(entry["sprite"], where, entry["size"])
+            problems += [f"{where}: {p}" for p in kit.problems(layout)]
+    return problems
+
+
+def main():
+    problems = check_food_and_sorting_scenes()
     count = 0
     for folder, _, files in os.walk(PICTURES):
         for name in sorted(files):

@@ -52,19 +52,20 @@ def hay():
 
 
 def grass():
-    """A bunch of fresh grass with pink clover heads, tied with a string."""
+    """A bunch of fresh grass with two pink clover heads, tied with a string."""
     pic = _pic("grass")
-    blades = [("M80 130 Q56 80 24 44 Q62 70 80 110", MEADOW_DARK), ("M80 130 Q96 70 128 30 Q108 80 88 122", MEADOW),
-              ("M80 130 Q70 70 76 14 Q92 70 86 126", MEADOW), ("M80 130 Q50 100 14 92 Q56 90 82 118", MEADOW),
-              ("M80 130 Q112 96 148 88 Q110 104 84 126", MEADOW_DARK)]
-    for d, colour in blades:
-        pic.add(path(d + " Z", colour, OUTLINE, THIN))
-    for cx, cy in ((46, 52), (112, 44), (80, 26)):
-        pic.add(circle(cx, cy, 15, "#F08CB6", OUTLINE, THIN))
+    blades = [(-58, 40, MEADOW_DARK), (-40, 20, MEADOW), (-20, 8, MEADOW_DARK), (0, 2, MEADOW), (20, 8, MEADOW_DARK),
+              (40, 20, MEADOW), (58, 40, MEADOW_DARK), (-30, 30, MEADOW_LIGHT), (30, 30, MEADOW_LIGHT)]
+    for dx, top, colour in blades:
+        tip = 80 + dx
+        pic.add(path(f"M{70 + dx * 0.1:.0f} 128 Q{64 + dx * 0.6:.0f} 80 {tip} {top} "
+                     f"Q{92 + dx * 0.6:.0f} 80 {90 + dx * 0.1:.0f} 128 Z", colour, OUTLINE, THIN))
+    for cx, cy in ((50, 46), (114, 40)):
+        pic.add(circle(cx, cy, 14, "#F08CB6", OUTLINE, THIN))
         for dx, dy in ((-6, -4), (5, -6), (0, 5), (-7, 6), (7, 4)):
-            pic.add(circle(cx + dx, cy + dy, 3.2, "#FFC2DA", None))
-    pic.add(path("M60 120 Q80 112 100 120 L96 134 Q80 128 64 134 Z", TWINE, OUTLINE, THIN))
-    pic.add(path("M74 136 Q66 150 56 154 M86 136 Q94 150 104 152", "none", OUTLINE, 3.5))
+            pic.add(circle(cx + dx, cy + dy, 3, "#FFC2DA", None))
+    pic.add(path("M58 118 Q80 110 102 118 L98 134 Q80 128 62 134 Z", TWINE, OUTLINE, THIN))
+    pic.add(path("M74 136 Q66 148 58 152 M86 136 Q94 148 102 150", "none", OUTLINE, 3.5))
     return pic
 
 
@@ -233,12 +234,13 @@ def dogbowl():
 
 
 def hotdog():
+    """A sausage in a bun, mustard along it."""
     pic = _pic("hotdog")
-    pic.add(path("M18 96 Q10 66 40 62 H120 Q150 66 142 96 Q136 120 110 122 H50 Q24 120 18 96 Z", "#E9B06A"))
-    pic.add(path("M14 80 Q8 64 24 60 H136 Q152 64 146 80 Q140 92 126 90 H34 Q20 92 14 80 Z", "#D9634E"))
-    pic.add(path("M30 72 L42 64 L54 74 L66 64 L78 74 L90 64 L102 74 L114 64 L126 72", "none", SUN, 6))
-    pic.add(path("M22 92 Q80 108 138 92", "none", OUTLINE, THIN))
-    pic.add(highlight(46, 104, 16, 4, 0.45))
+    pic.add(path("M22 78 Q20 50 50 50 H110 Q140 50 138 78 Z", "#E9B06A"))                 # the bun's back
+    pic.add(path("M12 86 Q4 68 22 64 H138 Q156 68 148 86 Q142 98 128 96 H32 Q18 98 12 86 Z", "#D9634E"))
+    pic.add(path("M30 76 L42 68 L54 78 L66 68 L78 78 L90 68 L102 78 L114 68 L126 76", "none", SUN, 6))
+    pic.add(path("M18 88 Q80 104 142 88 Q144 120 110 126 H50 Q16 120 18 88 Z", "#F1C07E"))   # and its front
+    pic.add(highlight(50, 108, 18, 4, 0.5))
     return pic
 
 
@@ -254,10 +256,10 @@ def friedegg():
 
 # Each guest with its height (design pixels) and its foods, in the order its container lists them.
 GUESTS = [
-    ("MomCow", 320, [hay, grass, sunflower, corn]),
-    ("DadBull", 340, [pumpkin, turnip, watermelon, beetroot]),
-    ("Cow1", 280, [bottle, grapes, peas, cucumber]),
-    ("Dog", 300, [drumstick, dogbowl, hotdog, friedegg]),
+    ("MomCow", 300, [hay, grass, sunflower, corn]),
+    ("DadBull", 305, [pumpkin, turnip, watermelon, beetroot]),
+    ("Cow1", 265, [bottle, grapes, peas, cucumber]),
+    ("Dog", 290, [drumstick, dogbowl, hotdog, friedegg]),
 ]
 # the cast not at the meal, none of whom cheers in the win window
 VISITORS = ["Bear", "Cat", "Lisa", "Pig"]

@@ -14,10 +14,10 @@ import layouts
 
 FOOD = 160                          # every food is drawn on a 160 x 160 square
 GUEST_X = (-560, -270, 20, 310)      # the guests' feet, left to right
-GUEST_FEET_Y = -245
-BUBBLE_Y = 215                      # where a bubble rests, above its guest's head
+GUEST_FEET_Y = -258
+BUBBLE_Y = 228                      # where a bubble rests, above its guest's head
 BUBBLE_DX = 40                      # ... a little right of the guest, as the glade has it
-SPOT_Y = -355                       # the row the foods wait in
+SPOT_Y = -345                       # the row the foods wait in
 BUBBLE_SIZE = (240, 230)
 BUBBLE_FOOD = (150, 150)
 BUBBLE_FOOD_OFFSET = (0, 12)
@@ -31,6 +31,7 @@ IDLE_SECONDS = 6
 # makes the guest it lands on, within GUEST_REACH of its feet, shake its head
 DROP_TOLERANCE = (140, 190)
 GUEST_REACH = (145, 340)
+WIN_CHEER = {"Cow2", "Rabbit"}      # who cheers in the win window: never a guest or a visitor as well
 MOUTH_AT = 0.45                     # the game puts an eaten food at this part of the guest's height
 HOP = 200                           # and hops it this far up
 
@@ -81,6 +82,11 @@ def problems(layout):
     still = guests + bubbles + spots
     out += fit_check.clashes(still, still, same_list=True)
     out += fit_check.clashes(figures, still)
+    names = [g["type"] for g in layout["guests"]] + layout.get("cast", {}).get("characters", [])
+    for who in sorted(WIN_CHEER & set(names)):
+        out.append(f"{who} may stand while the win window cheers with another {who}")
+    for who in sorted(set(n for n in names if names.count(n) > 1)):
+        out.append(f"{who} is on screen twice")
     tolerance = layout["dropTolerance"]
     drops = []
     for g, (who, body) in zip(layout["guests"], guests):

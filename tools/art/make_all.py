@@ -10,14 +10,18 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import colors_art  # noqa: E402
+import farmyard_art  # noqa: E402
 import cooking_art  # noqa: E402
 import forms_art  # noqa: E402
+import hallway_art  # noqa: E402
 import food_art  # noqa: E402
 import layouts  # noqa: E402
 import memory_art  # noqa: E402
 import menu_art  # noqa: E402
 import menu_buttons  # noqa: E402
 import parental_art  # noqa: E402
+import party_art  # noqa: E402
+import playroom_art  # noqa: E402
 import menu_panels_art  # noqa: E402
 import room_art  # noqa: E402
 import sizes_art  # noqa: E402
@@ -69,6 +73,11 @@ def main():
     written += memory_art.write_all(write_text, write_picture)
     written += search_art.write_all(write_text, write_picture)
     written.append(write_text("food/layout.json", layouts.to_json(food_art.layout())))
+    # the further scenes of a game, each in a folder of its own with its layout
+    for module in (farmyard_art, party_art, playroom_art, hallway_art):
+        scene_pictures, layout = module.build()
+        written += [write_picture(p) for p in scene_pictures]
+        written.append(write_text(f"{module.FOLDER}/layout.json", layouts.to_json(layout)))
     print(f"{len(written)} files written under {PICTURES}")
 
 

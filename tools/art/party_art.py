@@ -246,10 +246,10 @@ def waffle():
 
 
 GUESTS = [
-    ("Lisa", 300, [pizza, sandwich, cherries, popsicle]),
-    ("Pig", 290, [donut, cupcake, cake, jelly]),
-    ("Cat", 300, [icecream, lollipop, juice, candy]),
-    ("Bear", 320, [chocolate, croissant, pancakes, waffle]),
+    ("Lisa", 285, [pizza, sandwich, cherries, popsicle]),
+    ("Pig", 280, [donut, cupcake, cake, jelly]),
+    ("Cat", 285, [icecream, lollipop, juice, candy]),
+    ("Bear", 300, [chocolate, croissant, pancakes, waffle]),
 ]
 # the cast not at the party, none of whom cheers in the win window
 VISITORS = ["MomCow", "Dog", "Cow1", "DadBull"]
@@ -305,7 +305,7 @@ def table(pic, top, front, plates):
     """The low party table across the front: its white cloth from the back edge `top` to the front
     edge `front`, a scalloped pink hem below, and a plate under every spot."""
     left, right, spread = 170, 1750, 70
-    pic.add(path(f"M{left} {top} H{right} L{right + spread} {front} H{left - spread} Z", WHITE))
+    pic.add(path(f"M{left} {top} H{right} L{right + spread} {front} H{left - spread} Z", "#E3F4EC"))
     hem_left, hem_right = left - spread, right + spread
     scallops = 24
     step = (hem_right - hem_left) / scallops
@@ -318,7 +318,7 @@ def table(pic, top, front, plates):
         pic.add(circle(hem_left + step * (i + 0.5), front + 22, 7, SKY, None))
     pic.add(path(hem, "none", OUTLINE, 5))
     pic.add(path(f"M{left} {top} H{right} L{right + spread} {front} H{left - spread} Z", "none"))
-    pic.add(line(f"M{left + 40} {top + 24} H{right - 40}", 6, "#F4EEF2"))
+    pic.add(line(f"M{left + 40} {top + 24} H{right - 40}", 6, "#F2FAF6"))
     for px, py in plates:
         pic.add(ellipse(px, py + 50, 104, 30, "#E8EEF4"))
         pic.add(ellipse(px, py + 48, 76, 18, WHITE, "#C9D6DE", 3))

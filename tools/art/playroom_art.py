@@ -26,10 +26,11 @@ VISITOR_X = -20
 WIN_SCORE = 8
 # a thing counts when let go over the front of its target (the bookcase's is the taller)
 DROP_TOLERANCE = (175, 262)
-CAST = ["Cat", "Bear", "Cow2", "Dog", "Lisa"]
+CAST = ["Cat", "Bear", "MomCow", "Dog", "Lisa"]
 
-BOX_BLUE = "#9FD3F2"
-BOX_BLUE_DARK = "#6FB4E0"
+BOX_FRONT = "#FFF6E2"
+BOX_SHADE = "#F6E2BC"
+BOX_TRIM = "#6FB4E0"
 CASE_WHITE = "#FBF7F0"
 CASE_SHADE = "#E9DFD0"
 DOOR_GREEN = "#BFE6C8"
@@ -180,14 +181,16 @@ BOOKS = [book_star, open_book, book_fish, book_tree, book_abc]
 def toybox_body():
     w, h = TOYBOX
     pic = Picture(f"{FOLDER}/toybox_body", w, h)
-    front = pic.linear([(0, BOX_BLUE), (1, BOX_BLUE_DARK)], 0, 0, 0, 1)
+    front = pic.linear([(0, BOX_FRONT), (1, BOX_SHADE)], 0, 0, 0, 1)
     pic.add(rect(26, h - 22, 44, 20, 6, WOOD_DARK), rect(w - 70, h - 22, 44, 20, 6, WOOD_DARK))
-    pic.add(path(f"M30 60 H{w - 30} L{w - 10} 110 H10 Z", darken(BOX_BLUE, 0.3)))       # the top, seen from above
+    pic.add(path(f"M30 60 H{w - 30} L{w - 10} 110 H10 Z", darken(BOX_TRIM, 0.3)))       # the top, seen from above
     pic.add(rect(10, 108, w - 20, h - 128, 18, front))
-    for x, y, colour in ((70, 170, SUN), (290, 160, CORAL), (110, 270, CORAL_LIGHT), (260, 272, SUN_LIGHT),
-                         (40, 240, WHITE), (320, 226, WHITE)):
+    pic.add(path(f"M12 {h - 60} H{w - 12} V{h - 38} Q{w - 12} {h - 20} {w - 30} {h - 20} H30 Q12 {h - 20} 12 "
+                 f"{h - 38} Z", BOX_TRIM, None))
+    pic.add(rect(10, 108, w - 20, h - 128, 18, "none"))
+    for x, y, colour in ((70, 170, SUN), (290, 160, CORAL), (110, 248, SKY), (260, 250, MEADOW),
+                         (44, 232, PINK), (318, 226, LILAC)):
         pic.add(path(round_star_d(x, y, 16, 8, soft=0.35), colour, OUTLINE, 3))
-    pic.add(line(f"M16 130 H{w - 16}", 5, WHITE, stroke_opacity=0.6))
     return pic
 
 
@@ -283,17 +286,24 @@ def bookcase_inside():
 
 
 def bookcase_doors():
-    """The two doors shut, a round knob on each."""
+    """The two glass doors shut, the books showing through them, a round knob on each."""
     w, h = BOOKCASE
     pic = Picture(f"{FOLDER}/bookcase_doors", w, h)
-    face = pic.linear([(0, "#D6F1DC"), (1, DOOR_GREEN)], 0, 0, 1, 1)
     half = (w - 44) / 2
     for x in (22, 22 + half):
-        pic.add(rect(x, 46, half, h - 98, 10, face))
-        pic.add(rect(x + 18, 70, half - 36, h - 146, 8, "none", darken(DOOR_GREEN, 0.15), 5))
-    pic.add(circle(w / 2 - 18, h / 2 + 30, 10, SUN, OUTLINE, THIN), circle(w / 2 + 18, h / 2 + 30, 10, SUN,
-                                                                            OUTLINE, THIN))
-    pic.add(highlight(60, 110, 10, 36, 0.4))
+        pic.add(rect(x, 46, half, h - 98, 10, DOOR_GREEN))
+    # what stands behind the glass, paled by it
+    back = "".join([rect(44, 70, w - 88, h - 144, 4, "#FFF1DA", None)] +
+                   [_books_row(46, w - 46, base, i * 3 + 1) for i, base in enumerate((196, 330, 460))] +
+                   [rect(44, base, w - 88, 12, 3, WOOD, None) for base in (196, 330, 460)])
+    pic.add(back)
+    for x in (22, 22 + half):
+        pic.add(rect(x + 22, 70, half - 44, h - 146, 6, "#E8F6FD", OUTLINE, 4, fill_opacity=0.45))
+        pic.add(path(f"M{x + 34} 120 L{x + 70} 84 M{x + 34} 170 L{x + 100} 104", "none", WHITE, 8,
+                     stroke_opacity=0.7))
+    pic.add(line(f"M{w / 2} 46 V{h - 52}", 4))
+    pic.add(circle(w / 2 - 16, h / 2 + 30, 9, SUN, OUTLINE, THIN), circle(w / 2 + 16, h / 2 + 30, 9, SUN,
+                                                                           OUTLINE, THIN))
     return pic
 
 
@@ -379,10 +389,11 @@ def playroom():
     window(pic)
     rug(pic)
     # a picture of the sun on the wall and a garland of paper flags under the ceiling
-    pic.add(rect(300, 180, 150, 120, 10, WHITE), rect(314, 194, 122, 92, 6, "#FFF3C8", OUTLINE, 3))
-    pic.add(circle(375, 240, 22, SUN, OUTLINE, 3))
+    fx, fy = 420, 300   # clear of the corner button on every screen
+    pic.add(rect(fx - 75, fy - 60, 150, 120, 10, WHITE), rect(fx - 61, fy - 46, 122, 92, 6, "#FFF3C8", OUTLINE, 3))
+    pic.add(circle(fx, fy, 22, SUN, OUTLINE, 3))
     for i in range(8):
-        pic.add(group(line("M375 208 V200", 3, ORANGE), f"rotate({i * 45} 375 240)"))
+        pic.add(group(line(f"M{fx} {fy - 32} V{fy - 40}", 3, ORANGE), f"rotate({i * 45} {fx} {fy})"))
     for i, colour in enumerate([CORAL, SUN, SKY, MEADOW, PINK, LILAC, ORANGE, SKY, CORAL, SUN, MEADOW, PINK]):
         x = 520 + i * 80
         pic.add(polygon([(x - 26, 40), (x + 26, 40), (x, 88)], colour, OUTLINE, 3))

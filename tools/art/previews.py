@@ -78,6 +78,28 @@ def win_screen():
     return compose("win_screen", 1920, 1080, placements)
 
 
+def scene_previews():
+    """The further Food and Sorting scenes as the game lays them out, with the screen shapes' frames."""
+    import farmyard_art
+    import hallway_art
+    import party_art
+    import playroom_art
+    import scene_sheets
+    out = []
+    for module in (farmyard_art, party_art):
+        pictures, layout = module.build()
+        name = module.FOLDER.replace("/", "_")
+        out.append(scene_sheets.food_sheet(f"{name}_screen", layout, pictures))
+        out.append(scene_sheets.contact(f"{name}_foods", pictures[1:]))
+    for module in (playroom_art, hallway_art):
+        pictures, layout = module.build()
+        name = module.FOLDER.replace("/", "_")
+        out.append(scene_sheets.sorting_sheet(f"{name}_shut", layout, pictures, held=False))
+        out.append(scene_sheets.sorting_sheet(f"{name}_held", layout, pictures, held=True))
+        out.append(scene_sheets.contact(f"{name}_things", [p for p in pictures if p.Width <= 400]))
+    return out
+
+
 def all_previews():
     buttons = [build() for build in menu_buttons.BUTTONS]
     room = room_art.build_room()
@@ -91,4 +113,4 @@ def all_previews():
         menu_screen(buttons, 0), menu_screen(buttons, 1),
         room_screen(room, 0), room_screen(room, 6), room_screen(room, len(room.Objects)),
         win_screen(),
-    ]
+    ] + scene_previews()

@@ -18,14 +18,16 @@ THING = 150                 # every thing is drawn on a 150 x 150 square
 PULSE = 1.3                 # the thing in play pulses up to this scale, and is held at it
 IDLE_SECONDS = 6
 STORED_SCALE = 0.6
-# the onlookers' feet in the bottom corners of the 4:3 view, on the 19.5:9 view's bottom edge
-ONLOOKER_FEET = ((-630, -440), (630, -440))
+# the onlookers' feet in the bottom corners of the 4:3 view, a MomCow's (always on the right, a
+# little lower) on the 19.5:9 view's bottom edge
+ONLOOKER_FEET = ((-630, -340), (630, -340))
 ONLOOKER_HEIGHT = 220
 VISITOR_FEET_Y = -440
 VISITOR_HEIGHT = 210
 # a right onlooker of these types stands this much lower or higher than its point (design pixels)
 SIDE_SHIFT = {"MomCow": -100, "Pig": 40}
 JUMPERS = {"Bear", "Cow2", "MomCow", "Dog"}      # who may visit while onlookers stand at the sides
+WIN_CHEER = {"Cow2", "Rabbit"}                   # who cheers in the win window: never on stage as well
 
 
 def cast(characters, visitor_x):
@@ -109,6 +111,8 @@ def problems(layout):
     out += fit_check.clashes(cast, cast, same_list=True)
     if len(set(n for n in layout["cast"]["characters"] if n in JUMPERS)) < 3:
         out.append("the cast leaves no visitor when two of its jumpers stand at the sides")
+    for who in WIN_CHEER & set(layout["cast"]["characters"]):
+        out.append(f"{who} may stand while the win window cheers with another {who}")
     tolerance = layout["dropTolerance"]
     drops = []
     for t in layout["targets"]:
