@@ -222,7 +222,7 @@ def drumstick():
 
 def dogbowl():
     """The dog's red bowl heaped with biscuits, a bone on its side."""
-    pic = _pic("dogbowl")
+    pic = _pic("dog_bowl")
     for x, y in ((52, 72), (72, 62), (94, 64), (112, 74), (64, 80), (86, 78), (104, 84), (80, 56)):
         pic.add(circle(x, y, 11, "#B07040", OUTLINE, THIN))
         pic.add(circle(x - 3, y - 3, 3, "#D8A070", None))
@@ -235,7 +235,7 @@ def dogbowl():
 
 def hotdog():
     """A sausage in a bun, mustard along it."""
-    pic = _pic("hotdog")
+    pic = _pic("hot_dog")
     pic.add(path("M22 78 Q20 50 50 50 H110 Q140 50 138 78 Z", "#E9B06A"))                 # the bun's back
     pic.add(path("M12 86 Q4 68 22 64 H138 Q156 68 148 86 Q142 98 128 96 H32 Q18 98 12 86 Z", "#D9634E"))
     pic.add(path("M30 76 L42 68 L54 78 L66 68 L78 78 L90 68 L102 78 L114 68 L126 76", "none", SUN, 6))
@@ -245,7 +245,7 @@ def hotdog():
 
 
 def friedegg():
-    pic = _pic("friedegg")
+    pic = _pic("fried_egg")
     pic.add(path("M22 84 Q14 48 48 40 Q70 18 100 34 Q140 34 142 74 Q152 108 118 122 Q92 142 62 128 "
                  "Q24 126 22 84 Z", WHITE))
     pic.add(circle(78, 80, 26, "#FFB42E"))

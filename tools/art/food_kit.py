@@ -36,6 +36,7 @@ MOUTH_AT = 0.45                     # the game puts an eaten food at this part o
 HOP = 200                           # and hops it this far up
 
 
+
 def cast(characters):
     """The visitors of a Food scene: no onlookers (the guests fill the row), every visitor in the strip."""
     return {**layouts.cast(characters, onlookers=False, visitor_height=VISITOR_HEIGHT,
@@ -50,7 +51,7 @@ def layout(picture, picture_name, guests, characters):
         entries.append({
             "type": kind, "feet": [x, GUEST_FEET_Y], "height": height,
             "bubble": [x + BUBBLE_DX, BUBBLE_Y], "spot": [x, SPOT_Y],
-            "foods": [{"name": pic.Name.rsplit("/", 1)[1].capitalize(), "sprite": f"pictures/{pic.Name}.svg",
+            "foods": [{"name": layouts.object_name(pic), "sprite": f"pictures/{pic.Name}.svg",
                        "size": [pic.Width, pic.Height]} for pic in foods],
         })
     return {

@@ -8,6 +8,8 @@ it in the game's own screenshots.
 """
 
 import fit_check
+import food_art
+import sorting_kit
 from preview import compose
 from svgkit import Picture, rect, path, num
 
@@ -38,7 +40,7 @@ def food_sheet(name, layout, pictures):
     """The scene with one set of foods waiting and every bubble showing a food."""
     by_asset = {f"pictures/{p.Name}.svg": p for p in pictures}
     placements = [(by_asset[layout["picture"]], fit_check.W / 2, fit_check.H / 2, 1, 0)]
-    bubble = ui_bubble()
+    bubble = food_art.bubble()
     figures = []
     for i, guest in enumerate(layout["guests"]):
         food = by_asset[guest["foods"][0]["sprite"]]
@@ -69,14 +71,9 @@ def sorting_sheet(name, layout, pictures, held):
         # the food hovering over its target
         target = layout["targets"][layout["foods"][0]["target"]]
         placements.append(_at(first, target["pos"], 1.3))
-    figures = fit_check.cast_things(layout.get("cast", {}))
+    figures = sorting_kit.figures(layout)
     placements.append((_overlay(name + "_frames", figures), fit_check.W / 2, fit_check.H / 2, 1, 0))
     return compose(name, fit_check.W, fit_check.H, placements)
-
-
-def ui_bubble():
-    import food_art
-    return food_art.bubble()
 
 
 def contact(name, pictures, background="#E8E4EC"):

@@ -30,6 +30,7 @@ JUMPERS = {"Bear", "Cow2", "MomCow", "Dog"}      # who may visit while onlookers
 WIN_CHEER = {"Cow2", "Rabbit"}                   # who cheers in the win window: never on stage as well
 
 
+
 def cast(characters, visitor_x):
     return {**layouts.cast(characters, visitor_height=VISITOR_HEIGHT, jump_in_x=(visitor_x - 20, visitor_x + 20)),
             "jumpInY": VISITOR_FEET_Y,
@@ -60,7 +61,7 @@ def layout(picture, picture_name, targets, spot, things, characters, visitor_x, 
         "targets": targets,
         "spots": [list(spot), list(spot)],
         "waiting": list(waiting),
-        "foods": [{"name": pic.Name.rsplit("/", 1)[1].capitalize(), "target": number,
+        "foods": [{"name": layouts.object_name(pic), "target": number,
                    "sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height]} for pic, number in things],
     }
 
