@@ -13,8 +13,11 @@ import colors_art  # noqa: E402
 import farmyard_art  # noqa: E402
 import cooking_art  # noqa: E402
 import forms_art  # noqa: E402
+import forms_puzzle_art  # noqa: E402
+import forms_train_art  # noqa: E402
 import hallway_art  # noqa: E402
 import food_art  # noqa: E402
+import fruit_salad_art  # noqa: E402
 import layouts  # noqa: E402
 import memory_art  # noqa: E402
 import menu_art  # noqa: E402
@@ -25,10 +28,16 @@ import playroom_art  # noqa: E402
 import menu_panels_art  # noqa: E402
 import room_art  # noqa: E402
 import sizes_art  # noqa: E402
+import soup_art  # noqa: E402
 import sorting_art  # noqa: E402
 import search_art  # noqa: E402
 import ui_art  # noqa: E402
 import win_art  # noqa: E402
+
+# The scenes of a game beyond its first, each in a folder of its own with its layout file.
+SCENES = [("forms/train", forms_train_art.build), ("forms/animal_puzzle", forms_puzzle_art.build),
+          ("cooking/soup", soup_art.build), ("cooking/fruit_salad", fruit_salad_art.build)]
+SCENES += [(module.FOLDER, module.build) for module in (farmyard_art, party_art, playroom_art, hallway_art)]
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 PICTURES = os.path.join(ROOT, "assets", "pictures")
@@ -70,14 +79,14 @@ def main():
         written += [write_picture(p) for p in game_pictures]
         written += [write_text(name, text) for extra in files for name, text in extra.items()]
         written.append(write_text(f"{game}/layout.json", layouts.to_json(layout)))
+    for folder, build in SCENES:
+        scene_pictures, layout, *files = build()
+        written += [write_picture(p) for p in scene_pictures]
+        written += [write_text(name, text) for extra in files for name, text in extra.items()]
+        written.append(write_text(f"{folder}/layout.json", layouts.to_json(layout)))
     written += memory_art.write_all(write_text, write_picture)
     written += search_art.write_all(write_text, write_picture)
     written.append(write_text("food/layout.json", layouts.to_json(food_art.layout())))
-    # the further scenes of a game, each in a folder of its own with its layout
-    for module in (farmyard_art, party_art, playroom_art, hallway_art):
-        scene_pictures, layout = module.build()
-        written += [write_picture(p) for p in scene_pictures]
-        written.append(write_text(f"{module.FOLDER}/layout.json", layouts.to_json(layout)))
     print(f"{len(written)} files written under {PICTURES}")
 
 

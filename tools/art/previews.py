@@ -2,11 +2,14 @@
 
 import layouts
 import menu_art
+import parental_art
+import screen_shapes
 import menu_buttons
 import room_art
 import ui_art
 import win_art
 from preview import compose, contact_sheet
+from svgkit import Picture, rect
 
 
 def screen(x, y):
@@ -78,26 +81,93 @@ def win_screen():
     return compose("win_screen", 1920, 1080, placements)
 
 
-def scene_previews():
-    """The further Food and Sorting scenes as the game lays them out, with the screen shapes' frames."""
-    import farmyard_art
-    import hallway_art
-    import party_art
-    import playroom_art
+def scene_previews(folder, pictures, layout):
+    """A further Food or Sorting scene as the game lays it out, with the screen shapes' frames."""
     import scene_sheets
-    out = []
-    for module in (farmyard_art, party_art):
-        pictures, layout = module.build()
-        name = module.FOLDER.replace("/", "_")
-        out.append(scene_sheets.food_sheet(f"{name}_screen", layout, pictures))
-        out.append(scene_sheets.contact(f"{name}_foods", pictures[1:]))
-    for module in (playroom_art, hallway_art):
-        pictures, layout = module.build()
-        name = module.FOLDER.replace("/", "_")
-        out.append(scene_sheets.sorting_sheet(f"{name}_shut", layout, pictures, held=False))
-        out.append(scene_sheets.sorting_sheet(f"{name}_held", layout, pictures, held=True))
-        out.append(scene_sheets.contact(f"{name}_things", [p for p in pictures if p.Width <= 400]))
+    name = folder.replace("/", "_")
+    if folder.startswith("food/"):
+        return [scene_sheets.food_sheet(f"{name}_screen", layout, pictures),
+                scene_sheets.contact(f"{name}_foods", pictures[1:])]
+    return [scene_sheets.sorting_sheet(f"{name}_shut", layout, pictures, held=False),
+            scene_sheets.sorting_sheet(f"{name}_held", layout, pictures, held=True),
+            scene_sheets.contact(f"{name}_things", [p for p in pictures if p.Width <= 400])]
+
+
+def layout_point(p):
+    return screen(p[0], p[1])
+
+
+class Loaded:
+    """A picture of the game by its asset path, for placing a layout's pieces."""
+
+    def __init__(self, pictures):
+        self._by_path = {f"pictures/{pic.Name}.svg": pic for pic in pictures}
+
+    def __call__(self, asset):
+        return self._by_path[asset]
+
+
+def drag_scene_placements(pictures, layout, placed):
+    """A shape board or a dish as the game lays it out. placed: False shows the first set waiting
+    on its spots, True every piece where a right drop leaves it (the dish's front over what fell in)."""
+    find = Loaded(pictures)
+    out = [(find(layout["picture"]), 960, 540, 1, 0)]
+    spots = layout["spots"]
+    if "shapes" in layout:
+        shown = set()
+        for shape in layout["shapes"]:
+            pic = find(shape["sprite"])
+            if placed:
+                out.append((pic, *layout_point(shape["hole"]), 1, 0))
+            elif shape["spot"] not in shown:
+                shown.add(shape["spot"])
+                out.append((pic, *layout_point(spots[shape["spot"]]), 1, 0))
+        return out
+    bowl = layout["bowl"]
+    shown = set()
+    for item in layout["ingredients"]:
+        if "sprite" in item:
+            pic = find(item["sprite"])
+        else:      # a cracking thing shows its whole shell at rest
+            pic = find(item["skeleton"].replace(".json", "_whole.svg"))
+        if placed and item["kind"] == "hop":
+            out.append((pic, *layout_point(layout["targets"][item["spot"]]), 1, 0))
+        elif not placed and item["spot"] not in shown:
+            shown.add(item["spot"])
+            out.append((pic, *layout_point(spots[item["spot"]]), 1, 0))
+    out.append((find(bowl["front"]), *layout_point(bowl["frontAt"]), 1, 0))
     return out
+
+
+def cast_marks(layout):
+    """Where the scene's figures stand, as translucent boxes (the figures are skeletons the sheets do not draw)."""
+    out = []
+    for who, (x0, y0, x1, y1) in screen_shapes.cast_things(layout):
+        mark = Picture(f"mark_{who}", x1 - x0, y1 - y0)
+        mark.add(rect(0, 0, x1 - x0, y1 - y0, 30, "#7A5CC8", "#4A2E88", 4, fill_opacity=0.35))
+        out.append((mark, (x0 + x1) / 2, (y0 + y1) / 2, 1, 0))
+    return out
+
+
+def on_screens(name, placements):
+    """The composed picture cut to each screen shape, with the corner buttons where the game puts them."""
+    sheets = []
+    back, timer = ui_art.back_button(), parental_art.timer_button()
+    for shape, width, height in screen_shapes.SHAPES:
+        left, top, right, bottom = screen_shapes.visible(width, height)
+        buttons = screen_shapes.corner_buttons(width, height)
+        moved = [(pic, x - left, y - top, s, a) for pic, x, y, s, a in placements]
+        for pic, box in ((back, buttons["back button"]), (timer, buttons["timer button"])):
+            moved.append((pic, (box[0] + box[2]) / 2 - left, (box[1] + box[3]) / 2 - top,
+                          (box[2] - box[0]) / pic.Width, 0))
+        tag = shape.replace(":", "x").replace(".", "_")
+        sheets.append(compose(f"{name}_{tag}", right - left, bottom - top, moved))
+    return sheets
+
+
+def drag_scene_previews(name, pictures, layout):
+    return (on_screens(f"{name}_start", drag_scene_placements(pictures, layout, False) + cast_marks(layout))
+            + on_screens(f"{name}_done", drag_scene_placements(pictures, layout, True)))
 
 
 def all_previews():
@@ -113,4 +183,20 @@ def all_previews():
         menu_screen(buttons, 0), menu_screen(buttons, 1),
         room_screen(room, 0), room_screen(room, 6), room_screen(room, len(room.Objects)),
         win_screen(),
-    ] + scene_previews()
+    ] + drag_scenes()
+
+
+def drag_scenes():
+    """Every shape board and dish at every screen shape, at its start and with all pieces in; the
+    further Food and Sorting scenes with the frames of the screen shapes drawn over."""
+    import cooking_art
+    import forms_art
+    import make_all
+    out = []
+    for folder, build in [("forms", forms_art.build), ("cooking", cooking_art.build)] + make_all.SCENES:
+        pictures, layout, *_ = build()
+        if folder.split("/")[0] in ("food", "sorting"):
+            out += scene_previews(folder, pictures, layout)
+        else:
+            out += drag_scene_previews(folder.replace("/", "_"), pictures, layout)
+    return out
