@@ -121,6 +121,31 @@ def check_room(layout):
     return problems
 
 
+def check_colors(layout, where):
+    problems = check_file_ref(layout["picture"], where, layout["size"])
+    baskets, things = layout["baskets"], layout["things"]
+    if len(baskets) != 3 or len(layout["spots"]) != len(baskets):
+        problems.append(f"{where}: {len(baskets)} containers, {len(layout['spots'])} spots")
+    for basket in baskets:
+        problems += check_file_ref(basket["front"], f"{where} {basket['name']}", basket["frontSize"])
+    for index in range(len(baskets)):
+        count = sum(1 for t in things if t["basket"] == index)
+        if count != 3:
+            problems.append(f"{where}: container {index} has {count} things, a game of three sets needs 3")
+    for item in things:
+        problems += check_file_ref(item["sprite"], f"{where} {item['name']}", item["size"])
+    return problems
+
+
+def layouts_under(game):
+    """The game's layout files: its own, and one in each folder of another scene."""
+    found = []
+    for folder, _, files in sorted(os.walk(os.path.join(PICTURES, game))):
+        if "layout.json" in files:
+            found.append(os.path.join(folder, "layout.json"))
+    return found
+
+
 def main():
     problems = []
     count = 0
@@ -131,8 +156,12 @@ def main():
                 problems += check_svg(os.path.join(folder, name))
     with open(os.path.join(PICTURES, "menu", "layout.json"), encoding="utf-8") as f:
         problems += check_menu(json.load(f))
-    with open(os.path.join(PICTURES, "placeroom", "layout.json"), encoding="utf-8") as f:
-        problems += check_room(json.load(f))
+    for file in layouts_under("placeroom"):
+        with open(file, encoding="utf-8") as f:
+            problems += [f"{os.path.relpath(file, PICTURES)}: {p}" for p in check_room(json.load(f))]
+    for file in layouts_under("colors"):
+        with open(file, encoding="utf-8") as f:
+            problems += check_colors(json.load(f), os.path.relpath(file, PICTURES))
     for problem in problems:
         print(problem)
     print(f"{count} pictures checked, {len(problems)} problems")

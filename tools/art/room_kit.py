@@ -1,0 +1,191 @@
+"""What the Place room's rooms share beyond the bedroom's own module: hull pieces for
+stroked parts, the tiled surfaces, and putting a room together from its things.
+
+A room module lists its things as (name, drawing, place) where the drawing returns
+(picture, hull) as props.py does and the place is the centre of the thing's picture in
+room pixels (y down). The rules that keep a room playable on every screen shape are
+checked here, when the room is built, so a room that breaks one is never written:
+
+- every place lies wholly inside the part of the picture that every screen shape from 4:3
+  to 19.5:9 shows (the middle 1440 x 886 px);
+- none reaches under the back or the timer button at any of those shapes;
+- none lies in the column right of the tray where the visitor jumps in;
+- none covers the tray slot where each new thing waits (the slot itself stays above the
+  bottom edge of the widest screen);
+- a right drop hops the thing 200 px up, so no top edge is nearer than that to the top.
+"""
+
+import math
+
+import room_art
+from svgkit import (place_silhouette, num, rect, ellipse, path, line, circle_d, darken, OUTLINE, WHITE, WOOD_DARK,
+                    WOOD_LIGHT)
+
+W, H = 1920, 1080
+VISITOR = (1260, 740, 1720, H)         # where the jumping-in visitor stands
+HOP = 200
+# the tray where each new thing waits: high enough that a thing shown on it (shrunk to
+# SLOT_BOX) stays above the bottom edge of a 19.5:9 screen
+SLOT_Y = 898
+START_SLOTS = [(780, SLOT_Y), (960, SLOT_Y), (1140, SLOT_Y)]
+# the screen shapes a scene must hold at, narrowest to widest (width / height)
+SHAPES = {"4:3": 4 / 3, "16:10": 16 / 10, "16:9": 16 / 9, "19.5:9": 19.5 / 9}
+# the corner buttons on the game's canvas (1080 canvas px = the screen's height):
+# the back button 140 px wide, its centre 120 px in from the top-left corner; the timer
+# button 130 px wide, 95 px in from the top-right corner
+BACK_BUTTON = (120, 120, 140)
+TIMER_BUTTON = (95, 95, 130)
+MARGIN = 12
+
+
+def visible(aspect):
+    """The part of the picture a screen of this shape shows: the camera fits the whole
+    height when the screen is narrower than the picture, else the whole width."""
+    if aspect <= W / H:
+        half_w = H * aspect / 2
+        return (W / 2 - half_w, 0, W / 2 + half_w, H)
+    half_h = W / aspect / 2
+    return (0, H / 2 - half_h, W, H / 2 + half_h)
+
+
+def corner_buttons(aspect):
+    """Where the back and the timer button cover the picture on a screen of this shape."""
+    left, top, right, bottom = visible(aspect)
+    k = (bottom - top) / 1080              # picture px per canvas px
+    out = []
+    for (dx, dy, size), from_left in ((BACK_BUTTON, True), (TIMER_BUTTON, False)):
+        cx = left + dx * k if from_left else right - dx * k
+        cy = top + dy * k
+        half = size * k / 2 + MARGIN
+        out.append((cx - half, cy - half, cx + half, cy + half))
+    return out
+
+
+def seen_everywhere():
+    """The part of the picture that every shape shows."""
+    boxes = [visible(a) for a in SHAPES.values()]
+    return (max(b[0] for b in boxes), max(b[1] for b in boxes), min(b[2] for b in boxes), min(b[3] for b in boxes))
+
+
+def _steps(count=40):
+    low, high = min(SHAPES.values()), max(SHAPES.values())
+    return [low + (high - low) * i / count for i in range(count + 1)]
+
+
+def under_buttons(box):
+    """True when the box reaches under a corner button at some shape between the narrowest and the widest."""
+    return any(_overlaps(box, button) for aspect in _steps() for button in corner_buttons(aspect))
+
+
+def stroke_d(points, width):
+    """Hull sub-paths covering a polyline stroked `width` wide with round joins and caps."""
+    r = width / 2
+    out = []
+    for (ax, ay), (bx, by) in zip(points, points[1:]):
+        length = math.hypot(bx - ax, by - ay) or 1e-9
+        nx, ny = -(by - ay) / length * r, (bx - ax) / length * r
+        out.append(f"M{num(ax + nx)} {num(ay + ny)} L{num(bx + nx)} {num(by + ny)} "
+                   f"L{num(bx - nx)} {num(by - ny)} L{num(ax - nx)} {num(ay - ny)} Z")
+    out += [circle_d(x, y, r) for x, y in points]
+    return out
+
+
+def curve_points(p0, control, p1, steps=10):
+    """Points along a quadratic curve, for stroke_d."""
+    return [((1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * control[0] + t * t * p1[0],
+             (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * control[1] + t * t * p1[1])
+            for t in (k / steps for k in range(steps + 1))]
+
+
+def tiles(pic, x0, y0, x1, y1, size, fill, grout, shine=None):
+    """A tiled surface: a flat fill, grout lines every `size` px, a soft shine on each tile."""
+    pic.add(rect(x0, y0, x1 - x0, y1 - y0, 0, fill, None))
+    if shine:
+        for y in range(int(y0), int(y1) - size // 2, size):
+            for x in range(int(x0), int(x1) - size // 2, size):
+                pic.add(rect(x + 10, y + 10, size * 0.3, 6, 3, shine, None, opacity=0.7))
+    for y in range(int(y0) + size, int(y1), size):
+        pic.add(line(f"M{x0} {y} H{x1}", 3, grout))
+    for x in range(int(x0) + size, int(x1), size):
+        pic.add(line(f"M{x} {y0} V{y1}", 3, grout))
+
+
+def checker_floor(pic, top, light, dark, size=120):
+    """Floor tiles in two colours, a skirting board along the wall."""
+    pic.add(rect(0, top, W, H - top, 0, light, None))
+    for r, y in enumerate(range(top, H, size)):
+        for c, x in enumerate(range(-size // 2, W, size)):
+            if (r + c) % 2:
+                pic.add(rect(x, y, size, size, 0, dark, None))
+    pic.add(rect(-10, top - 12, W + 20, 24, 0, "#FFF6E8", OUTLINE, 5))
+
+
+def moulding(pic, colour):
+    """The band along the ceiling."""
+    pic.add(rect(-10, 0, W + 20, 26, 0, colour, OUTLINE, 5))
+
+
+def shelf_board(pic, x0, x1, y, wood, wood_dark, wood_light):
+    """A wall shelf whose board's top is at y, on two brackets."""
+    for x in (x0 + 40, x1 - 40):
+        pic.add(path(f"M{x - 12} {y + 18} H{x + 12} V{y + 40} Q{x + 12} {y + 66} {x - 12} {y + 90} Z",
+                     wood_dark, OUTLINE, 5))
+    pic.add(rect(x0, y, x1 - x0, 22, 10, wood))
+    pic.add(line(f"M{x0 + 16} {y + 8} H{x0 + (x1 - x0) // 2}", 4, wood_light))
+
+
+def tray(pic, floor_colour):
+    """The wooden tray at the bottom edge where each new thing waits to be picked up."""
+    top = SLOT_Y + 28
+    pic.add(ellipse(960, top + 60, 370, 40, darken(floor_colour, 0.25), None, opacity=0.5))
+    pic.add(path(f"M610 {top + 14} Q610 {top} 626 {top} H1294 Q1310 {top} 1310 {top + 14} L1296 {H + 10} H624 Z",
+                 WOOD_DARK))
+    pic.add(path(f"M640 {top + 28} Q640 {top + 18} 652 {top + 18} H1268 Q1280 {top + 18} 1280 {top + 28} "
+                 f"L1272 {H + 10} H648 Z", WOOD_LIGHT, OUTLINE, 4))
+    for x, _ in START_SLOTS:
+        pic.add(ellipse(x, top + 48, 70, 14, darken(WOOD_LIGHT, 0.12), None))
+    pic.add(line(f"M660 {top + 32} H1000", 5, WHITE, stroke_opacity=0.45))
+
+
+def box_of(item):
+    x, y = item.Target
+    w, h = item.Sprite.Width, item.Sprite.Height
+    return x - w / 2, y - h / 2, x + w / 2, y + h / 2
+
+
+def _overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def check_room(room):
+    """Refuses a room whose places break the rules in the module's note."""
+    problems = []
+    safe = seen_everywhere()
+    slot_w, slot_h = room.SlotBox
+    sx, sy = room.StartSlots[len(room.StartSlots) // 2]
+    slot = (sx - slot_w / 2, sy - slot_h / 2, sx + slot_w / 2, sy + slot_h / 2)
+    for item in room.Objects:
+        box = box_of(item)
+        if box[0] < safe[0] or box[1] < safe[1] or box[2] > safe[2] or box[3] > safe[3]:
+            problems.append(f"{item.Name} reaches out of the part every screen shows: {box}")
+        if under_buttons(box):
+            problems.append(f"{item.Name} reaches under a corner button")
+        if _overlaps(box, VISITOR):
+            problems.append(f"{item.Name} stands where the visitor jumps in")
+        if _overlaps(box, slot):
+            problems.append(f"{item.Name} covers the slot where the things wait")
+        if box[1] < HOP:
+            problems.append(f"{item.Name} hops off the top of the screen on a right drop")
+    if problems:
+        raise ValueError(f"{room.Room.Name}: " + "; ".join(problems))
+
+
+def build_room(picture, things, folder):
+    """A room_art.Room from its picture and its (name, drawing, place) list."""
+    room = room_art.Room(picture, StartSlots=list(START_SLOTS))
+    for name, draw, target in things:
+        sprite, hull = draw(f"{folder}/{name.lower()}")
+        place = place_silhouette(sprite.Name + "_place", sprite.Width, sprite.Height, hull)
+        room.Objects.append(room_art.RoomObject(name, sprite, place, target))
+    check_room(room)
+    return room
