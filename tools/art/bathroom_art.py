@@ -261,9 +261,9 @@ THINGS = [
     ("Hairbrush", hairbrush, (896, 410)),
     ("Towel", towel, (1448, 476)),
     ("ToiletPaper", toilet_paper, (1606, 620)),
-    ("Potty", potty, (1166, 818)),
-    ("Slippers", slippers, (722, 850)),
-    ("LaundryBasket", laundry_basket, (520, 852)),
+    ("Potty", potty, (772, 818)),
+    ("Slippers", slippers, (1150, 724)),
+    ("LaundryBasket", laundry_basket, (572, 850)),
 ]
 
 
@@ -352,9 +352,9 @@ def towel_rail(pic):
 
 def toilet(pic):
     """The toilet at the right: the paper's holder on the wall beside it."""
-    pic.add(rect(1560, 618, 20, 10, 3, STEEL_DARK))
-    pic.add(rect(1600, 574, 12, 20, 4, STEEL_DARK))
-    pic.add(line("M1606 578 V592", 3))
+    # the paper's holder: a plate on the wall, its arm reaching into the roll
+    pic.add(rect(1660, 582, 22, 46, 8, STEEL))
+    pic.add(rect(1628, 600, 40, 10, 5, STEEL_DARK, OUTLINE, 3))
     pic.add(rect(1700, 430, 190, 150, 24, WHITE))
     pic.add(rect(1740, 446, 44, 14, 7, STEEL, OUTLINE, 3))
     pic.add(path("M1690 600 H1900 Q1900 690 1840 720 L1850 800 H1740 L1750 720 Q1690 690 1690 600 Z",
@@ -364,9 +364,9 @@ def toilet(pic):
 
 
 def bath_mat(pic):
-    """In front of the tub, between the slippers and the potty."""
-    pic.add(rect(820, 792, 240, 64, 32, "#FFB8C8"))
-    pic.add(rect(838, 804, 204, 40, 20, "none", WHITE, 5, stroke_dasharray="14 10"))
+    """In front of the basin, where the slippers go."""
+    pic.add(rect(1030, 742, 240, 58, 29, "#FFB8C8"))
+    pic.add(rect(1046, 753, 208, 36, 18, "none", WHITE, 5, stroke_dasharray="14 10"))
 
 
 def room_picture():

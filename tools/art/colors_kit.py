@@ -6,7 +6,8 @@ front picture is drawn over whatever lands inside) and its nine things as
 (name, drawing, container index); build() turns them into (pictures, layout) in the
 format colors_art.build() writes. The checks refuse a scene where a container, a thing
 waiting on its spot or a thing landed in its container reaches out of what every screen
-shape shows, under a corner button, or (a waiting thing) where the visitor comes up.
+shape shows, under a corner button, or where one of the cast stands (room_kit places the
+onlookers in the bottom corners; the visitor comes up right of the spots).
 """
 
 from dataclasses import dataclass
@@ -16,7 +17,8 @@ from svgkit import Picture, circle, WHITE
 
 W, H = 1920, 1080
 THING = 160           # things are drawn in a 160 px box
-VISITOR = (1440, 760, 1700, H)   # where the Colors visitor comes up, at the right of the spots
+VISITOR_HEIGHT = 300
+JUMP_IN_X = (1250, 1305)         # the visitor comes up right of the spots, left of the right onlooker
 PUPIL = "#3A2620"
 
 
@@ -60,9 +62,7 @@ def check_scene(name, containers, spots):
             problems.append(f"{what} reaches out of the part every screen shows")
         if room_kit.under_buttons(box):
             problems.append(f"{what} reaches under a corner button")
-    for i, (x, y) in enumerate(spots):
-        if room_kit._overlaps(thing_box(x, y), VISITOR):
-            problems.append(f"the thing on spot {i} stands where the visitor comes up")
+    problems += room_kit.cast_problems(boxes, room_kit.visitor_box(VISITOR_HEIGHT, JUMP_IN_X))
     if problems:
         raise ValueError(f"{name}: " + "; ".join(problems))
 

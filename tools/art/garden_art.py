@@ -26,7 +26,9 @@ DEPTH = 118           # the front board's height below the rim
 BACK = 34             # how far above the rim the back boards' top edge shows
 INSET = 16            # the back boards are this much narrower on each side
 LAND = 44             # a thing lands this far above the rim: a crate is shallow, so most of it shows
-SPOTS = [(600, 870), (960, 890), (1320, 870)]
+# where the things wait: left of the middle, so that the visitor comes up between them and
+# the onlooker at the right
+SPOTS = [(585, 870), (810, 886), (1035, 870)]
 
 
 # ------------------------------------------------------------ the crates
@@ -260,9 +262,10 @@ def garden():
         pic.add(crate_back(cx, cy, colour))
     # the lawn and the path with its stepping stones
     pic.add(path("M0 690 Q960 740 1920 690 V1080 H0 Z", grass, OUTLINE, 5, stroke_opacity=0.35))
-    pic.add(path("M180 1080 Q260 900 600 880 Q960 900 1320 880 Q1660 900 1740 1080 Z", "#E8D7B4", OUTLINE, 4,
-                 stroke_opacity=0.3))
-    for x, y in ((420, 1010), (760, 1000), (1150, 1010), (1500, 1000), (300, 1050), (1620, 1050)):
+    # a gravel patch under the stones, its path running off to the bottom right
+    pic.add(path("M380 1080 Q330 900 520 870 Q810 850 1100 870 Q1260 890 1290 960 Q1310 1040 1380 1080 Z",
+                 "#E8D7B4", OUTLINE, 4, stroke_opacity=0.3))
+    for x, y in ((480, 1000), (700, 1010), (930, 990), (1160, 1000), (1280, 1050), (560, 1050)):
         pic.add(circle(x, y, 8, "#D2BF98", None), circle(x + 30, y + 14, 5, "#D2BF98", None))
     for x, y in SPOTS:
         pic.add(ellipse(x, y + 66, 104, 32, darken("#C9C2B8", 0.15), None))

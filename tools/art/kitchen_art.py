@@ -262,8 +262,8 @@ THINGS = [
     ("Mug", mug, (1436, 334)),
     ("Cake", cake, (1385, 570)),
     ("FruitBowl", fruit_bowl, (1575, 585)),
-    ("Stool", stool, (520, 838)),
-    ("Watermelon", watermelon, (770, 846)),
+    ("Stool", stool, (562, 835)),
+    ("Watermelon", watermelon, (768, 800)),
 ]
 
 
@@ -291,7 +291,7 @@ def fridge(pic):
     pic.add(rect(20, 150, 246, 620, 30, body))
     pic.add(line("M20 372 H266", LINE))
     pic.add(rect(228, 230, 14, 100, 7, STEEL_LIGHT, OUTLINE, THIN), rect(228, 410, 14, 140, 7, STEEL_LIGHT, OUTLINE, THIN))
-    pic.add(path(round_star_d(120, 240, 22, 11, soft=0.4), SUN, OUTLINE, 3))
+    pic.add(path(round_star_d(120, 300, 22, 11, soft=0.4), SUN, OUTLINE, 3))
     pic.add(circle(170, 470, 14, CORAL, OUTLINE, 3), circle(90, 520, 12, SKY, OUTLINE, 3))
     pic.add(rect(70, 420, 70, 86, 4, WHITE, OUTLINE, 3, transform="rotate(-6 105 463)"))
     pic.add(path("M86 488 L100 448 L114 470 L124 456 L132 488 Z", MEADOW_LIGHT, OUTLINE, 2.5,

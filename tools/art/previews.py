@@ -1,6 +1,7 @@
 """The preview sheets: every picture alone, and whole screens put together as the game lays them out."""
 
 import bathroom_art
+import colors_kit
 import garden_art
 import kitchen_art
 import layouts
@@ -84,9 +85,13 @@ def colors_screen(pictures, layout, name, landed):
     return compose(f"{name}_screen_{landed}_landed", 1920, 1080, placements)
 
 
-def shapes_screen(base):
-    """The screen shapes over one composed screen: what each shows, and its corner buttons."""
+def shapes_screen(base, visitor):
+    """The screen shapes over one composed screen: what each shows and its corner buttons; and
+    where the onlookers stand and the visitor comes up."""
     sheet = compose(f"{base.Name}_shapes", 1920, 1080, [(base, 960, 540, 1, 0)])
+    for x0, y0, x1, y1 in room_kit.onlooker_boxes() + [visitor]:
+        sheet.add(f'<rect x="{x0:.1f}" y="{y0:.1f}" width="{x1 - x0:.1f}" height="{y1 - y0:.1f}" rx="30" '
+                  f'fill="#B79BE8" fill-opacity="0.35" stroke="#7A5CC8" stroke-width="4"/>\n')
     colours = {"4:3": "#E5484D", "16:10": "#F2C230", "16:9": "#4DA3E8", "19.5:9": "#7CC85A"}
     for shape, aspect in room_kit.SHAPES.items():
         left, top, right, bottom = room_kit.visible(aspect)
@@ -140,10 +145,12 @@ def other_scenes():
         out.append(contact_sheet(f"sheet_{name}_objects", [o.Sprite for o in room.Objects]
                                  + [o.Place for o in room.Objects], cell=300, columns=6, background="#FFE8CF"))
         screens = [room_screen(room, placed, name) for placed in (0, 6, len(room.Objects))]
-        out += screens + [shapes_screen(screens[0])]
+        out += screens + [shapes_screen(screens[0], room_kit.visitor_box(room_kit.ROOM_VISITOR_HEIGHT,
+                                                                         room_kit.ROOM_JUMP_IN_X))]
     for name, build in (("garden", garden_art.build), ("seaside", seaside_art.build)):
         pictures, layout = build()
         out.append(contact_sheet(f"sheet_{name}_things", pictures[1:], cell=240, columns=6))
         screens = [colors_screen(pictures, layout, name, landed) for landed in (0, 1, 3)]
-        out += screens + [shapes_screen(screens[0])]
+        out += screens + [shapes_screen(screens[0], room_kit.visitor_box(colors_kit.VISITOR_HEIGHT,
+                                                                         colors_kit.JUMP_IN_X))]
     return out

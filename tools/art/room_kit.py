@@ -9,7 +9,8 @@ checked here, when the room is built, so a room that breaks one is never written
 - every place lies wholly inside the part of the picture that every screen shape from 4:3
   to 19.5:9 shows (the middle 1440 x 886 px);
 - none reaches under the back or the timer button at any of those shapes;
-- none lies in the column right of the tray where the visitor jumps in;
+- none lies where the onlookers stand in the bottom corners, nor where the visitor comes up
+  between the tray and the right onlooker;
 - none covers the tray slot where each new thing waits (the slot itself stays above the
   bottom edge of the widest screen);
 - a right drop hops the thing 200 px up, so no top edge is nearer than that to the top.
@@ -22,12 +23,21 @@ from svgkit import (place_silhouette, num, rect, ellipse, path, line, circle_d, 
                     WOOD_LIGHT)
 
 W, H = 1920, 1080
-VISITOR = (1260, 740, 1720, H)         # where the jumping-in visitor stands
+# The cast of these scenes stands inside what every shape shows: the two onlookers in the
+# bottom corners, the visitor coming up from the bottom edge between the tray and the right
+# onlooker. A figure is about as wide as 0.9 of its height at most (a cow with her ears out);
+# a visitor comes up with its feet below the bottom edge, so only its upper part shows.
+ONLOOKER_HEIGHT = 260
+LEFT_ONLOOKER = (360, 975)             # where the onlookers' feet stand, room pixels
+RIGHT_ONLOOKER = (1560, 975)
+ROOM_VISITOR_HEIGHT = 340
+JUMP_IN_FEET = 1140                    # a visitor's feet stay below the bottom edge
+ROOM_JUMP_IN_X = (1200, 1288)          # the visitor's middle comes up somewhere in here
 HOP = 200
 # the tray where each new thing waits: high enough that a thing shown on it (shrunk to
 # SLOT_BOX) stays above the bottom edge of a 19.5:9 screen
 SLOT_Y = 898
-START_SLOTS = [(780, SLOT_Y), (960, SLOT_Y), (1140, SLOT_Y)]
+START_SLOTS = [(960, SLOT_Y)]           # the game brings every thing to one slot
 # the screen shapes a scene must hold at, narrowest to widest (width / height)
 SHAPES = {"4:3": 4 / 3, "16:10": 16 / 10, "16:9": 16 / 9, "19.5:9": 19.5 / 9}
 # the corner buttons on the game's canvas (1080 canvas px = the screen's height):
@@ -143,8 +153,39 @@ def tray(pic, floor_colour):
     pic.add(path(f"M640 {top + 28} Q640 {top + 18} 652 {top + 18} H1268 Q1280 {top + 18} 1280 {top + 28} "
                  f"L1272 {H + 10} H648 Z", WOOD_LIGHT, OUTLINE, 4))
     for x, _ in START_SLOTS:
-        pic.add(ellipse(x, top + 48, 70, 14, darken(WOOD_LIGHT, 0.12), None))
+        pic.add(ellipse(x, top + 48, 90, 16, darken(WOOD_LIGHT, 0.12), None))
     pic.add(line(f"M660 {top + 32} H1000", 5, WHITE, stroke_opacity=0.45))
+
+
+def onlooker_boxes():
+    half = ONLOOKER_HEIGHT * 0.45
+    return [(x - half, y - ONLOOKER_HEIGHT, x + half, y) for x, y in (LEFT_ONLOOKER, RIGHT_ONLOOKER)]
+
+
+def visitor_box(height, jump_in_x):
+    half = height * 0.45
+    return (jump_in_x[0] - half, JUMP_IN_FEET - height - 20, jump_in_x[1] + half, H)
+
+
+def cast_problems(boxes, visitor):
+    """What of the given (name, box) list an onlooker or the visitor would stand over, and
+    whether the cast itself stands out of what every shape shows or over each other."""
+    problems = []
+    safe = seen_everywhere()
+    onlookers = onlooker_boxes()
+    for what, box in boxes:
+        if any(_overlaps(box, o) for o in onlookers):
+            problems.append(f"{what} stands where an onlooker stands")
+        if _overlaps(box, visitor):
+            problems.append(f"{what} stands where the visitor comes up")
+    for o in onlookers + [visitor]:
+        if o[0] < safe[0] or o[2] > safe[2]:
+            problems.append("the cast stands out of what every screen shape shows")
+        if under_buttons(o):
+            problems.append("the cast stands under a corner button")
+    if any(_overlaps(visitor, o) for o in onlookers):
+        problems.append("the visitor comes up over an onlooker")
+    return problems
 
 
 def box_of(item):
@@ -170,12 +211,12 @@ def check_room(room):
             problems.append(f"{item.Name} reaches out of the part every screen shows: {box}")
         if under_buttons(box):
             problems.append(f"{item.Name} reaches under a corner button")
-        if _overlaps(box, VISITOR):
-            problems.append(f"{item.Name} stands where the visitor jumps in")
         if _overlaps(box, slot):
             problems.append(f"{item.Name} covers the slot where the things wait")
         if box[1] < HOP:
             problems.append(f"{item.Name} hops off the top of the screen on a right drop")
+    problems += cast_problems([(item.Name, box_of(item)) for item in room.Objects] + [("the tray's thing", slot)],
+                              visitor_box(ROOM_VISITOR_HEIGHT, ROOM_JUMP_IN_X))
     if problems:
         raise ValueError(f"{room.Room.Name}: " + "; ".join(problems))
 

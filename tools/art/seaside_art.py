@@ -28,7 +28,9 @@ RX, RY = 128, 26      # the rim's half width and half height
 DEPTH = 132           # the bucket's height below the rim
 BOTTOM = 100          # half its width at the bottom
 LAND = 34             # a thing lands this far above the rim
-SPOTS = [(600, 870), (960, 890), (1320, 870)]
+# where the things wait: left of the middle, so that the visitor comes up between them and
+# the onlooker at the right
+SPOTS = [(585, 870), (810, 886), (1035, 870)]
 
 
 # ------------------------------------------------------------ the buckets
@@ -256,24 +258,26 @@ def starfish(x, y, s, colour=ORANGE):
 
 def towel(pic):
     """The beach towel the things wait on: blue with yellow stripes, so white things show on it."""
-    pic.add(ellipse(960, 1000, 720, 70, SAND_DARK, None, opacity=0.6))
-    d = "M330 800 Q960 770 1590 800 L1680 1010 Q960 1050 240 1010 Z"
+    cx = SPOTS[1][0]
+    top_y, bottom_y, top_half, bottom_half, sag = 806, 972, 360, 410, 14
+    pic.add(ellipse(cx, bottom_y - 6, bottom_half + 40, 40, SAND_DARK, None, opacity=0.6))
+    # the long edges are quadratic curves whose control point lies midway, so x runs evenly along them
+    def edge(x, half, y, bulge):
+        t = (x - (cx - half)) / (2 * half)
+        return y - bulge * 4 * t * (1 - t)
+    d = (f"M{cx - top_half} {top_y} Q{cx} {top_y - 2 * sag} {cx + top_half} {top_y} "
+         f"L{cx + bottom_half} {bottom_y} Q{cx} {bottom_y + 2 * sag} {cx - bottom_half} {bottom_y} Z")
     pic.add(path(d, TOWEL_A))
-    # the towel's edges are quadratic curves whose control point lies midway, so x runs evenly along them
-    def top(x):
-        t = (x - 330) / 1260
-        return 800 - 60 * t * (1 - t)
-
-    def bottom(x):
-        t = (x - 240) / 1440
-        return 1010 + 80 * t * (1 - t)
-    for i in range(1, 9, 2):
-        x0, x1 = 330 + i * 140, 330 + (i + 1) * 140
-        b0, b1 = 240 + i * 160, 240 + (i + 1) * 160
-        pic.add(path(f"M{x0} {num(top(x0) + 2)} L{x1} {num(top(x1) + 2)} L{b1} {num(bottom(b1) - 2)} "
-                     f"L{b0} {num(bottom(b0) - 2)} Z", TOWEL_B, None))
-    for y, dx in ((830, 8), (990, 76)):
-        pic.add(line(f"M{330 - dx / 1.3} {y} Q960 {y - 26} {1590 + dx / 1.3} {y}", 8, WHITE, stroke_opacity=0.7))
+    stripes = 7
+    for i in range(1, stripes, 2):
+        x0, x1 = (cx - top_half + k * 2 * top_half / stripes for k in (i, i + 1))
+        b0, b1 = (cx - bottom_half + k * 2 * bottom_half / stripes for k in (i, i + 1))
+        pic.add(path(f"M{num(x0)} {num(edge(x0, top_half, top_y, sag) + 2)} "
+                     f"L{num(x1)} {num(edge(x1, top_half, top_y, sag) + 2)} "
+                     f"L{num(b1)} {num(edge(b1, bottom_half, bottom_y, -sag) - 2)} "
+                     f"L{num(b0)} {num(edge(b0, bottom_half, bottom_y, -sag) - 2)} Z", TOWEL_B, None))
+    for y, half in ((top_y + 26, top_half + 6), (bottom_y - 22, bottom_half - 6)):
+        pic.add(line(f"M{cx - half} {y} Q{cx} {y - 2 * sag} {cx + half} {y}", 8, WHITE, stroke_opacity=0.7))
     pic.add(path(d, "none"))
     for x, y in SPOTS:
         pic.add(ellipse(x, y + 62, 80, 16, darken(WHITE, 0.2), None, opacity=0.5))
