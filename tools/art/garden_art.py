@@ -241,13 +241,14 @@ def garden():
     grass = pic.linear([(0, "#A6DC7C"), (1, "#88CC62")], 0, 660, 0, 1080, user=True)
     soil = pic.linear([(0, SOIL), (1, darken(SOIL, 0.1))], 0, 460, 0, 700, user=True)
     pic.add(rect(0, 0, W, H, 0, sky, None))
-    pic.add(sun(pic, 1790, 120, 56))
-    pic.add(cloud(560, 180, 0.8), cloud(1260, 140, 0.62, 0.85), cloud(930, 90, 0.45, 0.7))
+    # the sun between the orange and the purple crate, below where the corner buttons come
+    pic.add(sun(pic, 1215, 176, 52))
+    pic.add(cloud(580, 200, 0.8), cloud(1560, 230, 0.55, 0.85), cloud(900, 120, 0.45, 0.7))
     pic.add(path("M0 330 C300 290 620 320 900 340 C1200 300 1500 290 1920 320 V520 H0 Z", far, OUTLINE, 5,
                  stroke_opacity=0.25))
-    pic.add(tree(1830, 470, 1.05, "#8ACF62", "#B7E58E", fruit=CORAL))
+    pic.add(tree(1830, 470, 0.88, "#8ACF62", "#B7E58E", fruit=CORAL))
     pic.add(fence(0, W, 470, 1.0))
-    for x, s in ((330, 0.95), (700, 1.05), (1200, 1.0), (1630, 0.95)):
+    for x, s in ((330, 0.95), (700, 1.05), (1650, 0.95)):
         pic.add(sunflower(x, 470, s))
     shed(pic)
     # the beds: brown soil with furrows and seedlings
@@ -268,8 +269,8 @@ def garden():
     for x, y in ((480, 1000), (700, 1010), (930, 990), (1160, 1000), (1280, 1050), (560, 1050)):
         pic.add(circle(x, y, 8, "#D2BF98", None), circle(x + 30, y + 14, 5, "#D2BF98", None))
     for x, y in SPOTS:
-        pic.add(ellipse(x, y + 66, 104, 32, darken("#C9C2B8", 0.15), None))
-        pic.add(ellipse(x, y + 60, 100, 28, "#D8D2C8"))
+        pic.add(ellipse(x, y + 66, 92, 30, darken("#C9C2B8", 0.15), None))
+        pic.add(ellipse(x, y + 60, 88, 26, "#D8D2C8"))
         pic.add(ellipse(x - 30, y + 54, 30, 8, WHITE, None, opacity=0.5))
     for x, y, s, colour in ((90, 880, 0.8, PINK), (260, 760, 0.6, SUN), (1680, 770, 0.6, CORAL),
                             (1860, 880, 0.8, PINK), (130, 1000, 0.7, CORAL)):

@@ -289,8 +289,9 @@ def seaside():
     sea = pic.linear([(0, SEA_DARK), (1, SEA)], 0, 320, 0, 540, user=True)
     sand = pic.linear([(0, SAND), (1, "#F3D594")], 0, 520, 0, 1080, user=True)
     pic.add(rect(0, 0, W, H, 0, sky, None))
-    pic.add(sun(pic, 1790, 120, 56))
-    pic.add(cloud(560, 170, 0.8), cloud(1240, 130, 0.62, 0.85), cloud(900, 80, 0.45, 0.7))
+    # the sun between the brown and the white bucket, below where the corner buttons come
+    pic.add(sun(pic, 1215, 180, 52))
+    pic.add(cloud(580, 190, 0.8), cloud(1600, 230, 0.55, 0.85), cloud(820, 110, 0.45, 0.7))
     pic.add(rect(0, 318, W, 240, 0, sea, None))
     pic.add(line(f"M0 320 H{W}", 5, OUTLINE, stroke_opacity=0.25))
     # a little island with a palm far out
