@@ -5,12 +5,13 @@ Every thing function returns (picture, hull) as props.py does; build_room() retu
 room_art.Room that layouts.room_layout() writes.
 """
 
+import math
+
 import room_kit
 from room_kit import stroke_d, curve_points
 from svgkit import (Picture, circle, ellipse, rect, path, line, group, highlight, circle_d, ellipse_d, rect_d,
-                    round_star_d, darken, num, OUTLINE, LINE, THIN, WHITE, CREAM, SUN, SUN_LIGHT, CORAL,
-                    CORAL_LIGHT, SKY, SKY_LIGHT, LILAC, LILAC_LIGHT, MEADOW, MEADOW_DARK, MEADOW_LIGHT, ORANGE,
-                    PINK, WOOD, WOOD_LIGHT, WOOD_DARK)
+                    round_star_d, darken, num, OUTLINE, LINE, THIN, WHITE, CREAM, SUN, SUN_LIGHT, CORAL, CORAL_LIGHT,
+                    SKY, SKY_LIGHT, LILAC, LILAC_LIGHT, MEADOW, MEADOW_LIGHT, PINK)
 
 H = LINE / 2          # half an outline: hulls reach the outer edge of the stroke
 FOLDER = "placeroom/bathroom"
@@ -119,11 +120,8 @@ def toothbrushes(name):
     pic.add(ellipse(58, 64, 40, 8, darken(TEAL, 0.3)))
     pic.add(path(round_star_d(58, 106, 16, 8, soft=0.35), SUN_LIGHT, OUTLINE, 3))
     pic.add(highlight(34, 96, 4, 16, 0.5, 0))
-    hull = [cup.replace("M18 64", "M14 61").replace("H98", "H102").replace("L90 140 Q88 150 78 150 H38 Q28 150 26 140",
-                                                                           "L93 140 Q91 153 78 153 H38 Q25 153 23 140"),
-            ellipse_d(58, 64, 43, 11)]
+    hull = ["M14 61 H102 L93 140 Q91 153 78 153 H38 Q25 153 23 140 Z", ellipse_d(58, 64, 43, 11)]
     for x, angle in ((42, -12), (74, 12)):
-        import math
         a = math.radians(angle)
 
         def turn(px, py, x=x, a=a):
@@ -233,7 +231,8 @@ def slippers(name):
         pic.add(line(f"M{20 + dx} {68 + dy} H{110 + dx}", 3, darken(LILAC, 0.25)))
         out += [sole.replace(f"M{14 + dx} {62 + dy} Q{12 + dx}", f"M{11 + dx} {62 + dy} Q{9 + dx}"),
                 rect_d(11 + dx, 33 + dy, 110, 44, 18), circle_d(52 + dx, 26 + dy, 11 + H),
-                f"M{19 + dx} {58 + dy} Q{21 + dx} {25 + dy} {56 + dx} {23 + dy} Q{83 + dx} {25 + dy} {87 + dx} {56 + dy} Z"]
+                f"M{19 + dx} {58 + dy} Q{21 + dx} {25 + dy} {56 + dx} {23 + dy} "
+                f"Q{83 + dx} {25 + dy} {87 + dx} {56 + dy} Z"]
     return pic, out
 
 

@@ -7,8 +7,8 @@ build() returns (pictures, layout) in the format colors_art.build() writes.
 import colors_kit
 from colors_kit import Container, eyes, THING
 from scenery import cloud, tree, flower, grass_tuft, sun, fence
-from svgkit import (Picture, circle, ellipse, rect, path, line, group, highlight, darken, num, OUTLINE, THIN,
-                    WHITE, CREAM, SUN, SUN_LIGHT, CORAL, PINK, WOOD, WOOD_DARK, WOOD_LIGHT)
+from svgkit import (Picture, circle, ellipse, rect, path, line, group, highlight, darken, num, OUTLINE, THIN, WHITE,
+                    SUN, CORAL, PINK, WOOD)
 
 FOLDER = "colors/garden"
 W, H = 1920, 1080

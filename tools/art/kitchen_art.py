@@ -8,10 +8,9 @@ room_art.Room that layouts.room_layout() writes.
 import room_kit
 from room_kit import stroke_d, curve_points
 from scenery import cloud, tree
-from svgkit import (Picture, circle, ellipse, rect, path, line, group, highlight, circle_d, ellipse_d, rect_d,
-                    round_star_d, darken, num, OUTLINE, LINE, THIN, WHITE, CREAM, SUN, SUN_LIGHT, CORAL,
-                    CORAL_LIGHT, SKY, SKY_LIGHT, LILAC, LILAC_LIGHT, MEADOW, MEADOW_DARK, MEADOW_LIGHT, ORANGE,
-                    PINK, WOOD, WOOD_LIGHT, WOOD_DARK)
+from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, circle_d, ellipse_d, rect_d, round_star_d,
+                    darken, OUTLINE, LINE, THIN, WHITE, CREAM, SUN, SUN_LIGHT, CORAL, CORAL_LIGHT, SKY, SKY_LIGHT,
+                    LILAC, LILAC_LIGHT, MEADOW, MEADOW_LIGHT, ORANGE, PINK, WOOD, WOOD_LIGHT, WOOD_DARK)
 
 H = LINE / 2          # half an outline: hulls reach the outer edge of the stroke
 FOLDER = "placeroom/kitchen"
@@ -150,7 +149,8 @@ def mug(name):
                  CORAL, OUTLINE, THIN))
     pic.add(highlight(26, 54, 5, 16, 0.55, 0))
     hull = ([rect_d(11, 5, 96, 106, 20), ellipse_d(59, 16, 48, 11)]
-            + stroke_d(curve_points((96, 34), (132, 30), (130, 60), 6) + curve_points((130, 60), (128, 90), (96, 86), 6)[1:], 18))
+            + stroke_d(curve_points((96, 34), (132, 30), (130, 60), 6)
+                       + curve_points((130, 60), (128, 90), (96, 86), 6)[1:], 18))
     return pic, hull
 
 
@@ -290,7 +290,8 @@ def fridge(pic):
     body = pic.linear([(0, "#F4FBFF"), (1, "#D7EBF5")], 0, 0, 1, 0)
     pic.add(rect(20, 150, 246, 620, 30, body))
     pic.add(line("M20 372 H266", LINE))
-    pic.add(rect(228, 230, 14, 100, 7, STEEL_LIGHT, OUTLINE, THIN), rect(228, 410, 14, 140, 7, STEEL_LIGHT, OUTLINE, THIN))
+    pic.add(rect(228, 230, 14, 100, 7, STEEL_LIGHT, OUTLINE, THIN),
+            rect(228, 410, 14, 140, 7, STEEL_LIGHT, OUTLINE, THIN))
     pic.add(path(round_star_d(120, 300, 22, 11, soft=0.4), SUN, OUTLINE, 3))
     pic.add(circle(170, 470, 14, CORAL, OUTLINE, 3), circle(90, 520, 12, SKY, OUTLINE, 3))
     pic.add(rect(70, 420, 70, 86, 4, WHITE, OUTLINE, 3, transform="rotate(-6 105 463)"))

@@ -63,7 +63,8 @@ def main():
     written.append(write_text("menu/layout.json", layouts.to_json(layouts.menu_layout(buttons))))
     written.append(write_text("placeroom/layout.json", layouts.to_json(layouts.room_layout(room))))
     # the Place room's other rooms, each in a folder of its own
-    for folder, build in (("placeroom/kitchen", kitchen_art.build_room), ("placeroom/bathroom", bathroom_art.build_room)):
+    for folder, build in (("placeroom/kitchen", kitchen_art.build_room),
+                          ("placeroom/bathroom", bathroom_art.build_room)):
         other = build()
         written.append(write_picture(other.Room))
         written += [write_picture(p) for item in other.Objects for p in (item.Sprite, item.Place)]

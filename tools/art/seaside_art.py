@@ -7,9 +7,9 @@ build() returns (pictures, layout) in the format colors_art.build() writes.
 import colors_kit
 from colors_kit import Container, eyes, THING
 from scenery import cloud, sun
-from svgkit import (Picture, circle, ellipse, rect, path, line, group, highlight, darken, num, round_star_d,
-                    OUTLINE, THIN, WHITE, CREAM, SUN, SUN_LIGHT, CORAL, SKY, SKY_LIGHT, MEADOW, MEADOW_DARK,
-                    ORANGE, WOOD, WOOD_DARK)
+from svgkit import (Picture, circle, ellipse, rect, path, line, group, highlight, darken, num, round_star_d, OUTLINE,
+                    THIN, WHITE, CREAM, SUN, SUN_LIGHT, CORAL, SKY, SKY_LIGHT, MEADOW, MEADOW_DARK, ORANGE,
+                    WOOD_DARK)
 
 FOLDER = "colors/seaside"
 W, H = 1920, 1080
@@ -159,7 +159,8 @@ def guitar(name):
                   + circle(66, 10, 4, SUN_LIGHT, OUTLINE, 2) + circle(96, 10, 4, SUN_LIGHT, OUTLINE, 2)
                   + circle(66, 22, 4, SUN_LIGHT, OUTLINE, 2) + circle(96, 22, 4, SUN_LIGHT, OUTLINE, 2),
                   "rotate(30 80 110)"))
-    body = "M80 62 Q110 58 112 84 Q112 96 104 102 Q130 112 126 134 Q120 158 80 156 Q40 158 34 134 Q30 112 56 102 Q48 96 48 84 Q50 58 80 62 Z"
+    body = ("M80 62 Q110 58 112 84 Q112 96 104 102 Q130 112 126 134 Q120 158 80 156 Q40 158 34 134 Q30 112 56 102 "
+            "Q48 96 48 84 Q50 58 80 62 Z")
     pic.add(group(path(body, BROWN) + circle(80, 102, 12, darken(BROWN, 0.5), OUTLINE, 3)
                   + rect(66, 130, 28, 8, 3, darken(BROWN, 0.45), OUTLINE, 2.5)
                   + line("M76 20 V132 M84 20 V132", 1.5, CREAM)
