@@ -2,7 +2,7 @@
 its mirror, a towel rail and the toilet, with free spots where twelve bathroom things go.
 
 Every thing function returns (picture, hull) as props.py does; build_room() returns the
-room_art.Room that layouts.room_layout() writes.
+room_art.Room and layout() its layout file.
 """
 
 import math
@@ -13,6 +13,9 @@ from svgkit import (Picture, circle, ellipse, rect, path, line, group, highlight
                     round_star_d, darken, num, OUTLINE, LINE, THIN, WHITE, CREAM, SUN, SUN_LIGHT, CORAL, CORAL_LIGHT,
                     SKY, SKY_LIGHT, LILAC, LILAC_LIGHT, MEADOW, MEADOW_LIGHT, PINK)
 
+# who may visit; two of them stand in the bottom corners (room_kit says where)
+CAST = ["Dog", "Rabbit", "Cow2", "Lisa", "Bear", "Pig"]
+PICTURE_NAME = "Bathroom"
 H = LINE / 2          # half an outline: hulls reach the outer edge of the stroke
 FOLDER = "placeroom/bathroom"
 W, HEIGHT = 1920, 1080
@@ -259,10 +262,10 @@ THINGS = [
     ("Soap", soap, (1236, BASIN - 48)),
     ("Hairbrush", hairbrush, (896, 410)),
     ("Towel", towel, (1448, 476)),
-    ("ToiletPaper", toilet_paper, (1606, 620)),
-    ("Potty", potty, (772, 818)),
-    ("Slippers", slippers, (1150, 724)),
-    ("LaundryBasket", laundry_basket, (572, 850)),
+    ("ToiletPaper", toilet_paper, (1606, 590)),
+    ("Potty", potty, (780, 818)),
+    ("Slippers", slippers, (995, 740)),
+    ("LaundryBasket", laundry_basket, (590, 850)),
 ]
 
 
@@ -352,8 +355,8 @@ def towel_rail(pic):
 def toilet(pic):
     """The toilet at the right: the paper's holder on the wall beside it."""
     # the paper's holder: a plate on the wall, its arm reaching into the roll
-    pic.add(rect(1660, 582, 22, 46, 8, STEEL))
-    pic.add(rect(1628, 600, 40, 10, 5, STEEL_DARK, OUTLINE, 3))
+    pic.add(rect(1660, 556, 22, 46, 8, STEEL))
+    pic.add(rect(1628, 574, 40, 10, 5, STEEL_DARK, OUTLINE, 3))
     pic.add(rect(1700, 430, 190, 150, 24, WHITE))
     pic.add(rect(1740, 446, 44, 14, 7, STEEL, OUTLINE, 3))
     pic.add(path("M1690 600 H1900 Q1900 690 1840 720 L1850 800 H1740 L1750 720 Q1690 690 1690 600 Z",
@@ -364,8 +367,8 @@ def toilet(pic):
 
 def bath_mat(pic):
     """In front of the basin, where the slippers go."""
-    pic.add(rect(1030, 742, 240, 58, 29, "#FFB8C8"))
-    pic.add(rect(1046, 753, 208, 36, 18, "none", WHITE, 5, stroke_dasharray="14 10"))
+    pic.add(rect(880, 758, 240, 54, 27, "#FFB8C8"))
+    pic.add(rect(896, 768, 208, 34, 17, "none", WHITE, 5, stroke_dasharray="14 10"))
 
 
 def room_picture():
@@ -385,3 +388,7 @@ def room_picture():
 
 def build_room():
     return room_kit.build_room(room_picture(), THINGS, FOLDER)
+
+
+def layout(room):
+    return room_kit.scene_layout(room, PICTURE_NAME, CAST)

@@ -10,15 +10,19 @@ shape shows, under a corner button, or where one of the cast stands (room_kit pl
 onlookers in the bottom corners; the visitor comes up right of the spots).
 """
 
+import math
 from dataclasses import dataclass
 
+import layouts
 import room_kit
 from svgkit import Picture, circle, WHITE
 
 W, H = 1920, 1080
 THING = 160           # things are drawn in a 160 px box
+IDLE_SECONDS = 6
+SETS = 3
 VISITOR_HEIGHT = 300
-JUMP_IN_X = (1250, 1305)         # the visitor comes up right of the spots, left of the right onlooker
+JUMP_IN_X = (1260, 1285)         # the visitor comes up right of the spots, left of the right onlooker
 PUPIL = "#3A2620"
 
 
@@ -67,9 +71,27 @@ def check_scene(name, containers, spots):
         raise ValueError(f"{name}: " + "; ".join(problems))
 
 
-def build(folder, background, containers, things, spots):
-    """(pictures, layout) of a Colors scene; things are (name, drawing, container index)."""
+def drop_tolerance(containers):
+    """So that a drop anywhere on a container or on the thing standing in it counts: the
+    farthest edge of either from where the thing lands, rounded up to ten pixels."""
+    reach_x = reach_y = THING / 2
+    for c in containers:
+        left, top, right, bottom = front_box(c)
+        target = c.Y - c.Land
+        reach_x = max(reach_x, c.X - left, right - c.X)
+        reach_y = max(reach_y, target - top, bottom - target)
+    return (int(math.ceil(reach_x / 10) * 10), int(math.ceil(reach_y / 10) * 10))
+
+
+def build(folder, background, picture_name, containers, things, spots, characters):
+    """(pictures, layout) of a Colors scene; things are (name, drawing, container index), and
+    characters who may visit (two stand in the bottom corners)."""
     check_scene(folder, containers, spots)
+    tolerance = drop_tolerance(containers)
+    for i, a in enumerate(containers):
+        for b in containers[i + 1:]:
+            if abs(a.X - b.X) <= 2 * tolerance[0] and abs(a.Y - b.Y) <= 2 * tolerance[1]:
+                raise ValueError(f"{folder}: the {a.Name} and {b.Name} containers' drop boxes overlap")
     pictures = [background]
     baskets = []
     for c in containers:
@@ -85,6 +107,8 @@ def build(folder, background, containers, things, spots):
         pictures.append(pic)
         items.append({"name": name, "sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height],
                       "basket": container})
-    layout = {"picture": f"pictures/{background.Name}.svg", "size": [W, H], "baskets": baskets,
-              "spots": [centred(x, y) for x, y in spots], "things": items}
+    cast = room_kit.cast(characters, VISITOR_HEIGHT, JUMP_IN_X)
+    layout = {**layouts.scene_keys(background, picture_name, idle=IDLE_SECONDS, drop=tolerance, sets=SETS,
+                                   cast=cast),
+              "baskets": baskets, "spots": [centred(x, y) for x, y in spots], "things": items}
     return pictures, layout

@@ -10,6 +10,9 @@ from scenery import cloud, tree, flower, grass_tuft, sun, fence
 from svgkit import (Picture, circle, ellipse, rect, path, line, group, highlight, darken, num, OUTLINE, THIN, WHITE,
                     SUN, CORAL, PINK, WOOD)
 
+# who may visit; two of them stand in the bottom corners (room_kit says where)
+CAST = ["Rabbit", "Bear", "Cow2", "Dog", "Lisa"]
+PICTURE_NAME = "Garden"
 FOLDER = "colors/garden"
 W, H = 1920, 1080
 GREEN, GREEN_LIGHT = "#45B23C", "#9BE08A"
@@ -286,4 +289,4 @@ def build():
     for name, cx, cy, colour, light in CRATES:
         front = crate_front(f"{FOLDER}/crate_{name.lower()}_front", colour, light)
         containers.append(Container(name, cx, cy, front, 40, LAND))
-    return colors_kit.build(FOLDER, garden(), containers, THINGS, SPOTS)
+    return colors_kit.build(FOLDER, garden(), PICTURE_NAME, containers, THINGS, SPOTS, CAST)

@@ -2,7 +2,7 @@
 a shelf and a laid table, with free spots where twelve kitchen things go.
 
 Every thing function returns (picture, hull) as props.py does; build_room() returns the
-room_art.Room that layouts.room_layout() writes.
+room_art.Room and layout() its layout file.
 """
 
 import room_kit
@@ -12,6 +12,9 @@ from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, circl
                     darken, OUTLINE, LINE, THIN, WHITE, CREAM, SUN, SUN_LIGHT, CORAL, CORAL_LIGHT, SKY, SKY_LIGHT,
                     LILAC, LILAC_LIGHT, MEADOW, MEADOW_LIGHT, ORANGE, PINK, WOOD, WOOD_LIGHT, WOOD_DARK)
 
+# who may visit; two of them stand in the bottom corners (room_kit says where)
+CAST = ["Bear", "Pig", "Cow2", "Cat", "Dog", "Rabbit"]
+PICTURE_NAME = "Kitchen"
 H = LINE / 2          # half an outline: hulls reach the outer edge of the stroke
 FOLDER = "placeroom/kitchen"
 W, HEIGHT = 1920, 1080
@@ -262,7 +265,7 @@ THINGS = [
     ("Mug", mug, (1436, 334)),
     ("Cake", cake, (1385, 570)),
     ("FruitBowl", fruit_bowl, (1575, 585)),
-    ("Stool", stool, (562, 835)),
+    ("Stool", stool, (580, 835)),
     ("Watermelon", watermelon, (768, 800)),
 ]
 
@@ -443,3 +446,7 @@ def room_picture():
 
 def build_room():
     return room_kit.build_room(room_picture(), THINGS, FOLDER)
+
+
+def layout(room):
+    return room_kit.scene_layout(room, PICTURE_NAME, CAST)

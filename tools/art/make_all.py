@@ -63,12 +63,11 @@ def main():
     written.append(write_text("menu/layout.json", layouts.to_json(layouts.menu_layout(buttons))))
     written.append(write_text("placeroom/layout.json", layouts.to_json(layouts.room_layout(room))))
     # the Place room's other rooms, each in a folder of its own
-    for folder, build in (("placeroom/kitchen", kitchen_art.build_room),
-                          ("placeroom/bathroom", bathroom_art.build_room)):
-        other = build()
+    for folder, module in (("placeroom/kitchen", kitchen_art), ("placeroom/bathroom", bathroom_art)):
+        other = module.build_room()
         written.append(write_picture(other.Room))
         written += [write_picture(p) for item in other.Objects for p in (item.Sprite, item.Place)]
-        written.append(write_text(f"{folder}/layout.json", layouts.to_json(layouts.room_layout(other))))
+        written.append(write_text(f"{folder}/layout.json", layouts.to_json(module.layout(other))))
     # the games that keep their pictures and layout in one module each
     for game, build in (("colors", colors_art.build), ("forms", forms_art.build),
                         ("cooking", cooking_art.build), ("sorting", sorting_art.build),

@@ -13,11 +13,14 @@ checked here, when the room is built, so a room that breaks one is never written
   between the tray and the right onlooker;
 - none covers the tray slot where each new thing waits (the slot itself stays above the
   bottom edge of the widest screen);
-- a right drop hops the thing 200 px up, so no top edge is nearer than that to the top.
+- a right drop hops the thing 200 px up, so no top edge is nearer than that to the top;
+- the drop box (the same for every thing of a room) covers each place's whole silhouette,
+  and no place lies within another's.
 """
 
 import math
 
+import layouts
 import room_art
 from svgkit import (place_silhouette, num, rect, ellipse, path, line, circle_d, darken, OUTLINE, WHITE, WOOD_DARK,
                     WOOD_LIGHT)
@@ -25,14 +28,17 @@ from svgkit import (place_silhouette, num, rect, ellipse, path, line, circle_d, 
 W, H = 1920, 1080
 # The cast of these scenes stands inside what every shape shows: the two onlookers in the
 # bottom corners, the visitor coming up from the bottom edge between the tray and the right
-# onlooker. A figure is about as wide as 0.9 of its height at most (a cow with her ears out);
-# a visitor comes up with its feet below the bottom edge, so only its upper part shows.
+# onlooker. A figure's tap area is its body and head: for the calves, the widest of the cast,
+# 0.96 of its height wide and reaching 1.17 of its height above its feet. A visitor comes up
+# with its feet below the bottom edge, so only its upper part shows.
 ONLOOKER_HEIGHT = 260
-LEFT_ONLOOKER = (360, 975)             # where the onlookers' feet stand, room pixels
-RIGHT_ONLOOKER = (1560, 975)
+LEFT_ONLOOKER = (366, 975)             # where the onlookers' feet stand, room pixels
+RIGHT_ONLOOKER = (1554, 975)
+WIDTH_PER_HEIGHT = 0.96
+REACH_PER_HEIGHT = 1.17
 ROOM_VISITOR_HEIGHT = 340
 JUMP_IN_FEET = 1140                    # a visitor's feet stay below the bottom edge
-ROOM_JUMP_IN_X = (1200, 1288)          # the visitor's middle comes up somewhere in here
+ROOM_JUMP_IN_X = (1250, 1266)          # the visitor's middle comes up somewhere in here
 HOP = 200
 # the tray where each new thing waits: high enough that a thing shown on it (shrunk to
 # SLOT_BOX) stays above the bottom edge of a 19.5:9 screen
@@ -158,13 +164,14 @@ def tray(pic, floor_colour):
 
 
 def onlooker_boxes():
-    half = ONLOOKER_HEIGHT * 0.45
-    return [(x - half, y - ONLOOKER_HEIGHT, x + half, y) for x, y in (LEFT_ONLOOKER, RIGHT_ONLOOKER)]
+    half = ONLOOKER_HEIGHT * WIDTH_PER_HEIGHT / 2
+    return [(x - half, y - ONLOOKER_HEIGHT * REACH_PER_HEIGHT, x + half, y + 6)
+            for x, y in (LEFT_ONLOOKER, RIGHT_ONLOOKER)]
 
 
 def visitor_box(height, jump_in_x):
-    half = height * 0.45
-    return (jump_in_x[0] - half, JUMP_IN_FEET - height - 20, jump_in_x[1] + half, H)
+    half = height * WIDTH_PER_HEIGHT / 2
+    return (jump_in_x[0] - half, JUMP_IN_FEET - height * REACH_PER_HEIGHT, jump_in_x[1] + half, H)
 
 
 def cast_problems(boxes, visitor):
@@ -186,6 +193,34 @@ def cast_problems(boxes, visitor):
     if any(_overlaps(visitor, o) for o in onlookers):
         problems.append("the visitor comes up over an onlooker")
     return problems
+
+
+def cast(characters, visitor_height, jump_in_x):
+    """The layout's cast: who may visit, the onlookers in the bottom corners, the visitor's
+    height and where it comes up (room pixels here, design pixels from the middle there)."""
+    out = layouts.cast(characters, visitor_height=visitor_height,
+                       jump_in_x=[round(x - W / 2) for x in jump_in_x])
+    out["leftOnlooker"] = layouts.from_room(*LEFT_ONLOOKER)
+    out["rightOnlooker"] = layouts.from_room(*RIGHT_ONLOOKER)
+    out["onlookerHeight"] = ONLOOKER_HEIGHT
+    return out
+
+
+def drop_tolerance(room):
+    """So that a drop anywhere on a place's silhouette counts: half the largest thing's
+    width and height, rounded up to ten pixels."""
+    half_w = max(o.Sprite.Width for o in room.Objects) / 2
+    half_h = max(o.Sprite.Height for o in room.Objects) / 2
+    return (int(math.ceil(half_w / 10) * 10), int(math.ceil(half_h / 10) * 10))
+
+
+def scene_layout(room, picture_name, characters):
+    """The room's layout file: the bedroom's format with the room's own drop tolerance and cast."""
+    out = layouts.room_layout(room)
+    out["pictureName"] = picture_name
+    out["dropTolerance"] = list(drop_tolerance(room))
+    out["cast"] = cast(characters, ROOM_VISITOR_HEIGHT, ROOM_JUMP_IN_X)
+    return out
 
 
 def box_of(item):
@@ -217,6 +252,12 @@ def check_room(room):
             problems.append(f"{item.Name} hops off the top of the screen on a right drop")
     problems += cast_problems([(item.Name, box_of(item)) for item in room.Objects] + [("the tray's thing", slot)],
                               visitor_box(ROOM_VISITOR_HEIGHT, ROOM_JUMP_IN_X))
+    # a thing let go on another thing's place must not count as placed
+    tx, ty = drop_tolerance(room)
+    for i, a in enumerate(room.Objects):
+        for b in room.Objects[i + 1:]:
+            if abs(a.Target[0] - b.Target[0]) <= tx and abs(a.Target[1] - b.Target[1]) <= ty:
+                problems.append(f"{a.Name} and {b.Name} places lie within one drop box")
     if problems:
         raise ValueError(f"{room.Room.Name}: " + "; ".join(problems))
 

@@ -11,6 +11,9 @@ from svgkit import (Picture, circle, ellipse, rect, path, line, group, highlight
                     THIN, WHITE, CREAM, SUN, SUN_LIGHT, CORAL, SKY, SKY_LIGHT, MEADOW, MEADOW_DARK, ORANGE,
                     WOOD_DARK)
 
+# who may visit; two of them stand in the bottom corners (room_kit says where)
+CAST = ["Cat", "Dog", "Bear", "Cow2", "Pig"]
+PICTURE_NAME = "Seaside"
 FOLDER = "colors/seaside"
 W, H = 1920, 1080
 PINK, PINK_LIGHT = "#FF6FAE", "#FFB3D4"
@@ -19,7 +22,6 @@ WHITE_SHADE = "#D9E3EC"
 SAND, SAND_DARK = "#F7E2AC", "#E9C987"
 SEA, SEA_DARK = "#4FB8E8", "#2F93CC"
 TOWEL_A, TOWEL_B = "#2FA7D8", "#FFD447"
-PUPIL = "#3A2620"
 
 # the middle of each bucket's opening (its rim) and where the things wait
 BUCKETS = [("Pink", 470, 450, PINK, PINK_LIGHT), ("Brown", 960, 420, BROWN, BROWN_LIGHT),
@@ -330,4 +332,4 @@ def build():
     for name, cx, cy, colour, light in BUCKETS:
         front = bucket_front(f"{FOLDER}/bucket_{name.lower()}_front", colour, light)
         containers.append(Container(name, cx, cy, front, 40, LAND))
-    return colors_kit.build(FOLDER, seaside(), containers, THINGS, SPOTS)
+    return colors_kit.build(FOLDER, seaside(), PICTURE_NAME, containers, THINGS, SPOTS, CAST)
