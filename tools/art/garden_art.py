@@ -245,7 +245,7 @@ def garden():
     soil = pic.linear([(0, SOIL), (1, darken(SOIL, 0.1))], 0, 460, 0, 700, user=True)
     pic.add(rect(0, 0, W, H, 0, sky, None))
     # the sun between the orange and the purple crate, below where the corner buttons come
-    pic.add(sun(pic, 1215, 176, 52))
+    pic.add(sun(pic, 1215, 200, 52))
     pic.add(cloud(580, 200, 0.8), cloud(1560, 230, 0.55, 0.85), cloud(900, 120, 0.45, 0.7))
     pic.add(path("M0 330 C300 290 620 320 900 340 C1200 300 1500 290 1920 320 V520 H0 Z", far, OUTLINE, 5,
                  stroke_opacity=0.25))

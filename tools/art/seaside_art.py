@@ -293,7 +293,7 @@ def seaside():
     sand = pic.linear([(0, SAND), (1, "#F3D594")], 0, 520, 0, 1080, user=True)
     pic.add(rect(0, 0, W, H, 0, sky, None))
     # the sun between the brown and the white bucket, below where the corner buttons come
-    pic.add(sun(pic, 1215, 180, 52))
+    pic.add(sun(pic, 1215, 200, 52))
     pic.add(cloud(580, 190, 0.8), cloud(1600, 230, 0.55, 0.85), cloud(820, 110, 0.45, 0.7))
     pic.add(rect(0, 318, W, 240, 0, sea, None))
     pic.add(line(f"M0 320 H{W}", 5, OUTLINE, stroke_opacity=0.25))
