@@ -22,6 +22,7 @@ import math
 
 import layouts
 import room_art
+import screen_shapes
 from svgkit import (place_silhouette, num, rect, ellipse, path, line, circle_d, darken, OUTLINE, WHITE, WOOD_DARK,
                     WOOD_LIGHT)
 
@@ -45,36 +46,19 @@ HOP = 200
 SLOT_Y = 898
 START_SLOTS = [(960, SLOT_Y)]           # the game brings every thing to one slot
 # the screen shapes a scene must hold at, narrowest to widest (width / height)
-SHAPES = {"4:3": 4 / 3, "16:10": 16 / 10, "16:9": 16 / 9, "19.5:9": 19.5 / 9}
-# the corner buttons on the game's canvas (1080 canvas px = the screen's height):
-# the back button 140 px wide, its centre 120 px in from the top-left corner; the timer
-# button 130 px wide, 95 px in from the top-right corner
-BACK_BUTTON = (120, 120, 140)
-TIMER_BUTTON = (95, 95, 130)
-MARGIN = 12
+SHAPES = {name: width / height for name, width, height in screen_shapes.SHAPES}
+MARGIN = 12                            # kept clear round each corner button
 
 
 def visible(aspect):
-    """The part of the picture a screen of this shape shows: the camera fits the whole
-    height when the screen is narrower than the picture, else the whole width."""
-    if aspect <= W / H:
-        half_w = H * aspect / 2
-        return (W / 2 - half_w, 0, W / 2 + half_w, H)
-    half_h = W / aspect / 2
-    return (0, H / 2 - half_h, W, H / 2 + half_h)
+    """The part of the picture a screen of this shape shows."""
+    return screen_shapes.visible(aspect * H, H)
 
 
 def corner_buttons(aspect):
-    """Where the back and the timer button cover the picture on a screen of this shape."""
-    left, top, right, bottom = visible(aspect)
-    k = (bottom - top) / 1080              # picture px per canvas px
-    out = []
-    for (dx, dy, size), from_left in ((BACK_BUTTON, True), (TIMER_BUTTON, False)):
-        cx = left + dx * k if from_left else right - dx * k
-        cy = top + dy * k
-        half = size * k / 2 + MARGIN
-        out.append((cx - half, cy - half, cx + half, cy + half))
-    return out
+    """Where the back and the timer button cover the picture on a screen of this shape, with a margin."""
+    return [(x0 - MARGIN, y0 - MARGIN, x1 + MARGIN, y1 + MARGIN)
+            for x0, y0, x1, y1 in screen_shapes.corner_buttons(aspect * H, H).values()]
 
 
 def seen_everywhere():
