@@ -153,6 +153,31 @@ def check_food_and_sorting_scenes(games=("food", "sorting")):
     return problems
 
 
+def check_colors(layout, where):
+    problems = check_file_ref(layout["picture"], where, layout["size"])
+    baskets, things = layout["baskets"], layout["things"]
+    if len(baskets) != 3 or len(layout["spots"]) != len(baskets):
+        problems.append(f"{where}: {len(baskets)} containers, {len(layout['spots'])} spots")
+    for basket in baskets:
+        problems += check_file_ref(basket["front"], f"{where} {basket['name']}", basket["frontSize"])
+    for index in range(len(baskets)):
+        count = sum(1 for t in things if t["basket"] == index)
+        if count != 3:
+            problems.append(f"{where}: container {index} has {count} things, a game of three sets needs 3")
+    for item in things:
+        problems += check_file_ref(item["sprite"], f"{where} {item['name']}", item["size"])
+    return problems
+
+
+def layouts_under(game):
+    """The game's layout files: its own, and one in each folder of another scene."""
+    found = []
+    for folder, _, files in sorted(os.walk(os.path.join(PICTURES, game))):
+        if "layout.json" in files:
+            found.append(os.path.join(folder, "layout.json"))
+    return found
+
+
 def check_drag_scenes(games=("forms", "cooking")):
     """Every shape board and dish on every screen shape: pieces, holes, hops, pours and the cast
     wholly on screen and clear of the corner buttons and of each other, every drop box covering
@@ -182,7 +207,7 @@ def check_drag_scenes(games=("forms", "cooking")):
 def main(games):
     """games: whose scenes to hold to the screen shapes (all four when none are named); every
     picture is checked against the SVG subset whatever is named."""
-    games = games or ("forms", "cooking", "food", "sorting")
+    games = games or ("forms", "cooking", "food", "sorting", "placeroom", "colors")
     problems = check_drag_scenes(games) + check_food_and_sorting_scenes(games)
     count = 0
     for folder, _, files in os.walk(PICTURES):
@@ -192,8 +217,12 @@ def main(games):
                 problems += check_svg(os.path.join(folder, name))
     with open(os.path.join(PICTURES, "menu", "layout.json"), encoding="utf-8") as f:
         problems += check_menu(json.load(f))
-    with open(os.path.join(PICTURES, "placeroom", "layout.json"), encoding="utf-8") as f:
-        problems += check_room(json.load(f))
+    for file in layouts_under("placeroom") if "placeroom" in games else []:
+        with open(file, encoding="utf-8") as f:
+            problems += [f"{os.path.relpath(file, PICTURES)}: {p}" for p in check_room(json.load(f))]
+    for file in layouts_under("colors") if "colors" in games else []:
+        with open(file, encoding="utf-8") as f:
+            problems += check_colors(json.load(f), os.path.relpath(file, PICTURES))
     for problem in problems:
         print(problem)
     print(f"{count} pictures checked, {len(problems)} problems")
