@@ -43,6 +43,7 @@ import fcntl
 import gzip
 import json
 import os
+import re
 import shutil
 import statistics
 import struct
@@ -53,6 +54,7 @@ import threading
 import time
 import zlib
 
+sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import serve  # noqa: E402
 
@@ -114,7 +116,9 @@ class Collector:
     `accept_from_next_page` is armed and the next page asks for its
     deployment: only that page's requests can then be accepted, so an event
     accepted then that was refused before came through the browser's storage.
-    `deployment_text`, when set, is served instead, as it is."""
+    `deployment_text`, when set, is served instead, as it is. With
+    `next_worker` the service worker is served as a next build's would be
+    (the same files under another version)."""
 
     KEY = "K3Y"
     TARGET = "/collect?key=" + KEY
@@ -126,6 +130,7 @@ class Collector:
         self.accepting = False
         self.accept_from_next_page = False
         self.deployment_text = None
+        self.next_worker = False
 
     def promo_link(self, host):
         # localhost rather than 127.0.0.1: another origin, as a real link is.
@@ -163,6 +168,12 @@ class Collector:
                 path = self.path.split("?")[0]
                 if path == Collector.PROMO_PAGE:
                     return self.answer(b"<!doctype html><title>promo</title>", "text/html")
+                if path == "/" + WORKER and collector.next_worker:
+                    with open(self.translate_path(self.path), encoding="utf-8") as f:
+                        text = f.read()
+                    version = worker_version(text)
+                    text = text.replace(f'"{version}"', f'"{version}{NEXT}"', 1)
+                    return self.answer(text.encode(), "text/javascript")
                 if path != "/deployment.json":
                     return super().do_GET()
                 self.answer(collector.deployment(self.headers.get("Host", "127.0.0.1")), "application/json")
@@ -182,6 +193,21 @@ class Collector:
                 self.end_headers()
 
         return Handler
+
+
+WORKER = "polyanka-sw.js"
+NEXT = "-next"
+
+
+def worker_version(text):
+    return re.search(r'const VERSION = "([^"]+)";', text).group(1)
+
+
+def worker_files(folder):
+    with open(os.path.join(folder, WORKER), encoding="utf-8") as f:
+        text = f.read()
+    files = json.loads(re.search(r"const FILES = (\{.*?\n\});", text, re.S).group(1))
+    return worker_version(text), sorted(files)
 
 
 def start_server(folder, collector, isolation):
@@ -665,13 +691,25 @@ def open_game(browser, url, limit=START_LIMIT):
     raise Failure(f"the menu was never drawn (page log:\n  {browser.log_tail()})")
 
 
-def check_isolated_app(browser, report):
-    """Cross-origin isolated through the worker (the host sent no headers)
-    and installable."""
+CACHES = "caches.keys().then(names => names.sort())"
+
+
+def cached_files(browser, cache):
+    return sorted(browser.js(f"caches.open({json.dumps(cache)}).then(c => c.keys())"
+                             ".then(r => r.map(q => new URL(q.url).pathname.slice(1)))", awaited=True))
+
+
+def check_isolated_app(browser, folder):
+    """Cross-origin isolated through the worker (the host sent no headers),
+    the whole build kept under its version, and installable."""
     isolated, controlled = browser.js("[self.crossOriginIsolated, !!navigator.serviceWorker.controller]")
     if not isolated or not controlled:
         raise Failure(f"the page is not isolated by its service worker (isolated {isolated}, "
                       f"controlled {controlled})")
+    version, files = worker_files(folder)
+    kept = cached_files(browser, "polyanka-" + version)
+    if kept != files:
+        raise Failure(f"the service worker keeps {kept} for version {version}, not the build's {files}")
     errors = browser.page("Page.getInstallabilityErrors")["installabilityErrors"]
     if errors:
         raise Failure(f"Chromium finds the app not installable: {errors}")
@@ -950,6 +988,35 @@ def music_on(settings):
     return settings.get("music", {"value": 1}).get("value") == 1
 
 
+def check_next_build(browser, url, folder, collector):
+    """A next build is fetched in the background while a game runs, waits
+    beside the running one, and takes over at the next start."""
+    version, _ = worker_files(folder)
+    running, following = "polyanka-" + version, "polyanka-" + version + NEXT
+    collector.next_worker = True
+    browser.js("window.polyankaSamePage = true")
+    count = browser.js(FRAME_COUNT)
+    browser.js("navigator.serviceWorker.getRegistration().then(r => r.update()).then(() => true)", awaited=True)
+    waiting = browser.js("""navigator.serviceWorker.getRegistration().then(r => new Promise(done => {
+        const until = performance.now() + 60000;
+        const look = () => (r.waiting && r.waiting.state == 'installed') ? done(true)
+            : performance.now() > until ? done(false) : setTimeout(look, 50);
+        look(); }))""", awaited=True, limit=65)
+    if not waiting:
+        raise Failure("a next build was never installed beside the running one")
+    caches = browser.js(CACHES, awaited=True)
+    same = browser.js("window.polyankaSamePage === true")
+    if running not in caches or following not in caches or not same:
+        raise Failure(f"while a game runs a next build must wait beside it (caches {caches}, same page {same})")
+    browser.wait_for(f"{FRAME_COUNT} > {count + 30}", "the game stopped while a next build was installed")
+    open_game(browser, url)
+    caches = browser.js(CACHES, awaited=True)
+    if running in caches or following not in caches:
+        raise Failure(f"at the next start the next build did not take over (caches {caches})")
+    print(f"ok: a next build was kept in the background while the game ran and took over at the next start "
+          f"({following})", flush=True)
+
+
 def check_music_kept(browser, url, out):
     open_game(browser, url)
     frames(browser, SPLASH_FRAMES)  # the splash of a new run takes every tap
@@ -1016,7 +1083,7 @@ def run(folder, out):
         report["first_menu_frame"] = {"plain host, first visit (the worker keeps the build, one reload)":
                                       round(seconds, 2),
                                       "in the page, ms after the navigation": browser.js("Module.polyankaFirstFrameAt")}
-        check_isolated_app(browser, report)
+        check_isolated_app(browser, folder)
         menu = browser.screenshot(os.path.join(out, "menu-phone.png"))
         if distinct_colours(menu) < 20:
             raise Failure("the menu screenshot is nearly one colour: nothing was drawn")
@@ -1055,6 +1122,7 @@ def run(folder, out):
         check_canvas(browser, report)
         play_from_menu(browser, "Colors", out, report)
         report["memory"]["after the desktop"] = memory(browser)
+        check_next_build(browser, url, folder, collector)
         collector.accept_from_next_page = True
         check_music_kept(browser, url, out)
         open_timer_window(browser, out)
