@@ -93,6 +93,7 @@ function(polyanka_web_executable)
     -lidbfs.js)
   set_property(TARGET polyanka APPEND PROPERTY LINK_DEPENDS ${shell} ${PROJECT_SOURCE_DIR}/app/web/sdl_support.js)
   set(page_files
+    ${PROJECT_SOURCE_DIR}/app/web/index.html
     ${PROJECT_SOURCE_DIR}/app/web/polyanka.webmanifest
     ${PROJECT_SOURCE_DIR}/app/web/turn_device.svg
     ${PROJECT_SOURCE_DIR}/app/web/service_worker.js

@@ -658,7 +658,7 @@ def memory(browser):
 def sizes(folder):
     report = {}
     names = ["polyanka.html", "polyanka.js", "polyanka.worker.js", "polyanka.wasm", "polyanka.data",
-             "polyanka-sw.js", "polyanka.webmanifest", "turn_device.svg", "icons/192.png", "icons/512.png",
+             "polyanka-sw.js", "index.html", "polyanka.webmanifest", "turn_device.svg", "icons/192.png", "icons/512.png",
              "icons/maskable-192.png", "icons/maskable-512.png"]
     for name in names:
         with open(os.path.join(folder, name), "rb") as f:

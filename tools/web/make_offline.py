@@ -21,6 +21,7 @@ import sys
 BUILD_FILES = ["polyanka.html", "polyanka.js", "polyanka.worker.js", "polyanka.wasm", "polyanka.data"]
 # Page files from the repository: (source, name in the build folder).
 PAGE_FILES = [
+    ("app/web/index.html", "index.html"),
     ("app/web/polyanka.webmanifest", "polyanka.webmanifest"),
     ("app/web/turn_device.svg", "turn_device.svg"),
     ("assets/icons/png/192.png", "icons/192.png"),
