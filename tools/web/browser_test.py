@@ -123,6 +123,7 @@ class Collector:
     KEY = "K3Y"
     TARGET = "/collect?key=" + KEY
     PROMO_PAGE = "/promo-page"
+    STORE_PAGE = "/store-page"
 
     def __init__(self):
         self._lock = threading.Lock()
@@ -132,9 +133,10 @@ class Collector:
         self.deployment_text = None
         self.next_worker = False
 
-    def promo_link(self, host):
+    @staticmethod
+    def link(host, page):
         # localhost rather than 127.0.0.1: another origin, as a real link is.
-        return f"http://localhost:{host.rsplit(':', 1)[-1]}{self.PROMO_PAGE}"
+        return f"http://localhost:{host.rsplit(':', 1)[-1]}{page}"
 
     def deployment(self, host):
         with self._lock:
@@ -144,7 +146,8 @@ class Collector:
                 self.accepting, self.accept_from_next_page = True, False
         return json.dumps({"analytics_api_key": self.KEY,
                            "analytics_base_uri": f"http://{host}/collect?key={{API_KEY}}",
-                           "promo_link": self.promo_link(host)}).encode()
+                           "promo_link": self.link(host, self.PROMO_PAGE),
+                           "store_web_page": self.link(host, self.STORE_PAGE)}).encode()
 
     def take(self, target, content_type, body):
         try:
@@ -166,8 +169,8 @@ class Collector:
         class Handler(serve.Handler):
             def do_GET(self):
                 path = self.path.split("?")[0]
-                if path == Collector.PROMO_PAGE:
-                    return self.answer(b"<!doctype html><title>promo</title>", "text/html")
+                if path in (Collector.PROMO_PAGE, Collector.STORE_PAGE):
+                    return self.answer(b"<!doctype html><title>elsewhere</title>", "text/html")
                 if path == "/" + WORKER and collector.next_worker:
                     with open(self.translate_path(self.path), encoding="utf-8") as f:
                         text = f.read()
@@ -792,14 +795,12 @@ def sound_state(browser):
     return browser.js("(Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state : 'none'")
 
 
-def check_link_opens(browser, collector, url):
-    """The promotional link asks the parent gate; a tap on the sum's answer
-    opens the link in a new tab, inside that tap."""
-    host = url.split("/")[2]
-    link = collector.promo_link(host)
-    tap(browser, *press_point(browser, PROMO))
+def check_link_opens(browser, link, what, ask):
+    """`ask` (the taps on a way out) opens the parent gate; a tap on the sum's
+    answer opens `link` in a new tab, inside that tap."""
+    ask()
     task = browser.wait_for(f"{ccall('polyanka_text', 'string', ['string'], [GATE + 'Task'])}",
-                            "the promotional button opened no parent gate")
+                            f"{what} opened no parent gate")
     a, b = (int(v) for v in task.replace("= ?", "").split("+"))
     answer = next((f"{GATE}Answer{i}" for i in range(1, 5) if text_of(browser, f"{GATE}Answer{i}/Label") == str(a + b)),
                   None)
@@ -825,7 +826,34 @@ def check_link_opens(browser, collector, url):
     browser.wait_for("document.visibilityState == 'visible'", "the game's tab did not come back")
     if shown(browser, GATE + "Task"):
         raise Failure("the parent gate stayed open after the link opened")
-    print(f"ok: the gate's right answer ({task} {a + b}) opened {link} in a new tab, in the same tap", flush=True)
+    how = "tap" if browser.shape.touch else "click"
+    print(f"ok: {what}: the gate's right answer ({task} {a + b}) opened {link} in a new tab, in the same {how}",
+          flush=True)
+
+
+def check_promo_link(browser, url):
+    link = Collector.link(url.split("/")[2], Collector.PROMO_PAGE)
+    check_link_opens(browser, link, "the promotional button",
+                     lambda: tap(browser, *press_point(browser, PROMO)))
+
+
+RATE_ROW = "Menu/RatePrompt/Root/Window/Panel/RatingRow/"
+
+
+def check_store_link(browser, url):
+    """Five stars and «Оценить» on the rating prompt: past the gate, the store
+    (a store app's address here) opens as the deployment's web page of it."""
+    link = Collector.link(url.split("/")[2], Collector.STORE_PAGE)
+
+    def rate():
+        tap(browser, *press_point(browser, RATE_ROW + "Slot5"))
+        frames(browser, 10)
+        tap(browser, *press_point(browser, RATE_ROW + "RateGreen"))
+
+    check_link_opens(browser, link, "five stars on the rating prompt", rate)
+    frames(browser, 10)
+    if shown(browser, RATE_CLOSE):
+        raise Failure("the rating prompt stayed after the store opened")
 
 
 def check_stops(browser, what, stop, go_on, out=None):
@@ -892,19 +920,53 @@ def check_hidden(browser):
     check_stops(browser, "hidden behind another tab", hide, show)
 
 
-def play_from_menu(browser, name, out, report, second_finger=False):
+class Rating:
+    """The menu asks for a rating on a visit from a game 90 s (wall clock)
+    after the first such visit, and only once it is given. The first time it
+    asks, a parent rates five stars, which opens the store page."""
+
+    DUE = 92.0
+
+    def __init__(self, url):
+        self.url = url
+        self.first_visit = None
+        self.rated = False
+
+    def seen_menu(self):
+        # The game records the first visit when its menu starts, a moment
+        # before this side sees the menu.
+        if self.first_visit is None:
+            self.first_visit = time.monotonic()
+
+    def wait_until_due(self):
+        """Waits until the next visit from a game will be asked for a rating."""
+        left = self.first_visit + self.DUE - time.monotonic()
+        if not self.rated and left > 0:
+            time.sleep(left)
+
+
+def back_to_menu(browser, rating, name=None):
     """Back to the menu from the won game (it goes back by itself a few
-    seconds after its win window), then the game behind the level button
-    `name` from its first task to its win, with its frame times."""
-    browser.wait_for(f"{ACTIVE_SCENE} == 0 && " + press_point_js(f"Menu/LevelButtons/{name}"),
-                     "the won game did not go back to the menu with its level buttons", PLAY_LIMIT)
+    seconds after its win window), past the rating prompt if it asks."""
+    ready = f"{ACTIVE_SCENE} == 0" + (" && " + press_point_js(f"Menu/LevelButtons/{name}") if name else "")
+    browser.wait_for(ready, "the won game did not go back to the menu with its level buttons", PLAY_LIMIT)
     # The level buttons come back in one after another.
     frames(browser, 60)
-    # A while after the first game the menu asks for a rating; a parent closes it.
     if shown(browser, RATE_CLOSE):
-        tap(browser, *press_point(browser, RATE_CLOSE))
+        if not rating.rated:
+            check_store_link(browser, rating.url)
+            rating.rated = True
+        else:
+            tap(browser, *press_point(browser, RATE_CLOSE))
+            print("ok: the rating prompt came up again and was closed", flush=True)
         frames(browser, 30)
-        print("ok: the rating prompt came up and was closed", flush=True)
+    rating.seen_menu()
+
+
+def play_from_menu(browser, name, out, report, rating, second_finger=False):
+    """Back to the menu from the won game, then the game behind the level
+    button `name` from its first task to its win, with its frame times."""
+    back_to_menu(browser, rating, name)
     play_game(browser, name, out, report, second_finger)
 
 
@@ -1099,7 +1161,7 @@ def run(folder, out):
         check_page_gestures(browser)
         accept_consent(browser)
         check_canvas(browser, report)  # now with the menu's corner buttons
-        check_link_opens(browser, collector, url)
+        check_promo_link(browser, url)
         check_upright(browser, out)
         check_hidden(browser)
         report["frames"]["upright"] = "the game is paused: no frames"
@@ -1112,16 +1174,16 @@ def run(folder, out):
         report["memory"] = {"after the phone": memory(browser)}
 
         # ---- a tablet
+        rating = Rating(url)
         browser.set_shape(TABLET)
         check_canvas(browser, report)
-        play_from_menu(browser, "Food", out, report, second_finger=True)
+        play_from_menu(browser, "Food", out, report, rating, second_finger=True)
         report["memory"]["after the tablet"] = memory(browser)
 
         # ---- a desktop window and a mouse
         browser.set_shape(DESKTOP)
+        back_to_menu(browser, rating)
         check_canvas(browser, report)
-        play_from_menu(browser, "Colors", out, report)
-        report["memory"]["after the desktop"] = memory(browser)
         check_next_build(browser, url, folder, collector)
         collector.accept_from_next_page = True
         check_music_kept(browser, url, out)
@@ -1132,6 +1194,12 @@ def run(folder, out):
                    lambda: any(e.get("dp_event_id") == started.get("dp_event_id") for e in collector.events(True)))
         print(f"ok: the event refused before the reload was accepted after it "
               f"({len(collector.events(True))} events accepted)", flush=True)
+        rating.wait_until_due()
+        play_game(browser, "Colors", out, report)
+        report["memory"]["after the desktop"] = memory(browser)
+        back_to_menu(browser, rating)
+        if not rating.rated:
+            raise Failure("the menu never asked for a rating")
 
         # ---- no network: the server is gone, the page starts from the worker's cache
         stop_server(plain)
@@ -1139,7 +1207,7 @@ def run(folder, out):
         report["first_menu_frame"]["offline, from the worker's cache"] = round(seconds, 2)
         if not browser.js("self.crossOriginIsolated && !!navigator.serviceWorker.controller"):
             raise Failure("offline, the page did not come from its service worker")
-        play_from_menu(browser, "Colors", out, report)
+        play_from_menu(browser, "Colors", out, report, rating)
         print("ok: offline, the game started from the service worker's cache and was played", flush=True)
 
         check_refused_deployments(browser, folder, out, report)
