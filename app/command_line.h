@@ -33,10 +33,19 @@ struct CommandLine {
     // Rasterise a picture to PNG at a square size and exit (the icon sizes).
     std::string renderPicture, renderPictureOut;
     int renderPictureSize = 0;
-    std::string error;  // set when the arguments cannot be used
+    std::string error;  // set when the arguments cannot be used: one line, no program name
 };
 
+// GNU conventions: a value after "=" or as the next argument, a long option
+// shortened to any unambiguous beginning, --help and --version acted on as
+// soon as they are met. Parsing stops at the first error.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
-const char* UsageText();
+// --help: the player's options, then those for testing and tools under their
+// own heading, then where to report a problem.
+std::string UsageText();
+// --version: the version, the copyright and the licence.
+std::string VersionText();
+// What a wrong command line prints: the error and where to read more.
+std::string UsageErrorText(const std::string& error);
 
 }  // namespace app
