@@ -963,14 +963,14 @@ def back_to_menu(browser, rating, name=None):
     rating.seen_menu()
 
 
-def play_from_menu(browser, name, out, report, rating, second_finger=False):
+def play_from_menu(browser, name, out, report, rating, second_finger=False, when=""):
     """Back to the menu from the won game, then the game behind the level
     button `name` from its first task to its win, with its frame times."""
     back_to_menu(browser, rating, name)
-    play_game(browser, name, out, report, second_finger)
+    play_game(browser, name, out, report, second_finger, when)
 
 
-def play_game(browser, name, out, report, second_finger=False):
+def play_game(browser, name, out, report, second_finger=False, when=""):
     tap(browser, *press_point(browser, f"Menu/LevelButtons/{name}"))
     try:
         scene = browser.wait_for(f"{ACTIVE_SCENE} > 0 && {ACTIVE_SCENE}", f"a tap on {name} opened no game scene")
@@ -983,7 +983,7 @@ def play_game(browser, name, out, report, second_finger=False):
     figures = frame_figures(browser)
     shape = browser.shape
     browser.screenshot(os.path.join(out, f"win-{name}-{shape.name.replace(' ', '-')}.png"))
-    report.setdefault("games", {})[f"{name} ({shape})"] = {"moves": moves, **figures}
+    report.setdefault("games", {})[f"{name} ({shape}{when})"] = {"moves": moves, **figures}
     how = "finger" if shape.touch else "mouse"
     print(f"ok: {shape}: {name} (scene {scene}) was played to its win by {how} with {moves} moves "
           f"in {time.monotonic() - started:.0f} s; frames {figures}", flush=True)
@@ -1207,7 +1207,7 @@ def run(folder, out):
         report["first_menu_frame"]["offline, from the worker's cache"] = round(seconds, 2)
         if not browser.js("self.crossOriginIsolated && !!navigator.serviceWorker.controller"):
             raise Failure("offline, the page did not come from its service worker")
-        play_from_menu(browser, "Colors", out, report, rating)
+        play_from_menu(browser, "Colors", out, report, rating, when=", offline")
         print("ok: offline, the game started from the service worker's cache and was played", flush=True)
 
         check_refused_deployments(browser, folder, out, report)
