@@ -10,6 +10,8 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
+import screen_shapes
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 PICTURES = os.path.join(ASSETS, "pictures")
@@ -122,8 +124,32 @@ def check_room(layout):
     return problems
 
 
-def main():
+def check_drag_scenes():
+    """Every shape board and dish on every screen shape: pieces, holes, hops, pours and the cast
+    wholly on screen and clear of the corner buttons and of each other, every drop box covering
+    its target."""
     problems = []
+    for game in ("forms", "cooking"):
+        for folder, _, files in sorted(os.walk(os.path.join(PICTURES, game))):
+            if "layout.json" not in files:
+                continue
+            where = os.path.relpath(folder, PICTURES)
+            with open(os.path.join(folder, "layout.json"), encoding="utf-8") as f:
+                layout = json.load(f)
+            problems += check_file_ref(layout["picture"], where, layout["size"])
+            for entry in layout.get("shapes", []) + layout.get("ingredients", []):
+                if "sprite" in entry:
+                    problems += check_file_ref(entry["sprite"], f"{where} {entry['name']}", entry["size"])
+                else:
+                    problems += check_file_ref(entry["skeleton"], f"{where} {entry['name']}")
+            problems += [f"{where}: {p}" for p in screen_shapes.problems(screen_shapes.drag_scene_things(layout))]
+            problems += [f"{where}: {p}" for p in screen_shapes.drop_box_problems(layout)]
+            problems += [f"{where}: {p}" for p in sorted(set(screen_shapes.cast_problems(layout)))]
+    return problems
+
+
+def main():
+    problems = check_drag_scenes()
     count = 0
     for folder, _, files in os.walk(PICTURES):
         for name in sorted(files):

@@ -12,7 +12,10 @@ sys.path.insert(0, HERE)
 import colors_art  # noqa: E402
 import cooking_art  # noqa: E402
 import forms_art  # noqa: E402
+import forms_puzzle_art  # noqa: E402
+import forms_train_art  # noqa: E402
 import food_art  # noqa: E402
+import fruit_salad_art  # noqa: E402
 import layouts  # noqa: E402
 import memory_art  # noqa: E402
 import menu_art  # noqa: E402
@@ -21,10 +24,15 @@ import parental_art  # noqa: E402
 import menu_panels_art  # noqa: E402
 import room_art  # noqa: E402
 import sizes_art  # noqa: E402
+import soup_art  # noqa: E402
 import sorting_art  # noqa: E402
 import search_art  # noqa: E402
 import ui_art  # noqa: E402
 import win_art  # noqa: E402
+
+# The scenes of a game beyond its first, each in a folder of its own with its layout file.
+SCENES = [("forms/train", forms_train_art.build), ("forms/animal_puzzle", forms_puzzle_art.build),
+          ("cooking/soup", soup_art.build), ("cooking/fruit_salad", fruit_salad_art.build)]
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 PICTURES = os.path.join(ROOT, "assets", "pictures")
@@ -66,6 +74,11 @@ def main():
         written += [write_picture(p) for p in game_pictures]
         written += [write_text(name, text) for extra in files for name, text in extra.items()]
         written.append(write_text(f"{game}/layout.json", layouts.to_json(layout)))
+    for folder, build in SCENES:
+        scene_pictures, layout, *files = build()
+        written += [write_picture(p) for p in scene_pictures]
+        written += [write_text(name, text) for extra in files for name, text in extra.items()]
+        written.append(write_text(f"{folder}/layout.json", layouts.to_json(layout)))
     written += memory_art.write_all(write_text, write_picture)
     written += search_art.write_all(write_text, write_picture)
     written.append(write_text("food/layout.json", layouts.to_json(food_art.layout())))

@@ -2,11 +2,14 @@
 
 import layouts
 import menu_art
+import parental_art
+import screen_shapes
 import menu_buttons
 import room_art
 import ui_art
 import win_art
 from preview import compose, contact_sheet
+from svgkit import Picture, rect
 
 
 def screen(x, y):
@@ -78,6 +81,83 @@ def win_screen():
     return compose("win_screen", 1920, 1080, placements)
 
 
+def layout_point(p):
+    return screen(p[0], p[1])
+
+
+class Loaded:
+    """A picture of the game by its asset path, for placing a layout's pieces."""
+
+    def __init__(self, pictures):
+        self._by_path = {f"pictures/{pic.Name}.svg": pic for pic in pictures}
+
+    def __call__(self, asset):
+        return self._by_path[asset]
+
+
+def drag_scene_placements(pictures, layout, placed):
+    """A shape board or a dish as the game lays it out. placed: False shows the first set waiting
+    on its spots, True every piece where a right drop leaves it (the dish's front over what fell in)."""
+    find = Loaded(pictures)
+    out = [(find(layout["picture"]), 960, 540, 1, 0)]
+    spots = layout["spots"]
+    if "shapes" in layout:
+        shown = set()
+        for shape in layout["shapes"]:
+            pic = find(shape["sprite"])
+            if placed:
+                out.append((pic, *layout_point(shape["hole"]), 1, 0))
+            elif shape["spot"] not in shown:
+                shown.add(shape["spot"])
+                out.append((pic, *layout_point(spots[shape["spot"]]), 1, 0))
+        return out
+    bowl = layout["bowl"]
+    shown = set()
+    for item in layout["ingredients"]:
+        if "sprite" in item:
+            pic = find(item["sprite"])
+        else:      # a cracking thing shows its whole shell at rest
+            pic = find(item["skeleton"].replace(".json", "_whole.svg"))
+        if placed and item["kind"] == "hop":
+            out.append((pic, *layout_point(layout["targets"][item["spot"]]), 1, 0))
+        elif not placed and item["spot"] not in shown:
+            shown.add(item["spot"])
+            out.append((pic, *layout_point(spots[item["spot"]]), 1, 0))
+    out.append((find(bowl["front"]), *layout_point(bowl["frontAt"]), 1, 0))
+    return out
+
+
+def cast_marks(layout):
+    """Where the scene's figures stand, as translucent boxes (the figures are skeletons the sheets do not draw)."""
+    out = []
+    for who, (x0, y0, x1, y1) in screen_shapes.cast_things(layout):
+        mark = Picture(f"mark_{who}", x1 - x0, y1 - y0)
+        mark.add(rect(0, 0, x1 - x0, y1 - y0, 30, "#7A5CC8", "#4A2E88", 4, fill_opacity=0.35))
+        out.append((mark, (x0 + x1) / 2, (y0 + y1) / 2, 1, 0))
+    return out
+
+
+def on_screens(name, placements):
+    """The composed picture cut to each screen shape, with the corner buttons where the game puts them."""
+    sheets = []
+    back, timer = ui_art.back_button(), parental_art.timer_button()
+    for shape, width, height in screen_shapes.SHAPES:
+        left, top, right, bottom = screen_shapes.visible(width, height)
+        buttons = screen_shapes.corner_buttons(width, height)
+        moved = [(pic, x - left, y - top, s, a) for pic, x, y, s, a in placements]
+        for pic, box in ((back, buttons["back button"]), (timer, buttons["timer button"])):
+            moved.append((pic, (box[0] + box[2]) / 2 - left, (box[1] + box[3]) / 2 - top,
+                          (box[2] - box[0]) / pic.Width, 0))
+        tag = shape.replace(":", "x").replace(".", "_")
+        sheets.append(compose(f"{name}_{tag}", right - left, bottom - top, moved))
+    return sheets
+
+
+def drag_scene_previews(name, pictures, layout):
+    return (on_screens(f"{name}_start", drag_scene_placements(pictures, layout, False) + cast_marks(layout))
+            + on_screens(f"{name}_done", drag_scene_placements(pictures, layout, True)))
+
+
 def all_previews():
     buttons = [build() for build in menu_buttons.BUTTONS]
     room = room_art.build_room()
@@ -91,4 +171,16 @@ def all_previews():
         menu_screen(buttons, 0), menu_screen(buttons, 1),
         room_screen(room, 0), room_screen(room, 6), room_screen(room, len(room.Objects)),
         win_screen(),
-    ]
+    ] + drag_scenes()
+
+
+def drag_scenes():
+    """Every shape board and dish at every screen shape, at its start and with all pieces in."""
+    import cooking_art
+    import forms_art
+    import make_all
+    out = []
+    for folder, build in [("forms", forms_art.build), ("cooking", cooking_art.build)] + make_all.SCENES:
+        pictures, layout, *_ = build()
+        out += drag_scene_previews(folder.replace("/", "_"), pictures, layout)
+    return out
