@@ -101,7 +101,9 @@ function(polyanka_web_executable)
     ${POLYANKA_ASSETS_DIR}/icons/png/512.png
     ${POLYANKA_ASSETS_DIR}/icons/png/maskable-192.png
     ${POLYANKA_ASSETS_DIR}/icons/png/maskable-512.png)
-  set_property(TARGET polyanka APPEND PROPERTY LINK_DEPENDS ${page_files})
+  # The assets are packed at link time: a changed picture or sound links again.
+  file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${POLYANKA_ASSETS_DIR}/*)
+  set_property(TARGET polyanka APPEND PROPERTY LINK_DEPENDS ${page_files} ${asset_files})
   add_custom_command(TARGET polyanka POST_BUILD
     COMMAND ${POLYANKA_PYTHON} ${PROJECT_SOURCE_DIR}/tools/web/make_offline.py
             --source ${PROJECT_SOURCE_DIR} --out ${CMAKE_BINARY_DIR} --version ${PROJECT_VERSION}
