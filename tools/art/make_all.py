@@ -10,10 +10,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import colors_art  # noqa: E402
+import farmyard_art  # noqa: E402
 import cooking_art  # noqa: E402
 import forms_art  # noqa: E402
 import forms_puzzle_art  # noqa: E402
 import forms_train_art  # noqa: E402
+import hallway_art  # noqa: E402
 import food_art  # noqa: E402
 import fruit_salad_art  # noqa: E402
 import layouts  # noqa: E402
@@ -21,6 +23,8 @@ import memory_art  # noqa: E402
 import menu_art  # noqa: E402
 import menu_buttons  # noqa: E402
 import parental_art  # noqa: E402
+import party_art  # noqa: E402
+import playroom_art  # noqa: E402
 import menu_panels_art  # noqa: E402
 import room_art  # noqa: E402
 import sizes_art  # noqa: E402
@@ -33,6 +37,7 @@ import win_art  # noqa: E402
 # The scenes of a game beyond its first, each in a folder of its own with its layout file.
 SCENES = [("forms/train", forms_train_art.build), ("forms/animal_puzzle", forms_puzzle_art.build),
           ("cooking/soup", soup_art.build), ("cooking/fruit_salad", fruit_salad_art.build)]
+SCENES += [(module.FOLDER, module.build) for module in (farmyard_art, party_art, playroom_art, hallway_art)]
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 PICTURES = os.path.join(ROOT, "assets", "pictures")

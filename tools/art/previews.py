@@ -81,6 +81,18 @@ def win_screen():
     return compose("win_screen", 1920, 1080, placements)
 
 
+def scene_previews(folder, pictures, layout):
+    """A further Food or Sorting scene as the game lays it out, with the screen shapes' frames."""
+    import scene_sheets
+    name = folder.replace("/", "_")
+    if folder.startswith("food/"):
+        return [scene_sheets.food_sheet(f"{name}_screen", layout, pictures),
+                scene_sheets.contact(f"{name}_foods", pictures[1:])]
+    return [scene_sheets.sorting_sheet(f"{name}_shut", layout, pictures, held=False),
+            scene_sheets.sorting_sheet(f"{name}_held", layout, pictures, held=True),
+            scene_sheets.contact(f"{name}_things", [p for p in pictures if p.Width <= 400])]
+
+
 def layout_point(p):
     return screen(p[0], p[1])
 
@@ -175,12 +187,16 @@ def all_previews():
 
 
 def drag_scenes():
-    """Every shape board and dish at every screen shape, at its start and with all pieces in."""
+    """Every shape board and dish at every screen shape, at its start and with all pieces in; the
+    further Food and Sorting scenes with the frames of the screen shapes drawn over."""
     import cooking_art
     import forms_art
     import make_all
     out = []
     for folder, build in [("forms", forms_art.build), ("cooking", cooking_art.build)] + make_all.SCENES:
         pictures, layout, *_ = build()
-        out += drag_scene_previews(folder.replace("/", "_"), pictures, layout)
+        if folder.split("/")[0] in ("food", "sorting"):
+            out += scene_previews(folder, pictures, layout)
+        else:
+            out += drag_scene_previews(folder.replace("/", "_"), pictures, layout)
     return out
