@@ -161,6 +161,10 @@ void AudioManager::PlayTrack() {
     if (!_device || _playlist.empty()) return;
     const auto& tracks = _playlists[_playlist];
     const auto& track = tracks[_track % tracks.size()];
+    // The track before comes round again only after the others: its decoded
+    // sound (megabytes of it) need not be kept meanwhile.
+    if (!_lastTrack.empty() && _lastTrack != track) _device->Forget(_lastTrack);
+    _lastTrack = track;
     _trackVoice = _device->Play(track, _playlistVolume, false);
     _trackEnds = Time::Now() + _device->ClipLength(track);
     _nextReady = false;

@@ -240,9 +240,21 @@ TEST(SdlAudioBudget, DecodedClipsStayWithinTheBudgetAndOnlyIdleOnesGo) {
     EXPECT_TRUE(device.IsPlaying(longVoice));
     EXPECT_EQ(device.CachedClipCount(), 1) << "only the one that plays";
     device.Stop(longVoice);
-    device.Play(dir.Path() / "c.wav", 0, false);
+    const int first = device.Play(dir.Path() / "c.wav", 0, false);
     ready();
     EXPECT_LE(device.CachedBytes(), 400u * 1000) << "the stopped clip goes once over the budget";
+    EXPECT_EQ(device.CachedClipCount(), 1);
+    // A clip let go of goes once nothing plays it, and is decoded again when wanted.
+    device.Stop(first);
+    const int c = device.Play(dir.Path() / "c.wav", 0, true);
+    device.Forget(dir.Path() / "c.wav");
+    EXPECT_EQ(device.CachedClipCount(), 1) << "still playing";
+    device.Stop(c);
+    device.Update();
+    EXPECT_EQ(device.CachedClipCount(), 0);
+    EXPECT_EQ(device.CachedBytes(), 0u);
+    device.Preload(dir.Path() / "c.wav");
+    ready();
     EXPECT_EQ(device.CachedClipCount(), 1);
 }
 

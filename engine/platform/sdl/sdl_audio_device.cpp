@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <system_error>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
 #endif
@@ -137,9 +140,13 @@ void SdlAudioDevice::StartReady() {
     std::vector<Decoded> done;
     {
         std::lock_guard lock(_mutex);
-        if (_decoded.empty()) return;
         done.swap(_decoded);
         for (const Decoded& d : done) _asked.erase(d.Clip);
+    }
+    if (done.empty()) {
+        // Nothing new; what was let go of may have stopped playing meanwhile.
+        if (!_forgotten.empty()) Evict();
+        return;
     }
     for (Decoded& d : done) {
         if (!d.Sound) {
@@ -188,21 +195,42 @@ bool SdlAudioDevice::Start(int ch, Mix_Chunk* chunk, bool loop, const std::strin
     return false;
 }
 
+bool SdlAudioDevice::InUse(const std::string& clip) const {
+    for (size_t ch = 0; ch < _channelClip.size(); ++ch)
+        if (_channelClip[ch] == clip && (_held[ch] || Mix_Playing(static_cast<int>(ch)))) return true;
+    return false;
+}
+
+void SdlAudioDevice::Free(std::map<std::string, Chunk>::iterator chunk) {
+    const size_t bytes = chunk->second.Sound->alen;
+    _chunkBytes -= bytes;
+    Mix_FreeChunk(chunk->second.Sound);
+    _chunks.erase(chunk);
+#ifdef __GLIBC__
+    // A track's worth of sound is freed inside the allocator's heap, which
+    // keeps it for itself: it goes back to the system.
+    if (bytes >= (size_t(1) << 20)) malloc_trim(0);
+#endif
+}
+
 void SdlAudioDevice::Evict() {
+    // Clips let go of, once nothing plays them.
+    std::erase_if(_forgotten, [this](const std::string& clip) {
+        auto it = _chunks.find(clip);
+        if (it == _chunks.end()) return true;
+        if (InUse(clip)) return false;
+        Free(it);
+        return true;
+    });
     while (_chunkBytes > _budget) {
         // The clip played least recently that no channel plays or waits for.
         auto oldest = _chunks.end();
-        for (auto it = _chunks.begin(); it != _chunks.end(); ++it) {
-            bool inUse = false;
-            for (size_t ch = 0; ch < _channelClip.size() && !inUse; ++ch)
-                inUse = _channelClip[ch] == it->first && (_held[ch] || Mix_Playing(static_cast<int>(ch)));
-            if (!inUse && (oldest == _chunks.end() || it->second.LastPlayed < oldest->second.LastPlayed))
+        for (auto it = _chunks.begin(); it != _chunks.end(); ++it)
+            if (!InUse(it->first) &&
+                (oldest == _chunks.end() || it->second.LastPlayed < oldest->second.LastPlayed))
                 oldest = it;
-        }
         if (oldest == _chunks.end()) return;
-        _chunkBytes -= oldest->second.Sound->alen;
-        Mix_FreeChunk(oldest->second.Sound);
-        _chunks.erase(oldest);
+        Free(oldest);
     }
 }
 
@@ -234,6 +262,7 @@ int SdlAudioDevice::Play(const std::filesystem::path& clip, float volume, bool l
     StartReady();
     const std::string key = clip.string();
     if (_failed.count(key)) return 0;
+    std::erase(_forgotten, key);  // wanted again after all
     Mix_Chunk* chunk = Ready(key);
     if (!chunk) {
         // A missing file is known at once; one that cannot be decoded, once tried.
@@ -301,9 +330,16 @@ double SdlAudioDevice::ClipLength(const std::filesystem::path& clip) {
     return _lengths[key] = ReadClipLength(clip).value_or(0);
 }
 
+void SdlAudioDevice::Forget(const std::filesystem::path& clip) {
+    if (!_open) return;
+    _forgotten.push_back(clip.string());
+    Evict();
+}
+
 void SdlAudioDevice::Preload(const std::filesystem::path& clip) {
     if (!_open) return;
     const std::string key = clip.string();
+    std::erase(_forgotten, key);
     if (_chunks.count(key) || _failed.count(key)) return;
     std::error_code ec;
     if (std::filesystem::is_regular_file(clip, ec)) Ask(key);

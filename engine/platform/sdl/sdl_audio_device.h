@@ -53,6 +53,7 @@ class SdlAudioDevice : public AudioDevice {
     void SetVolume(int voice, float volume) override;
     double ClipLength(const std::filesystem::path& clip) override;
     void Preload(const std::filesystem::path& clip) override;
+    void Forget(const std::filesystem::path& clip) override;
     void Update() override { StartReady(); }
 
     // Clips decoded and kept.
@@ -87,6 +88,8 @@ class SdlAudioDevice : public AudioDevice {
     bool Start(int channel, Mix_Chunk* chunk, bool loop, const std::string& clip);
     void Ask(const std::string& clip);
     void Evict();
+    bool InUse(const std::string& clip) const;
+    void Free(std::map<std::string, Chunk>::iterator chunk);
     // The channel the voice still owns, or -1.
     int ChannelOf(int voice) const;
     int FreeChannel();
@@ -100,6 +103,7 @@ class SdlAudioDevice : public AudioDevice {
     int _bytesPerSample = 2;
     size_t _budget;
     std::map<std::string, Chunk> _chunks;
+    std::vector<std::string> _forgotten;  // to be let go once nothing plays them
     size_t _chunkBytes = 0;
     uint64_t _plays = 0;
     std::map<std::string, bool> _failed;
