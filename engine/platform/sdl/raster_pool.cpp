@@ -154,7 +154,12 @@ void RasterPool::Work() {
     std::unique_lock lock(_mutex);
     for (;;) {
         _queued.wait(lock, [this] { return _stopping || !_queue.empty(); });
-        if (_stopping) return;
+        if (_stopping) {
+            // SDL keeps an error message per thread; one it did not start gives it back itself.
+            lock.unlock();
+            SDL_TLSCleanup();
+            return;
+        }
         auto [ticket, job] = std::move(_queue.front());
         _queue.pop_front();
         _busy.insert(ticket);

@@ -111,7 +111,13 @@ void SdlAudioDevice::Decode() {
     std::unique_lock lock(_mutex);
     for (;;) {
         _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
-        if (_stopping) return;
+        if (_stopping) {
+            // SDL keeps this thread's error message for it: a thread SDL did
+            // not start gives that back itself.
+            lock.unlock();
+            SDL_TLSCleanup();
+            return;
+        }
         std::string clip = std::move(_queue.front());
         _queue.pop_front();
         lock.unlock();
