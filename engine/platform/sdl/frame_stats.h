@@ -29,8 +29,9 @@ class FrameStats {
     void RecordRedrawn(double fraction) {
         if (Enabled()) _redrawn.push_back(fraction);
     }
-    // For a drawn frame whose changes were counted: the share of the screen
-    // drawn again and the share whose pixels came out different.
+    // For a drawn frame whose changes were counted (the window counts one
+    // frame in eight, none while a film plays): the share of the screen drawn
+    // again and the share whose pixels came out different.
     void RecordChanged(double redrawn, double changed) {
         if (!Enabled()) return;
         _countedRedrawn.push_back(redrawn);

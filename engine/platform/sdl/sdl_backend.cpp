@@ -541,8 +541,9 @@ void SdlBackend::Present() {
         return;
     }
     // Counting what changed costs a copy and a look at the parts drawn: one
-    // frame in kCountEvery tells enough.
-    const bool count = _stats.Enabled() && ++_frames % kCountEvery == 0;
+    // frame in kCountEvery tells enough. A film's frames, drawn whole as its
+    // pictures change, are left out: what is measured is the screens around it.
+    const bool count = _stats.Enabled() && !VideoPlayer::AnyPlaying() && ++_frames % kCountEvery == 0;
     _drawer->CountChangedPixels(count);
     const bool drawn = DrawFrame();
     const double drawing = FrameStats::Now() - start;
