@@ -74,6 +74,8 @@ class CharacterController : public engine::Component, public CharacterSignals {
     void TimerForShowCharacter();
     void ShowJumpChar();
     void InitializeCharacterOnSides();
+    // Stands a character at a side (0 left, 1 right) as the start does.
+    void PlaceAtSide(Character* character, int side);
     void DisablingPick() { _canPick = false; }
     void Win() { _isWin = true; }
 
@@ -92,7 +94,6 @@ class CharacterController : public engine::Component, public CharacterSignals {
     void PlayOnceThenIdle(Character* character, const std::string& once);
     void PlayJoy(Character* character, int times);
     Character* DrawJumpCharacter() const;
-    void PlaceAtSide(Character* character, int side);
 
     bool _canPick = true;
     bool _isWin = false;

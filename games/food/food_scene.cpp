@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/drop_area.h"
 #include "games/food/foods_controller.h"
 #include "kit/characters_kit.h"
 #include "kit/game_scene_kit.h"
@@ -89,7 +90,8 @@ void BuildFoodScene(engine::Scene&, const kit::LayoutNode& layout) {
     // seated by the game, so the layout's cast has no onlookers.
     CharacterController* characters = kit::AddCast(scene);
     // Which guest a wrong drop landed on: around its feet, up to its head.
-    characters->_bounds = ToWorld(layout.Vec2("guestReach", {150, 320}));
+    const Vec2 reach = ToWorld(layout.Vec2("guestReach", {150, 320}));
+    characters->_bounds = reach;
     controller->_characterController = characters;
 
     auto* bubbles = GameObject::Create("Bubbles", root)->AddComponent<BubbleController>();
@@ -112,6 +114,11 @@ void BuildFoodScene(engine::Scene&, const kit::LayoutNode& layout) {
 
         GameObject* place = GameObject::Create(typeName, places);
         place->GetTransform().SetPosition({guest.feet.x, guest.feet.y + guest.height * kMouthAt, kGivenZ});
+        // A food counts given anywhere on its guest, within the reach that
+        // tells which guest a wrong one went to.
+        kit::AddDropArea(place,
+                         {guest.feet.x - reach.x, guest.feet.y, 2 * reach.x, guest.height},
+                         controller->Bounds(), guest.character->GetGameObject());
         controller->_targetPositions.push_back(place);
         Vec2 slot = ToWorld(entry.Vec2("spot", {0, -405}));
         GameObject* start = GameObject::Create("Start" + std::to_string(guestIndex), root);

@@ -120,6 +120,11 @@ void SizesController::CheckScore() {
         ShowObj();
 }
 
+engine::GameObject* SizesController::GetTargetObject(SizesModel* model) {
+    const int j = model->Data.ParentNumber;
+    return j >= 0 && j < static_cast<int>(model->Places.size()) ? model->Places[j].Get() : nullptr;
+}
+
 engine::Vec3 SizesController::GetTargetPosition(SizesModel* model) {
     const int j = model->Data.ParentNumber;
     if (j < 0 || j >= static_cast<int>(model->Places.size()) || !model->Places[j]) {
