@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/rect.h"
 #include "kit/layout_file.h"
 #include "presentation/e_character_type.h"
 
@@ -85,6 +86,10 @@ struct MenuCharacter {
     // Laughs twice when tapped.
     bool NeedLongerTime = false;
 };
+
+// The world box (lowest corner, size) around a figure of the cast as it
+// stands now, every visible part of its skeleton in it: ears and tails too.
+engine::Rect FigureBounds(Character* character);
 
 // The menu's manager with its characters under `canvas`; each laughs and says
 // something when tapped.

@@ -24,6 +24,8 @@ constexpr int kBubbleOrder = 20;
 // Where on the guest a food goes: a little below the middle of its height.
 constexpr float kMouthAt = 0.45f;
 constexpr float kHeadAt = 0.85f;
+// How far a guest's idle movement takes its outline, as a share of its height.
+constexpr float kFigureSway = 0.06f;
 
 engine::SpriteRenderer* MakeSprite(GameObject* o, const std::string& picture, Vec2 size, int order = 0) {
     auto* sprite = o->AddComponent<engine::SpriteRenderer>();
@@ -116,8 +118,12 @@ void BuildFoodScene(engine::Scene&, const kit::LayoutNode& layout) {
         place->GetTransform().SetPosition({guest.feet.x, guest.feet.y + guest.height * kMouthAt, kGivenZ});
         // A food counts given anywhere on its guest, within the reach that
         // tells which guest a wrong one went to.
+        // The figure as it stands, with room for how it moves while it waits.
+        engine::Rect figure = kit::FigureBounds(guest.character);
+        const float sway = figure.H * kFigureSway;
+        figure = {figure.X - sway, figure.Y - sway, figure.W + 2 * sway, figure.H + 2 * sway};
         kit::AddDropArea(place,
-                         {guest.feet.x - reach.x, guest.feet.y, 2 * reach.x, guest.height},
+                         DropArea::Around({guest.feet.x - reach.x, guest.feet.y, 2 * reach.x, guest.height}, figure),
                          controller->Bounds(), guest.character->GetGameObject());
         controller->_targetPositions.push_back(place);
         Vec2 slot = ToWorld(entry.Vec2("spot", {0, -405}));

@@ -18,7 +18,7 @@ CUPBOARD = (1400, 535, 360, 600)
 TABLE_TOP = 800                    # the table's top edge
 TABLE_LEFT, TABLE_RIGHT = 730, 1190
 START_PLACES = [(885, TABLE_TOP - 92), (1040, TABLE_TOP - 92)]
-WAITING = (885, 1300)              # below the bottom edge, out of sight
+WAITING = (885, 1480)              # below the picture's bottom edge, out of sight on every screen
 FOOD_BOX = 150
 WIN_SCORE = 8
 IDLE_SECONDS = 6
@@ -39,24 +39,29 @@ TEA_GREEN = "#5DBB8A"
 # ------------------------------------------------------------------ kitchen
 
 def kitchen():
-    pic = Picture("sorting/kitchen", W, H)
-    paper = pic.linear([(0, "#FFF6E0"), (1, "#FDE9C8")], 0, 0, 0, FLOOR, user=True)
-    pic.add(rect(0, 0, W, FLOOR, 0, paper, None))
+    pic = layouts.scene_picture("sorting/kitchen")
+    left, top, right, bottom = layouts.SCENE_BOX
+    paper = pic.linear([(0, "#FFF6E0"), (1, "#FDE9C8")], 0, top, 0, FLOOR, user=True)
+    pic.add(rect(left, top, right - left, FLOOR - top, 0, paper, None))
     # a band of tiles behind the worktop height
     for row in range(3):
-        for col in range(25):
+        for col in range(-3, 29):
             x = col * 80 + (40 if row % 2 else 0) - 40
             y = 420 + row * 56
             pic.add(rect(x + 4, y + 4, 72, 48, 8, "#E6F4EC" if (row + col) % 2 else "#F4FBF6", "#C9DCCF", 3))
-    pic.add(rect(-10, 0, W + 20, 24, 0, "#F2C892", OUTLINE, 5))
-    floor = pic.linear([(0, "#F3C99A"), (1, "#E4AD72")], 0, FLOOR, 0, H, user=True)
-    pic.add(rect(0, FLOOR, W, H - FLOOR, 0, floor, None))
-    for i in range(13):
+    # the ceiling's edge at the top of the picture: a tall screen sees more of the wall below it
+    pic.add(rect(left - 10, top, right - left + 20, 24, 0, "#F2C892", OUTLINE, 5))
+    floor = pic.linear([(0, "#F3C99A"), (1, "#E4AD72")], 0, FLOOR, 0, bottom, user=True)
+    pic.add(rect(left, FLOOR, right - left, bottom - FLOOR, 0, floor, None))
+    # the boards fan out from the back wall down to the picture's bottom edge
+    for i in range(-2, 16):
         x0 = -200 + i * 180
-        pic.add(line(f"M{x0 + 90} {FLOOR} L{x0 - 60 + i * 10} {H}", 4, darken("#EDBB86", 0.12)))
-    for y in (820, 900, 1000):
-        pic.add(line(f"M0 {y} H{W}", 4, darken("#EDBB86", 0.12)))
-    pic.add(rect(-10, FLOOR - 14, W + 20, 28, 0, "#FFF6E8", OUTLINE, 5))
+        slope = (-150 + i * 10) / (H - FLOOR)
+        pic.add(line(f"M{x0 + 90} {FLOOR} L{x0 + 90 + slope * (bottom - FLOOR):.0f} {bottom}", 4,
+                     darken("#EDBB86", 0.12)))
+    for y in (820, 900, 1000, 1120, 1230):
+        pic.add(line(f"M{left} {y} H{right}", 4, darken("#EDBB86", 0.12)))
+    pic.add(rect(left - 10, FLOOR - 14, right - left + 20, 28, 0, "#FFF6E8", OUTLINE, 5))
     window(pic)
     table(pic)
     return pic
