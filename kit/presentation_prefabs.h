@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "presentation/e_character_type.h"
 
 class StarsController;
 class TutorController;
@@ -42,9 +43,10 @@ struct WinWindowSetup {
     int StarPickCount = 3;
     // 0 to 4 stars.
     int StarCount = 4;
-    // Two cheering figures from the cast, one shown per win, with the looping
-    // animation they play.
-    std::array<std::string, 2> Characters = {"characters/cow2/cow2.json", "characters/rabbit/rabbit.json"};
+    // Two cheering figures from the cast, one shown per win (another member
+    // of the cast when that one already stands in the scene), with the
+    // looping animation they play.
+    std::array<ECharacterType, 2> Characters = {ECharacterType::Cow2, ECharacterType::Rabbit};
     std::string CharacterAnimation = "Happy";
     // The picture of the burst particles ("pictures/win/dot.svg" also fits).
     std::string ParticleSprite = "pictures/win/sparkle.svg";
