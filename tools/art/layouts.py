@@ -27,6 +27,13 @@ GRID_CENTRE = [0, -85]
 TITLE = [0, 430]
 SOUND_TOGGLE = [-860, 460]
 MUSIC_TOGGLE = [-740, 460]
+# the menu's own cast beside the cards: (name, feet, height, laughs twice)
+MENU_CAST = [("Cow2", [-725, -500], 330, False), ("Pig", [725, -500], 320, True)]
+# the cards and the cast fit this width together: a narrower screen (4:3 shows 1440) shows them
+# smaller, all of them whole
+MENU_CONTENT = [1780, 1080]
+# the title keeps clear of the buttons in the top corners, which take this much at each side
+TITLE_MARGIN = 400
 
 
 def scene_picture(name):
@@ -112,8 +119,10 @@ def menu_layout(buttons):
             "positions": [from_card(x, y) for x, y in button.Positions],
         }
     return {"buttonSize": [BUTTON_SIZE, BUTTON_SIZE], "gridSpacing": GRID_SPACING, "gridCentre": GRID_CENTRE,
-            "buttons": entries, "title": {"pos": TITLE}, "soundToggle": {"pos": SOUND_TOGGLE},
-            "musicToggle": {"pos": MUSIC_TOGGLE}}
+            "buttons": entries, "title": {"pos": TITLE, "margin": TITLE_MARGIN}, "soundToggle": {"pos": SOUND_TOGGLE},
+            "musicToggle": {"pos": MUSIC_TOGGLE}, "content": MENU_CONTENT,
+            "characters": [{"type": name, "feet": feet, "height": height, "laughsTwice": twice}
+                           for name, feet, height, twice in MENU_CAST]}
 
 
 def check_targets(objects):
