@@ -1,9 +1,12 @@
 #include "scenes/menu_scene.h"
 
+#include <algorithm>
+
 #include "analytics/game/analityc_controller.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/input/box_collider2d.h"
 #include "engine/input/button.h"
 #include "engine/input/pointer_router.h"
 #include "engine/render/canvas_fit.h"
@@ -57,6 +60,9 @@ void MakeLevelButton(GameObject* parent, ButtonsController* controller, const st
     Vec2 at{menu.gridCentre.x + (layout.column - 1) * menu.gridSpacing.x,
             menu.gridCentre.y - (layout.row - 1) * menu.gridSpacing.y};
     GameObject* o = kit::MakeButton(parent, mode, layout.base, menu.buttonSize, at);
+    // A card answers inside its drawn edge, so that neighbouring cards never share a point.
+    o->GetComponent<engine::BoxCollider2D>()->Size = {std::min(menu.buttonSize.x, menu.gridSpacing.x),
+                                                      std::min(menu.buttonSize.y, menu.gridSpacing.y)};
     auto* button = o->AddComponent<LevelButton>();
     button->_controller = controller;
     button->Mode = *GameModeFromName(mode);
