@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/render/rect.h"
 #include "kit/layout_file.h"
+#include "presentation/character_controller.h"
 #include "presentation/e_character_type.h"
 
 class Character;
@@ -48,7 +49,7 @@ struct CharacterRoster {
     float VisitorHeight = 3.4f;
     std::array<float, 2> JumpInX{-5.5f, 5.5f};
     float JumpInY = -6.0f;
-    engine::Vec3 PeekPosition{-8.9f, -5.6f, -9};
+    engine::Vec3 PeekPosition{-8.9f, -5.6f, CharacterController::kJumpInZ};
     // Drawn over the game's things.
     int SortingOrder = 60;
 };
