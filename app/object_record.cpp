@@ -8,6 +8,8 @@
 #include "engine/input/collider2d.h"
 #include "engine/input/collider_queries.h"
 #include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/skeleton/skeleton_behaviour.h"
 #include "engine/render/draw_info.h"
 #include "engine/render/draw_list.h"
 
@@ -69,6 +71,18 @@ nlohmann::json ObjectRecord(const engine::GameObject& object) {
         // Measuring walks the object's drawables as a frame does; it changes nothing.
         if (auto box = engine::DrawList::ScreenBoundsOf(const_cast<engine::GameObject&>(object)))
             r["drawn"] = Box(*box);
+    }
+    if (auto* figure = object.GetComponent<engine::SkeletonBehaviour>()) {
+        // Where a pointing figure (the tutorial hand) points: its bone "tip".
+        if (auto tip = figure->BoneWorldPosition("tip")) {
+            const engine::Vec3 at{tip->x, tip->y, 0};
+            engine::Vec2 px{0, 0};
+            if (const engine::Canvas* canvas = engine::RootCanvasOf(object))
+                px = canvas->WorldToScreen(at);
+            else if (const engine::Camera* camera = engine::Camera::Main())
+                px = camera->WorldToScreen(at);
+            r["tip"] = {Round(px.x), Round(px.y)};
+        }
     }
     if (engine::HasCollider(object)) {
         bool enabled = false;

@@ -108,7 +108,15 @@ TutorModel* MakeTutorHandTemplate(GameObject* parent, const TutorHandSetup& setu
     figure->SortingOrder = setup.SortingOrder;
     figure->SetAlpha(0);
     auto* hand = o->AddComponent<TutorModel>();
-    hand->BoundsForObject = setup.BoundsForObject;
+    hand->BoundsForObject = setup.BoundsForObject.value_or(TutorHandSetup::kDefaultBounds);
+    if (!setup.BoundsForObject) {
+        // The fingertip is down and left of the hand's origin by the same
+        // amount either way: that amount brings it onto the pointed point.
+        if (auto tip = figure->Player().BonePosition("tip")) {
+            const float s = o->GetTransform().LocalScale().x;
+            hand->BoundsForObject = -(tip->x + tip->y) * 0.5f * s;
+        }
+    }
     return hand;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -23,8 +24,11 @@ struct TutorHandSetup {
     std::string Skeleton = "characters/hand/hand.json";
     // Height of the figure in world units.
     float Height = 1.8f;
-    // World units up and right from the pointed object to the hand's origin.
-    float BoundsForObject = 0.35f;
+    // World units up and right from the pointed point to the hand's origin;
+    // by default, where the skeleton's bone "tip" (the fingertip) puts it.
+    std::optional<float> BoundsForObject;
+    // Without a fingertip bone.
+    static constexpr float kDefaultBounds = 0.35f;
     // Drawn over the game's objects.
     int SortingOrder = 100;
 };

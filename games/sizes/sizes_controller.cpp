@@ -147,5 +147,7 @@ void SizesController::PointAtFirstUnplaced() {
     engine::GameObject* place =
         j >= 0 && j < static_cast<int>(t->Places.size()) ? t->Places[j].Get() : nullptr;
     TutorSignals::OnChangeTarget.Raise(t->GetGameObject());
-    TutorSignals::OnPlaySwipeTutor.Raise(place, true);
+    // The hand presses on the middle of the object's touch area (its pivot is
+    // at its foot) and lets go where the foot goes: no raise on either end.
+    TutorSignals::OnPlaySwipeTutor.Raise(place, false);
 }
