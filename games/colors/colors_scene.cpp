@@ -1,6 +1,7 @@
 #include "games/colors/colors_scene.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
@@ -66,8 +67,18 @@ void BuildColorsScene(engine::Scene&, const kit::LayoutNode& layout) {
 
     GameObject* baskets = GameObject::Create("Baskets", root);
     int index = 0;
-    for (const kit::LayoutNode& entry : layout.List("baskets"))
+    for (const kit::LayoutNode& entry : layout.List("baskets")) {
         controller->_targetPositions.push_back(MakeBasket(baskets, entry, index++, controller->Bounds()));
+        // Where its things rest side by side: by default, left, right and middle of the rim.
+        const float w = ToWorld(entry.Vec2("frontSize", {300, 120})).x;
+        std::vector<Vec2> rests = {{-0.22f * w, 0}, {0.22f * w, 0}, {0, 0.06f * w}};
+        if (entry.Has("rests")) {
+            rests.clear();
+            const kit::LayoutNode list = entry.Child("rests");
+            for (size_t i = 0; i < list.Size(); ++i) rests.push_back(ToWorld(list.Vec2At(i, {0, 0})));
+        }
+        controller->_restSpots.push_back(rests);
+    }
 
     // One spot on the rug per colour, its things' queue named after the
     // colour; the colours trade spots with every new set.

@@ -19,6 +19,8 @@ PUPIL = "#3A2620"
 # basket opening centres (screen pixels, y down) and where the things wait on the rug
 BASKETS = [("Red", 470, 430, RED), ("Yellow", 960, 400, YELLOW), ("Blue", 1450, 430, BLUE)]
 RIM_RX, RIM_RY = 150, 34
+# where the things in a basket rest in turn, from where they land: side by side in the opening
+RESTS = [[-72, -6], [72, -6], [0, 10]]
 SPOTS = [(600, 880), (960, 900), (1320, 880)]
 THING = 160  # pictures are drawn in a 160 px box
 # a thing counts when let go about over a basket's opening; three sets of one thing per colour;
@@ -237,7 +239,7 @@ def build():
         fx, fy = cx, cy - 40 + front.Height / 2
         baskets.append({"name": name, "target": centred(cx, cy - 24), "front": f"pictures/{front.Name}.svg",
                         "frontSize": [front.Width, front.Height],
-                        "frontOffset": [round(fx - cx), round((cy - 24) - fy)]})
+                        "frontOffset": [round(fx - cx), round((cy - 24) - fy)], "rests": RESTS})
     things = []
     for name, draw, basket in THINGS:
         pic = draw(f"colors/{name.lower()}")
