@@ -68,8 +68,12 @@ GameSceneSetup SetupFromLayout(const LayoutNode& layout, const GameRules& rules)
     setup.PictureName = layout.Text("pictureName", setup.PictureName);
     // The design screen's size unless the picture is drawn larger.
     setup.PictureSize = ToWorld(layout.Vec2("size", {1920, 1080}));
-    setup.WholeArea = ToWorld(layout.Vec2("view", setup.PictureSize * kDesignPixelsPerUnit));
-    setup.WholeAreaAt = ToWorld(layout.Vec2("viewAt", {0, 0}));
+    // Without a view the camera covers the picture: its sides or its top and
+    // bottom stay off a screen of another shape than the picture's.
+    if (layout.Has("view")) {
+        setup.WholeArea = ToWorld(layout.Vec2("view", setup.PictureSize * kDesignPixelsPerUnit));
+        setup.WholeAreaAt = ToWorld(layout.Vec2("viewAt", {0, 0}));
+    }
     setup.IdleSecondsBeforeHint = rules.FixedIdleSeconds
                                       ? *rules.FixedIdleSeconds
                                       : layout.Number("idleSecondsBeforeHint", kDefaultIdleSecondsBeforeHint);
@@ -99,8 +103,9 @@ GameScene MakeGameScene(const GameSceneSetup& setup) {
     auto* fit = scene.Root->AddComponent<CameraManager>();
     fit->_cameraBounds = picture;
     fit->_camera = {camera->GetComponent<engine::Camera>()};
-    const engine::Vec2 whole = setup.WholeArea == engine::Vec2::Zero() ? setup.PictureSize : setup.WholeArea;
-    fit->_wholeArea = {setup.WholeAreaAt.x - whole.x / 2, setup.WholeAreaAt.y - whole.y / 2, whole.x, whole.y};
+    const engine::Vec2 whole = setup.WholeArea;
+    if (whole.x > 0 && whole.y > 0)
+        fit->_wholeArea = {setup.WholeAreaAt.x - whole.x / 2, setup.WholeAreaAt.y - whole.y / 2, whole.x, whole.y};
 
     scene.Canvas = MakeCanvas("Game");
     scene.BackButton = MakeBackButton(scene.Canvas);

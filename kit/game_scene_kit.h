@@ -35,8 +35,9 @@ struct GameSceneSetup {
     // The part of the scene every screen shows whole, whatever its shape, and
     // where its middle is: the camera fits it exactly along its tighter side
     // and shows more of the picture along the other, so a picture drawn
-    // larger than this area reaches to the screen's edges. A zero size is the
-    // picture's own.
+    // larger than this area reaches to the screen's edges. A zero size: the
+    // camera covers the picture, whose sides or top and bottom a screen of
+    // another shape then leaves out.
     engine::Vec2 WholeArea{0, 0};
     engine::Vec2 WholeAreaAt{0, 0};
     // Seen only where the picture does not reach.
@@ -68,8 +69,8 @@ struct GameRules {
 constexpr float kDefaultIdleSecondsBeforeHint = 6;
 
 // The fixed pieces' setup from a scene's layout file: "picture",
-// "pictureName", "size", "view" (the part every screen shows whole, the
-// picture's size unless given), "viewAt" (its middle) and
+// "pictureName", "size", "view" (the part every screen shows whole; without
+// it the camera covers the picture), "viewAt" (its middle) and
 // "idleSecondsBeforeHint".
 GameSceneSetup SetupFromLayout(const LayoutNode& layout, const GameRules& rules);
 
