@@ -26,7 +26,7 @@ CHARACTER_HEIGHT = 260
 # The game places the drawn asker by its rule, in design pixels from the scene's
 # anchor (y up): the first stands 400 above it with the bubble 100 to the right;
 # the second stands 455 along and 500 up (the anchor is mirrored), leaning 20
-# degrees into the picture, with the bubble 100 lower. A scene picks the anchor,
+# degrees, with the bubble 100 lower. A scene picks the anchor,
 # the askers' heights and the bubble's rest so that both placements fit.
 FIRST_LIFT = (0, 400)
 FIRST_BUBBLE = (100, 0)
@@ -36,7 +36,7 @@ SECOND_BUBBLE = (0, -100)
 # a figure's width for its height, ears, tail and paws included
 FIGURE_WIDTH = {"Bear": 0.62, "Dog": 0.8, "Cat": 0.8, "Lisa": 0.9, "Pig": 0.75, "Cow1": 0.75, "MomCow": 0.8,
                 "DadBull": 0.85}
-BUBBLE_SIZE = (320, 270)
+BUBBLE_SIZE = (300, 250)
 # what every screen shape shows, less a margin, and the corner buttons (design pixels, y up)
 VIEW = (-705, -430, 705, 430)
 CORNERS = [(-720, 330, -510, 540), (500, 330, 720, 540)]
@@ -51,9 +51,9 @@ def asker_boxes(feet, names, heights):
     sx, sy = fx - FIRST_LIFT[0] + SECOND_AT[0], fy - FIRST_LIFT[1] + SECOND_AT[1]
     w1 = FIGURE_WIDTH[name1] * h1 / 2
     turn = math.radians(SECOND_TURN)
-    # leaning clockwise: the head goes right and a little down
-    top = (sx + h1 * math.sin(turn), sy + h1 * math.cos(turn))
-    second = (min(sx, top[0]) - w1, sy - 10, max(sx, top[0]) + w1 * 0.7, top[1] + 10)
+    # drawn leaning back toward the anchor's side: the head goes left and a little down
+    top = (sx - h1 * math.sin(turn), sy + h1 * math.cos(turn))
+    second = (top[0] - w1 * 0.8, sy - 10, sx + w1, top[1] + 10)
     return first, second
 
 
@@ -67,7 +67,7 @@ def bubble_boxes(rest, size=BUBBLE_SIZE):
     return out
 
 
-TOUCH = 30
+TOUCH = 36
 
 
 def overlaps(a, b, gap=0):
@@ -79,7 +79,7 @@ def inside_view(box):
             and not any(overlaps(box, c) for c in CORNERS))
 
 
-def asker_keys(feet, names, heights, rest, bubble_sprite, bubble_size=BUBBLE_SIZE, picture_offset=(0, 18)):
+def asker_keys(feet, names, heights, rest, bubble_sprite, bubble_size=BUBBLE_SIZE, picture_offset=(0, 20)):
     """The layout's anchor, askers and bubble for askers whose first one stands with its feet at `feet`
     and whose bubble rests at `rest` (both design pixels, y up; the game shifts the bubble per asker)."""
     fx, fy = feet
@@ -89,7 +89,7 @@ def asker_keys(feet, names, heights, rest, bubble_sprite, bubble_size=BUBBLE_SIZ
     return {
         "anchor": [fx - FIRST_LIFT[0], fy - FIRST_LIFT[1]],
         "askers": [{"name": n, "height": h} for n, h in zip(names, heights)],
-        "bubble": {"sprite": bubble_sprite, "size": list(bubble_size), "pictureBox": [170, 150],
+        "bubble": {"sprite": bubble_sprite, "size": list(bubble_size), "pictureBox": [160, 140],
                    "pictureOffset": list(picture_offset),
                    # hidden at the first asker's head, then out to where it rests shown
                    "points": [[round(x), round(y)] for x, y in points]},
@@ -136,8 +136,8 @@ TOYS = {
 # the first asker's feet (design pixels, y up), the askers and where the bubble rests
 ASKER_FEET = (-615, -425)
 ASKERS = ("Bear", "Dog")
-ASKER_HEIGHTS = (CHARACTER_HEIGHT, CHARACTER_HEIGHT)
-BUBBLE_REST = (-440, -10)
+ASKER_HEIGHTS = (CHARACTER_HEIGHT, 250)
+BUBBLE_REST = (-485, -20)
 
 
 def spots_clear_of(keep_out, xs, ys, seed, box=(70, 70)):
@@ -158,7 +158,7 @@ def spots_clear_of(keep_out, xs, ys, seed, box=(70, 70)):
 
 def hiding_spots():
     keep_out = list(asker_boxes(ASKER_FEET, ASKERS, ASKER_HEIGHTS)) + bubble_boxes(BUBBLE_REST)
-    return spots_clear_of(keep_out, range(1598, 300, -128), (480, 590, 700, 810, 900), 31, box=(62, 62))
+    return spots_clear_of(keep_out, range(1598, 300, -128), (475, 580, 685, 790, 895), 31, box=(62, 62))
 
 
 SPOTS = hiding_spots()
@@ -230,12 +230,16 @@ def front_picture():
     return pic
 
 
-def bubble_picture():
-    pic = Picture("search/bubble", 320, 270)
-    d = ("M60 20 H260 Q300 20 300 60 V170 Q300 210 260 210 H120 L60 262 L80 210 H60 Q20 210 20 170 V60 "
-         "Q20 20 60 20 Z")
-    pic.add(path(d, WHITE, OUTLINE, 6))
-    pic.add(path("M52 44 Q40 48 40 70", "none", SKY, 6, stroke_opacity=0.6))
+def bubble_picture(name="search/bubble", fill=WHITE, shine=SKY):
+    """The speech bubble, its tail in the middle of its bottom edge: the game shows it between its
+    two askers' places, one to each side below it."""
+    w, h = BUBBLE_SIZE
+    pic = Picture(name, w, h)
+    body = h - 46
+    d = (f"M56 18 H{w - 56} Q{w - 18} 18 {w - 18} 56 V{body - 38} Q{w - 18} {body} {w - 56} {body} "
+         f"H{w / 2 + 26} L{w / 2} {h - 6} L{w / 2 - 26} {body} H56 Q18 {body} 18 {body - 38} V56 Q18 18 56 18 Z")
+    pic.add(path(d, fill, OUTLINE, 6))
+    pic.add(path("M48 40 Q36 44 36 66", "none", shine, 6, stroke_opacity=0.6))
     return pic
 
 
