@@ -9,6 +9,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import beach_art  # noqa: E402
 import colors_art  # noqa: E402
 import cooking_art  # noqa: E402
 import forms_art  # noqa: E402
@@ -68,6 +69,7 @@ def main():
         written.append(write_text(f"{game}/layout.json", layouts.to_json(layout)))
     written += memory_art.write_all(write_text, write_picture)
     written += search_art.write_all(write_text, write_picture)
+    written += beach_art.write_all(write_text, write_picture)
     written.append(write_text("food/layout.json", layouts.to_json(food_art.layout())))
     print(f"{len(written)} files written under {PICTURES}")
 

@@ -140,19 +140,24 @@ ASKER_HEIGHTS = (CHARACTER_HEIGHT, 250)
 BUBBLE_REST = (-485, -20)
 
 
-def spots_clear_of(keep_out, xs, ys, seed, box=(70, 70)):
+def spots_clear_of(keep_out, xs, ys, seed, box=(70, 70), jitter=(14, 8)):
     """A loose grid of spots (SVG pixels), none shared, each wholly on every screen shape and clear
-    of the boxes in keep_out (design pixels, y up)."""
+    of the boxes in keep_out (design pixels, y up); odd rows sit half a step along."""
     rng = random.Random(seed)
     bw, bh = box
-    spots = []
-    for y in ys:
+    jx, jy = jitter
+    xs = list(xs)
+    half = abs(xs[1] - xs[0]) / 2 if len(xs) > 1 else 0
+    spots, areas = [], []
+    for row, y in enumerate(ys):
         for x in xs:
-            spot = (x + rng.randint(-14, 14), y + rng.randint(-8, 4))
+            spot = (x + rng.randint(-jx, jx) - (half if row % 2 and jx > 14 else 0), y + rng.randint(-jy, jy // 2))
             dx, dy = from_room(*spot)
             area = (dx - bw, dy - bh, dx + bw, dy + bh)
-            if inside_view(area) and not any(overlaps(area, k, 10) for k in keep_out):
+            if (inside_view(area) and not any(overlaps(area, k, 10) for k in keep_out)
+                    and not any(overlaps(area, a, -TOUCH) for a in areas)):
                 spots.append(spot)
+                areas.append(area)
     return spots
 
 
