@@ -121,9 +121,8 @@ def crab():
     return pic
 
 
-def duck():
-    pic = Picture("search/beach/duck", 150, 130)
-    yellow = "#FFD23F"
+def duck(name="search/beach/duck", yellow="#FFD23F"):
+    pic = Picture(name, 150, 130)
     pic.add(path("M12 74 Q10 122 70 124 Q132 124 138 80 Q124 92 104 84 Q88 64 60 70 Q32 76 12 74 Z", yellow))
     pic.add(path("M40 88 Q66 78 88 94 Q70 108 44 100 Z", darken(yellow, 0.1), OUTLINE, THIN))
     pic.add(circle(92, 46, 32, yellow))

@@ -22,6 +22,7 @@ import parental_art  # noqa: E402
 import menu_panels_art  # noqa: E402
 import room_art  # noqa: E402
 import sizes_art  # noqa: E402
+import sizes_bath_art  # noqa: E402
 import sorting_art  # noqa: E402
 import search_art  # noqa: E402
 import ui_art  # noqa: E402
@@ -62,7 +63,7 @@ def main():
     # the games that keep their pictures and layout in one module each
     for game, build in (("colors", colors_art.build), ("forms", forms_art.build),
                         ("cooking", cooking_art.build), ("sorting", sorting_art.build),
-                        ("sizes", sizes_art.build)):
+                        ("sizes", sizes_art.build), ("sizes/bath", sizes_bath_art.build)):
         game_pictures, layout, *files = build()
         written += [write_picture(p) for p in game_pictures]
         written += [write_text(name, text) for extra in files for name, text in extra.items()]
