@@ -18,9 +18,11 @@ WIN_SCORE = 20
 DROP_TOLERANCE = (60, 80)
 IDLE_SECONDS = 6
 PLACE_SPACING = 130
-# the rows' middles, design pixels from the middle, y up: two wall shelves, then the tub's rim
+HOP = 200
+# the rows' middles, design pixels from the middle, y up: two wall shelves, then the tub's rim;
+# low enough that a right drop's hop (200 up and back) stays on every screen shape
 COLUMNS = (-345, 345)
-ROWS = (150, -95)
+ROWS = (10, -190)
 # where a set's objects wait, on the bath mat; place i belongs to the i-th size
 SPOTS = [(0, -405), (390, -395), (-390, -395), (195, -410), (-195, -410)]
 # nobody stands at the sides; a visitor peeks in at the bottom right corner, clear of the mat
@@ -40,18 +42,18 @@ def bathroom():
     pic = Picture(NAME + "/bathroom", W, H)
     pic.add(rect(0, 0, W, H, 0, TILE, None))
     for x in range(0, W + 1, 96):
-        pic.add(line(f"M{x} 0 V760", 3, "#C3E2F1"))
-    for y in range(0, 761, 96):
+        pic.add(line(f"M{x} 0 V800", 3, "#C3E2F1"))
+    for y in range(0, 801, 96):
         pic.add(line(f"M0 {y} H{W}", 3, "#C3E2F1"))
     # a border of coloured tiles
     for i, x in enumerate(range(0, W, 96)):
         pic.add(rect(x + 4, 196, 88, 40, 6, (SKY, SUN_LIGHT, PINK, MEADOW_LIGHT)[i % 4], None, opacity=0.75))
     # the floor
     floor = pic.linear([(0, "#F3E3CF"), (1, "#E6CDAE")], 0, 760, 0, H, user=True)
-    pic.add(rect(0, 760, W, H - 760, 0, floor, None))
+    pic.add(rect(0, 800, W, H - 800, 0, floor, None))
     for x in range(-60, W, 160):
-        pic.add(line(f"M{x} 760 L{x - 80} {H}", 3, "#DCC1A0"))
-    pic.add(rect(-10, 748, W + 20, 20, 0, "#FFF6E8", OUTLINE, 5))
+        pic.add(line(f"M{x} 800 L{x - 80} {H}", 3, "#DCC1A0"))
+    pic.add(rect(-10, 788, W + 20, 20, 0, "#FFF6E8", OUTLINE, 5))
     # a round window with a little cloud, a towel on its hook
     pic.add(circle(960, 120, 82, "#BFE7FA", OUTLINE, 8))
     pic.add(path("M920 130 Q920 104 944 106 Q954 88 974 98 Q996 96 996 122 Q1000 138 980 138 H932 Q918 138 920 130 Z",
@@ -83,14 +85,14 @@ def tub(pic):
     _, rim = screen(0, ROWS[1])
     left, right = 200, 1720
     body = pic.linear([(0, TUB), (1, TUB_SHADE)], 0, rim, 0, rim + 260, user=True)
-    pic.add(path(f"M{left + 10} {rim + 20} H{right - 10} Q{right - 20} {rim + 230} {right - 160} {rim + 250} "
-                 f"H{left + 160} Q{left + 20} {rim + 230} {left + 10} {rim + 20} Z", body))
+    pic.add(path(f"M{left + 10} {rim + 20} H{right - 10} Q{right - 20} {rim + 190} {right - 160} {rim + 210} "
+                 f"H{left + 160} Q{left + 20} {rim + 190} {left + 10} {rim + 20} Z", body))
     pic.add(rect(left, rim, right - left, 26, 13, TUB, OUTLINE, 6))
     # foam spilling over the front, its feet, a tap on the wall
     for i, x in enumerate(range(left + 80, right - 60, 120)):
         pic.add(circle(x, rim + 44 + (i % 2) * 8, 16 + (i % 3) * 4, WHITE, "#A8D8EE", 3))
     for x in (left + 150, right - 150):
-        pic.add(path(f"M{x - 30} {rim + 246} H{x + 30} L{x + 20} {rim + 286} H{x - 20} Z", SUN, OUTLINE, 4))
+        pic.add(path(f"M{x - 30} {rim + 206} H{x + 30} L{x + 20} {rim + 240} H{x - 20} Z", SUN, OUTLINE, 4))
     pic.add(rect(left - 60, rim - 120, 30, 80, 10, "#B8C4D0", OUTLINE, 4))
     pic.add(path(f"M{left - 45} {rim - 100} H{left + 30} Q{left + 50} {rim - 100} {left + 50} {rim - 80} V{rim - 56}",
                  "none", OUTLINE, 18))
@@ -180,12 +182,13 @@ def build():
 
 def check(layout):
     """Every place and waiting spot wholly on every screen shape and clear of the corner buttons."""
-    view, corners = (-710, -440, 710, 440), [(-720, 330, -510, 540), (500, 330, 720, 540)]
+    view, corners = (-710, -440, 710, 440), [(-670, 365, -530, 540), (560, 380, 690, 540)]
     tallest = max(h for s in layout["sets"] for _, h in s["sizes"])
     widest = max(w for s in layout["sets"] for w, _ in s["sizes"])
     feet = [(hx + ox, hy + oy) for hx, hy in layout["holders"] for ox, oy in layout["placeOffsets"]]
     for x, y in feet + [tuple(p) for p in layout["spots"]]:
-        box = (x - widest / 2, y - 14, x + widest / 2, y + tallest)
+        # a placed object hops 200 up on its right drop
+        box = (x - widest / 2, y - 14, x + widest / 2, y + tallest + (HOP if (x, y) in feet else 0))
         inside = view[0] <= box[0] and box[2] <= view[2] and view[1] <= box[1] and box[3] <= view[3]
         covered = any(box[0] < c[2] and c[0] < box[2] and box[1] < c[3] and c[1] < box[3] for c in corners)
         if not inside or covered:
