@@ -25,7 +25,9 @@ COLUMNS = (-345, 345)
 ROWS = (10, -190)
 # where a set's objects wait, on the bath mat; place i belongs to the i-th size
 SPOTS = [(0, -405), (390, -395), (-390, -395), (195, -410), (-195, -410)]
-# nobody stands at the sides; a visitor peeks in at the bottom right corner, clear of the mat
+# Nobody stands at the sides: onlookers in the bottom corners would cover the tub's row, and
+# that row cannot rise without the top row's hop leaving the screen. A visitor peeks in at the
+# bottom right corner, clear of the mat; none of them cheers in the win window.
 CAST = {**layouts.cast(["Cat", "Lisa", "Pig"], onlookers=False, visitor_height=300), "peekAt": [640, -590]}
 TILE = "#DDF1FA"
 TUB = "#FFFFFF"
