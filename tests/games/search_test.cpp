@@ -151,7 +151,8 @@ TEST_F(SearchTest, EachAskerStandsWhereItsRuleSaysWithTheBubbleShiftedToIt) {
             } else {
                 ExpectNear(anchor.Position(), anchorAt, "the anchor stays");
                 ExpectNear(figure.LocalPosition(), {-4.55f, 5, 0}, "the second asker's local place");
-                ExpectNear(figure.Position(), anchorAt + Vec3{4.55f, 5, 0}, "so, mirrored, right of the anchor");
+                ExpectNear(figure.Position(), anchorAt + Vec3{4.55f, 5, 0},
+                           "so, mirrored, right of the anchor");
                 EXPECT_NEAR(figure.LocalEulerZ(), 20, 1e-3);
                 ExpectNear(bubbles, {0, -1, 0}, "the bubble, 1 down");
             }
