@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/animations.h"
 #include "framework/randomizer.h"
 
 using engine::GameObject;
@@ -45,14 +46,21 @@ void SearchController::PlaceCharacter() {
     figure->SetParent(anchor, true);
     engine::Transform& at = anchor->GetTransform();
     figure->GetTransform().SetPosition(at.Position());
-    // Mirrored, so that the character looks into the garden.
+    // Mirrored, so that the character looks into the picture.
     Vec3 scale = at.LocalScale();
     at.SetLocalScale({-scale.x, scale.y, scale.z});
-    at.SetPosition(at.Position() + _currentCharacter->AnchorShift);
-    figure->GetTransform().SetLocalEulerZ(_currentCharacter->Rotation);
+    Vec3 bubbleShift;
+    if (c == 1) {
+        figure->GetTransform().SetLocalPosition(kSecondAskerLocalPosition);
+        figure->GetTransform().SetLocalEulerZ(kSecondAskerTurn);
+        bubbleShift = kSecondAskerBubbleShift;
+    } else {
+        at.SetPosition(at.Position() + kFirstAskerAnchorLift);
+        bubbleShift = kFirstAskerBubbleShift;
+    }
     if (_bubbleController) {
         engine::Transform& bubbles = _bubbleController->GetTransform();
-        bubbles.SetPosition(bubbles.Position() + _currentCharacter->BubbleShift);
+        bubbles.SetPosition(bubbles.Position() + bubbleShift);
     }
     _currentCharacter->PlayIdle();
 }
@@ -92,6 +100,10 @@ void SearchController::ShowObject(SearchModel* clickedModel) {
 void SearchController::ClickObject(SearchModel* clickedModel) {
     if (!clickedModel) return;
     if (!clickedModel->isCorrectItem) {
+        // It shakes where it lies, so a child sees which toy the answer is
+        // about; a tap during a shake starts it again from where it is.
+        clickedModel->Shake.Kill();
+        clickedModel->Shake = Animations::FalsePosition(clickedModel->GetGameObject());
         CountWrongMove();
         PlaySound(ESoundName::Fail);
         return;
@@ -110,6 +122,8 @@ void SearchController::ClickObject(SearchModel* clickedModel) {
 
 void SearchController::HideObject(SearchModel* clickedModel) {
     TutorSignals::OnHidePickTutor.Raise();
+    // A shake still running from a wrong tap would fight the turn back upright.
+    clickedModel->Shake.Kill();
     GameObject* o = clickedModel->GetGameObject();
     engine::Ref<GameObject> item(o);
     Tweens::Value(1, 0, kVanishSeconds, [item](float v) {

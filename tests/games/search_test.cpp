@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -37,13 +44,13 @@ class SearchTest : public ::testing::Test {
         return o;
     }
 
-    void Open(uint64_t seed) {
+    void Open(uint64_t seed, const std::string& layout = "pictures/search/layout.json") {
         engine::Random::InitState(seed);
         engine::Screen::SetSize(1920, 1080);
         audio.Configure(testsupport::AllGroupNames());
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
-        rt.SetBuildList({{"search", scenes::FromLayout(BuildSearchScene, "pictures/search/layout.json")}});
+        rt.SetBuildList({{"search", scenes::FromLayout(BuildSearchScene, layout)}});
         rt.LoadSceneNow(0);
         game = rt.FindObject("Search")->GetComponent<SearchController>();
         toys.clear();
@@ -92,7 +99,68 @@ class SearchTest : public ::testing::Test {
     int disablePicks = 0;
 };
 
+// The layout files of every Search scene of the shipped table.
+std::vector<std::string> SearchLayouts() {
+    std::ifstream in(std::filesystem::path(POLYANKA_ASSETS_DIR) / "scenes.json");
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    std::vector<std::string> out;
+    for (const auto& row : doc.value("scenes", nlohmann::json::array()))
+        if (row.value("mode", "") == "Search") out.push_back(row.value("layout", ""));
+    return out;
+}
+
+// A layout's [x, y] design pixels in world units.
+Vec3 WorldPointOf(const std::string& layout, const char* key) {
+    std::ifstream in(std::filesystem::path(POLYANKA_ASSETS_DIR) / layout);
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    const auto& p = doc.at(key);
+    return {p[0].get<float>() / 100, p[1].get<float>() / 100, 0};
+}
+
+void ExpectNear(Vec3 got, Vec3 want, const char* what) {
+    EXPECT_NEAR(got.x, want.x, 1e-3) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3) << what;
+}
+
 }  // namespace
+
+// The first asker lifts the anchor 4 units and the bubble goes 1 unit right;
+// the second stands at (-4.55, 5) in the mirrored anchor, turned 20 degrees,
+// the bubble 1 unit lower. Every Search scene of the table, both askers.
+TEST_F(SearchTest, EachAskerStandsWhereItsRuleSaysWithTheBubbleShiftedToIt) {
+    const std::vector<std::string> layouts = SearchLayouts();
+    ASSERT_FALSE(layouts.empty());
+    for (const std::string& layout : layouts) {
+        SCOPED_TRACE(layout);
+        const Vec3 anchorAt = WorldPointOf(layout, "anchor");
+        std::set<int> seen;
+        for (uint64_t seed = 1; seed <= 40 && seen.size() < 2; ++seed) {
+            Open(seed, layout);
+            ASSERT_EQ(game->_characters.size(), 2u);
+            const int c = game->_currentCharacter == game->_characters[0] ? 0 : 1;
+            seen.insert(c);
+            const engine::Transform& figure = game->_currentCharacter->GetGameObject()->GetTransform();
+            const engine::Transform& anchor = game->_parentForCharacter->GetTransform();
+            const Vec3 bubbles = game->_bubbleController->GetTransform().Position();
+            EXPECT_FLOAT_EQ(anchor.LocalScale().x, -1) << "mirrored";
+            if (c == 0) {
+                ExpectNear(anchor.Position(), anchorAt + Vec3{0, 4, 0}, "the anchor, 4 up");
+                ExpectNear(figure.Position(), anchorAt + Vec3{0, 4, 0}, "the first asker, on the anchor");
+                EXPECT_NEAR(figure.EulerZ(), 0, 1e-3);
+                ExpectNear(bubbles, {1, 0, 0}, "the bubble, 1 right");
+            } else {
+                ExpectNear(anchor.Position(), anchorAt, "the anchor stays");
+                ExpectNear(figure.LocalPosition(), {-4.55f, 5, 0}, "the second asker's local place");
+                ExpectNear(figure.Position(), anchorAt + Vec3{4.55f, 5, 0},
+                           "so, mirrored, right of the anchor");
+                EXPECT_NEAR(figure.LocalEulerZ(), 20, 1e-3);
+                ExpectNear(bubbles, {0, -1, 0}, "the bubble, 1 down");
+            }
+            rt.LoadSceneNow(0);
+        }
+        EXPECT_EQ(seen.size(), 2u) << "both askers drawn over the seeds";
+    }
+}
 
 TEST_F(SearchTest, EveryToyHidesAtOneOfItsOwnSpotsAndOneOfTwoCharactersAsks) {
     std::set<std::string> askers;
@@ -141,7 +209,9 @@ TEST_F(SearchTest, AToyWithFewerSpotsThanTheFirstStillHidesAtOneOfItsOwn) {
     }
 }
 
-TEST_F(SearchTest, AWrongToyIsAnsweredBySoundAndStaysWhereItIs) {
+// A wrong toy shakes where it lies (45, -45, 25, -25 and 1 degree, 0.95 s),
+// with the sound at once and the encouragement on every second one.
+TEST_F(SearchTest, AWrongToyShakesWhereItLiesAndIsAnsweredBySound) {
     Open(3);
     EXPECT_EQ(audio.Count("Search"), 1);
     SearchModel* wanted = Wanted();
@@ -150,18 +220,67 @@ TEST_F(SearchTest, AWrongToyIsAnsweredBySoundAndStaysWhereItIs) {
     SearchModel* other = Other();
     EXPECT_FALSE(other->Goal().tapIsRight);
     const Vec3 at = other->GetTransform().Position();
+    const engine::Transform& turn = other->GetTransform();
     Wait(0.5f);  // voices wait for the intro voice to end
     Tap(other);
     EXPECT_EQ(audio.Count("Fail"), 1);
     EXPECT_EQ(audio.CountPrefix("WrongMove"), 0);
+    // The angles it swings through, frame by frame, until the shake is over.
+    auto swing = [&](float seconds) {
+        float most = turn.EulerZ(), least = most;
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i, Frames(1)) {
+            most = std::max(most, turn.EulerZ());
+            least = std::min(least, turn.EulerZ());
+        }
+        return std::pair{least, most};
+    };
+    auto [least, most] = swing(1.0f);
+    EXPECT_NEAR(most, 45, 0.5) << "a turn a child sees";
+    EXPECT_NEAR(least, -45, 0.5);
+    EXPECT_NEAR(turn.EulerZ(), 1, 0.01) << "the shake ends on its last angle";
+    EXPECT_EQ(other->GetTransform().Position(), at) << "it stays where it lies";
+
     Tap(other);
     EXPECT_EQ(audio.Count("Fail"), 2);
     EXPECT_EQ(audio.CountPrefix("WrongMove"), 1) << "the second wrong tap in a row is encouraged";
     EXPECT_EQ(audio.Count("WrongMove5"), 0);
-    Wait(1);
+    Wait(0.3f);
+    Tap(other);  // again in mid-shake: it starts over from where it is
+    std::tie(least, most) = swing(1.0f);
+    EXPECT_NEAR(most, 45, 0.5);
+    EXPECT_NEAR(turn.EulerZ(), 1, 0.01) << "one shake, not two fighting";
     EXPECT_EQ(other->GetTransform().Position(), at);
     EXPECT_EQ(game->currentScore, 0);
     EXPECT_EQ(Wanted(), wanted);
+}
+
+// A toy tapped wrong and asked for while it still shakes vanishes upright.
+TEST_F(SearchTest, AToyFoundInMidShakeTurnsUprightAsItVanishes) {
+    Open(9);
+    Wait(0.5f);
+    SearchModel* first = Wanted();
+    // Between two questions every toy left is a wrong one: each shakes, and
+    // the next asked for is still shaking when it is tapped.
+    Tap(first);
+    for (SearchModel* t : toys)
+        if (t != first && t->Collider->Enabled()) Tap(t);
+    Wait(0.3f);
+    SearchModel* shaken = Wanted();
+    ASSERT_NE(shaken, nullptr);
+    EXPECT_TRUE(shaken->Shake.IsActive());
+    // Its tilt from upright, in degrees, either way.
+    auto tilt = [shaken] {
+        const float z = std::fmod(shaken->GetTransform().EulerZ() + 540.0f, 360.0f) - 180.0f;
+        return std::abs(z);
+    };
+    Tap(shaken);
+    float last = tilt();
+    for (int i = 0; i < 63; ++i, Frames(1)) {
+        EXPECT_LE(tilt(), last + 0.01f) << "it only turns back toward upright, frame " << i;
+        last = tilt();
+    }
+    EXPECT_FLOAT_EQ(shaken->GetTransform().LocalScale().x, 0);
+    EXPECT_NEAR(tilt(), 0, 0.01);
 }
 
 TEST_F(SearchTest, AFoundToyShrinksAwayAndTheNextIsAskedHalfASecondLater) {
