@@ -19,8 +19,8 @@ void Animations::TruePosition(GameObject* model) {
         ->Append(Tweens::Move(model, p, 0.25f));
 }
 
-engine::SequenceHandle Animations::FalsePosition(GameObject* model) {
-    if (!model) return {};
+void Animations::FalsePosition(GameObject* model) {
+    if (!model) return;
     struct Step {
         float angle, duration;
     };
@@ -28,7 +28,6 @@ engine::SequenceHandle Animations::FalsePosition(GameObject* model) {
     auto seq = Tweens::NewSequence();
     for (const Step& s : kShake)
         seq->Append(Tweens::RotateZ(model, s.angle, s.duration, engine::RotateMode::Fast));
-    return seq;
 }
 
 namespace {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/tween/sequence_handle.h"
 
 namespace engine {
 class GameObject;
@@ -18,9 +17,8 @@ class Animations {
   public:
     // Up 2 units and back to where the object was when called, 0.25 s each way.
     static void TruePosition(engine::GameObject* model);
-    // Five chained turns about the view axis: 45, -45, 25, -25, 1 degrees,
-    // 0.95 s in all; the handle lets a caller end it early.
-    static engine::SequenceHandle FalsePosition(engine::GameObject* model);
+    // Five chained turns about the view axis: 45, -45, 25, -25, 1 degrees.
+    static void FalsePosition(engine::GameObject* model);
     // Bubble b flies along its way points 4b+1..4b+3 and pops up.
     static void ShowBubble(engine::GameObject* bubble, const std::vector<engine::Vec3>& localPositions,
                            int parentNumber);

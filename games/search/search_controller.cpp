@@ -3,7 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/input/collider2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/animations.h"
 #include "framework/randomizer.h"
 
 using engine::GameObject;
@@ -100,10 +99,6 @@ void SearchController::ShowObject(SearchModel* clickedModel) {
 void SearchController::ClickObject(SearchModel* clickedModel) {
     if (!clickedModel) return;
     if (!clickedModel->isCorrectItem) {
-        // It shakes where it lies, so a child sees which toy the answer is
-        // about; a tap during a shake starts it again from where it is.
-        clickedModel->Shake.Kill();
-        clickedModel->Shake = Animations::FalsePosition(clickedModel->GetGameObject());
         CountWrongMove();
         PlaySound(ESoundName::Fail);
         return;
@@ -122,8 +117,6 @@ void SearchController::ClickObject(SearchModel* clickedModel) {
 
 void SearchController::HideObject(SearchModel* clickedModel) {
     TutorSignals::OnHidePickTutor.Raise();
-    // A shake still running from a wrong tap would fight the turn back upright.
-    clickedModel->Shake.Kill();
     GameObject* o = clickedModel->GetGameObject();
     engine::Ref<GameObject> item(o);
     Tweens::Value(1, 0, kVanishSeconds, [item](float v) {

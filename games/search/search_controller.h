@@ -10,8 +10,8 @@
 // The Search game: toys are hidden at random spots of the picture; a character
 // at the side shows the toy it wants in its speech bubble. The right toy
 // shrinks away with sparkles and, half a second later, the next one is asked
-// for; any other toy shakes where it lies and is answered with a wrong-move
-// sound. The game is won when as many toys as the win score have been found.
+// for; a tap on any other toy is answered with a wrong-move sound alone (it
+// stays still). The game is won when as many toys as the win score have been found.
 class SearchController : public ClickedController<SearchController, SearchModel> {
   public:
     engine::Ref<BubbleController> _bubbleController;

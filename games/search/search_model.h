@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/tween/sequence_handle.h"
 #include "framework/clicked_model.h"
 
 class SearchController;
@@ -22,6 +21,4 @@ class SearchModel : public ClickedModel<SearchController, SearchModel> {
     engine::Ref<engine::SpriteRenderer> CurrentSprite;
     // True while it is the toy asked for.
     bool isCorrectItem = false;
-    // Its shake after a wrong tap, while it runs.
-    engine::SequenceHandle Shake;
 };

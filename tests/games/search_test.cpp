@@ -209,9 +209,7 @@ TEST_F(SearchTest, AToyWithFewerSpotsThanTheFirstStillHidesAtOneOfItsOwn) {
     }
 }
 
-// A wrong toy shakes where it lies (45, -45, 25, -25 and 1 degree, 0.95 s),
-// with the sound at once and the encouragement on every second one.
-TEST_F(SearchTest, AWrongToyShakesWhereItLiesAndIsAnsweredBySound) {
+TEST_F(SearchTest, AWrongToyIsAnsweredBySoundAndStaysWhereItIs) {
     Open(3);
     EXPECT_EQ(audio.Count("Search"), 1);
     SearchModel* wanted = Wanted();
@@ -220,67 +218,18 @@ TEST_F(SearchTest, AWrongToyShakesWhereItLiesAndIsAnsweredBySound) {
     SearchModel* other = Other();
     EXPECT_FALSE(other->Goal().tapIsRight);
     const Vec3 at = other->GetTransform().Position();
-    const engine::Transform& turn = other->GetTransform();
     Wait(0.5f);  // voices wait for the intro voice to end
     Tap(other);
     EXPECT_EQ(audio.Count("Fail"), 1);
     EXPECT_EQ(audio.CountPrefix("WrongMove"), 0);
-    // The angles it swings through, frame by frame, until the shake is over.
-    auto swing = [&](float seconds) {
-        float most = turn.EulerZ(), least = most;
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i, Frames(1)) {
-            most = std::max(most, turn.EulerZ());
-            least = std::min(least, turn.EulerZ());
-        }
-        return std::pair{least, most};
-    };
-    auto [least, most] = swing(1.0f);
-    EXPECT_NEAR(most, 45, 0.5) << "a turn a child sees";
-    EXPECT_NEAR(least, -45, 0.5);
-    EXPECT_NEAR(turn.EulerZ(), 1, 0.01) << "the shake ends on its last angle";
-    EXPECT_EQ(other->GetTransform().Position(), at) << "it stays where it lies";
-
     Tap(other);
     EXPECT_EQ(audio.Count("Fail"), 2);
     EXPECT_EQ(audio.CountPrefix("WrongMove"), 1) << "the second wrong tap in a row is encouraged";
     EXPECT_EQ(audio.Count("WrongMove5"), 0);
-    Wait(0.3f);
-    Tap(other);  // again in mid-shake: it starts over from where it is
-    std::tie(least, most) = swing(1.0f);
-    EXPECT_NEAR(most, 45, 0.5);
-    EXPECT_NEAR(turn.EulerZ(), 1, 0.01) << "one shake, not two fighting";
+    Wait(1);
     EXPECT_EQ(other->GetTransform().Position(), at);
     EXPECT_EQ(game->currentScore, 0);
     EXPECT_EQ(Wanted(), wanted);
-}
-
-// A toy tapped wrong and asked for while it still shakes vanishes upright.
-TEST_F(SearchTest, AToyFoundInMidShakeTurnsUprightAsItVanishes) {
-    Open(9);
-    Wait(0.5f);
-    SearchModel* first = Wanted();
-    // Between two questions every toy left is a wrong one: each shakes, and
-    // the next asked for is still shaking when it is tapped.
-    Tap(first);
-    for (SearchModel* t : toys)
-        if (t != first && t->Collider->Enabled()) Tap(t);
-    Wait(0.3f);
-    SearchModel* shaken = Wanted();
-    ASSERT_NE(shaken, nullptr);
-    EXPECT_TRUE(shaken->Shake.IsActive());
-    // Its tilt from upright, in degrees, either way.
-    auto tilt = [shaken] {
-        const float z = std::fmod(shaken->GetTransform().EulerZ() + 540.0f, 360.0f) - 180.0f;
-        return std::abs(z);
-    };
-    Tap(shaken);
-    float last = tilt();
-    for (int i = 0; i < 63; ++i, Frames(1)) {
-        EXPECT_LE(tilt(), last + 0.01f) << "it only turns back toward upright, frame " << i;
-        last = tilt();
-    }
-    EXPECT_FLOAT_EQ(shaken->GetTransform().LocalScale().x, 0);
-    EXPECT_NEAR(tilt(), 0, 0.01);
 }
 
 TEST_F(SearchTest, AFoundToyShrinksAwayAndTheNextIsAskedHalfASecondLater) {
