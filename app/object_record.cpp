@@ -9,9 +9,9 @@
 #include "engine/input/collider_queries.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
-#include "engine/render/skeleton/skeleton_behaviour.h"
 #include "engine/render/draw_info.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/skeleton/skeleton_behaviour.h"
 
 namespace app {
 
@@ -101,10 +101,10 @@ nlohmann::json ObjectRecord(const engine::GameObject& object) {
             r["goal"] = {Round(goal.dropAt.x), Round(goal.dropAt.y)};
             const engine::Camera* camera = engine::Camera::Main();
             if (goal.hasDropBox && camera)
-                r["goalBox"] = Box(engine::Rect::FromCorners(camera->WorldToScreen({goal.dropBoxMin.x, goal.dropBoxMin.y, 0}),
-                                                             camera->WorldToScreen({goal.dropBoxMax.x, goal.dropBoxMax.y, 0})));
-        }
-        else if (goal.kind == engine::AutomationGoal::Kind::Tap)
+                r["goalBox"] = Box(engine::Rect::FromCorners(
+                    camera->WorldToScreen({goal.dropBoxMin.x, goal.dropBoxMin.y, 0}),
+                    camera->WorldToScreen({goal.dropBoxMax.x, goal.dropBoxMax.y, 0})));
+        } else if (goal.kind == engine::AutomationGoal::Kind::Tap)
             r["goal"] = goal.tapIsRight;
     }
     r["components"] = components;

@@ -188,8 +188,9 @@ engine::Rect FigureBounds(Character* character) {
         if (part.Alpha <= 0) continue;
         const engine::Vec2 s = part.Size, p = part.Pivot;
         // The picture's corners in the part's own space (origin at its pivot, y up).
-        for (engine::Vec2 c : {engine::Vec2{-p.x * s.x, p.y * s.y}, engine::Vec2{(1 - p.x) * s.x, p.y * s.y},
-                               engine::Vec2{-p.x * s.x, (p.y - 1) * s.y}, engine::Vec2{(1 - p.x) * s.x, (p.y - 1) * s.y}}) {
+        for (engine::Vec2 c :
+             {engine::Vec2{-p.x * s.x, p.y * s.y}, engine::Vec2{(1 - p.x) * s.x, p.y * s.y},
+              engine::Vec2{-p.x * s.x, (p.y - 1) * s.y}, engine::Vec2{(1 - p.x) * s.x, (p.y - 1) * s.y}}) {
             const engine::Vec2 w = part.Transform.Apply(c);
             if (!any) lo = hi = w;
             lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};

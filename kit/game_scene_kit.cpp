@@ -46,7 +46,8 @@ GameObject* MakeBackButton(GameObject* canvas) {
     return o;
 }
 
-DropArea* AddDropArea(GameObject* target, const engine::Rect& seen, engine::Vec2 tolerance, GameObject* picture) {
+DropArea* AddDropArea(GameObject* target, const engine::Rect& seen, engine::Vec2 tolerance,
+                      GameObject* picture) {
     auto* area = target->AddComponent<DropArea>();
     const engine::Vec3 at = target->GetTransform().Position();
     area->Cover(DropArea::Around(seen, DropArea::Centred({at.x, at.y}, tolerance * 2)));
@@ -105,7 +106,8 @@ GameScene MakeGameScene(const GameSceneSetup& setup) {
     fit->_camera = {camera->GetComponent<engine::Camera>()};
     const engine::Vec2 whole = setup.WholeArea;
     if (whole.x > 0 && whole.y > 0)
-        fit->_wholeArea = {setup.WholeAreaAt.x - whole.x / 2, setup.WholeAreaAt.y - whole.y / 2, whole.x, whole.y};
+        fit->_wholeArea = {setup.WholeAreaAt.x - whole.x / 2, setup.WholeAreaAt.y - whole.y / 2, whole.x,
+                           whole.y};
 
     scene.Canvas = MakeCanvas("Game");
     scene.BackButton = MakeBackButton(scene.Canvas);

@@ -40,8 +40,8 @@ struct CharacterPlace {
 };
 // Beside the panel's lower corners, clear of the stars and the button, and
 // inside what a 4:3 screen shows (1440 canvas units across).
-constexpr std::array<CharacterPlace, 2> kCharacterPlaces = {CharacterPlace{{-530, -470}, 380},
-                                                            CharacterPlace{{530, -470}, 380}};
+constexpr std::array<CharacterPlace, 2> kCharacterPlaces = {CharacterPlace{{-550, -485}, 330},
+                                                            CharacterPlace{{550, -485}, 330}};
 constexpr engine::Color kEmptySlotTint{0.55f, 0.55f, 0.6f, 0.6f};
 constexpr engine::Color kGreenRateTint{0.49f, 0.78f, 0.35f, 1};
 constexpr engine::Color kGreyRateTint{0.6f, 0.6f, 0.6f, 1};
@@ -82,8 +82,8 @@ void MakeCharacters(GameObject* window, WinWindowController* controller, const W
     for (size_t i = 0; i < setup.Characters.size(); ++i) {
         GameObject* o = GameObject::Create("Character" + std::to_string(i + 1), window);
         o->GetTransform().SetLocalPosition(Vec3(kCharacterPlaces[i].position, 0));
-        auto* figure =
-            AddFigure<engine::SkeletonGraphic>(o, SkeletonOf(setup.Characters[i]), kCharacterPlaces[i].height);
+        auto* figure = AddFigure<engine::SkeletonGraphic>(o, SkeletonOf(setup.Characters[i]),
+                                                          kCharacterPlaces[i].height);
         figure->StartAnimation = setup.CharacterAnimation;
         figure->StartLoop = true;
         o->SetActive(false);
@@ -91,7 +91,8 @@ void MakeCharacters(GameObject* window, WinWindowController* controller, const W
         controller->CharacterTypes.push_back(setup.Characters[i]);
     }
     for (int t = 0; t < kCharacterTypeCount; ++t)
-        controller->CastSkeletons.push_back({static_cast<ECharacterType>(t), SkeletonOf(static_cast<ECharacterType>(t))});
+        controller->CastSkeletons.push_back(
+            {static_cast<ECharacterType>(t), SkeletonOf(static_cast<ECharacterType>(t))});
 }
 
 engine::ParticleSystem* MakeBurst(GameObject* window, const std::string& sprite) {

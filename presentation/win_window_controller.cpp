@@ -6,9 +6,9 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/skeleton/skeleton_behaviour.h"
 #include "engine/tween/tweens.h"
 #include "framework/game_services.h"
-#include "engine/render/skeleton/skeleton_behaviour.h"
 #include "presentation/character.h"
 #include "presentation/star_animation.h"
 
@@ -104,7 +104,8 @@ void WinWindowController::CastTheCheer(size_t i) {
             const float s = t.LocalScale().y * height / figure->Data()->Height;
             t.SetLocalScale({s, s, t.LocalScale().z});
         }
-        if (!figure->StartAnimation.empty()) figure->SetAnimation(0, figure->StartAnimation, figure->StartLoop);
+        if (!figure->StartAnimation.empty())
+            figure->SetAnimation(0, figure->StartAnimation, figure->StartLoop);
         CharacterTypes[i] = type;
         return;
     }

@@ -17,8 +17,8 @@ MenuLayout LoadMenuLayout() {
     if (doc.Has("characters")) {
         layout.characters.clear();
         for (const kit::LayoutNode& c : doc.List("characters"))
-            layout.characters.push_back({c.Text("type", "Cow2"), c.Vec2("feet", {0, 0}), c.Number("height", 360),
-                                         c.Flag("laughsTwice", false)});
+            layout.characters.push_back({c.Text("type", "Cow2"), c.Vec2("feet", {0, 0}),
+                                         c.Number("height", 360), c.Flag("laughsTwice", false)});
     }
     layout.soundToggle = doc.Child("soundToggle").Vec2("pos", layout.soundToggle);
     layout.musicToggle = doc.Child("musicToggle").Vec2("pos", layout.musicToggle);

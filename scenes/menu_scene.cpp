@@ -108,7 +108,8 @@ void BuildMenuScene(engine::Scene&) {
     kit::MakeImage(menu, "Background", "pictures/menu/background.svg", {1920 * 1.34f, 1080 * 1.34f}, {0, 0});
     const MenuIntroVideo video = MakeIntroVideo(menu);
     const Vec2 titleSize{900, 180};
-    GameObject* title = kit::MakeImage(menu, "Title", "pictures/menu/title_banner.svg", titleSize, layout.title);
+    GameObject* title =
+        kit::MakeImage(menu, "Title", "pictures/menu/title_banner.svg", titleSize, layout.title);
     // Clear of the corner buttons on a narrow screen.
     auto* titleFit = title->AddComponent<engine::CanvasFit>();
     titleFit->Size = titleSize;

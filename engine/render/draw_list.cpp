@@ -77,7 +77,8 @@ std::optional<Rect> DrawList::ScreenBoundsOf(GameObject& object) {
     for (const WorldEntry& e : list._world) {
         if (e.Item.Tint.a <= 0.001f || !camera) continue;
         const float ppu = camera->PixelsPerUnit();
-        Rect r = TurnedBox(camera->WorldToScreen(Vec3(e.Item.Position, 0)), e.Item.Size * ppu, e.Item.Rotation);
+        Rect r =
+            TurnedBox(camera->WorldToScreen(Vec3(e.Item.Position, 0)), e.Item.Size * ppu, e.Item.Rotation);
         if (e.Clipped)
             r = r.Intersect(Rect::FromCorners(camera->WorldToScreen(Vec3(e.Clip.Min(), 0)),
                                               camera->WorldToScreen(Vec3(e.Clip.Max(), 0))));

@@ -35,8 +35,8 @@ GameObject* MakeBasket(GameObject* baskets, const kit::LayoutNode& entry, int in
     basket->GetTransform().SetPosition({at.x, at.y, 0});
     Vec2 frontAt = at + ToWorld(entry.Vec2("frontOffset", {0, 0}));
     const Vec2 frontSize = ToWorld(entry.Vec2("frontSize", {300, 120}));
-    GameObject* front =
-        MakeSprite(basket, "Front", entry.Text("front", ""), frontSize, {frontAt.x, frontAt.y, kBasketFrontZ});
+    GameObject* front = MakeSprite(basket, "Front", entry.Text("front", ""), frontSize,
+                                   {frontAt.x, frontAt.y, kBasketFrontZ});
     kit::AddDropArea(basket, DropArea::Centred(frontAt, frontSize), tolerance, front);
     return basket;
 }

@@ -140,8 +140,8 @@ void BuildCookingScene(engine::Scene&, const kit::LayoutNode& layout) {
     bowl->GetTransform().SetPosition({bowlAt.x, bowlAt.y, 0});
     Vec2 frontAt = ToWorld(bowlEntry.Vec2("frontAt", {0, -100}));
     const Vec2 frontSize = ToWorld(bowlEntry.Vec2("frontSize", {570, 300}));
-    GameObject* front =
-        MakeSprite(bowl, "Front", bowlEntry.Text("front", ""), frontSize, {frontAt.x, frontAt.y, kBowlFrontZ});
+    GameObject* front = MakeSprite(bowl, "Front", bowlEntry.Text("front", ""), frontSize,
+                                   {frontAt.x, frontAt.y, kBowlFrontZ});
     // Whatever the ingredient, a drop anywhere on the bowl counts.
     const engine::Rect bowlSeen = DropArea::Centred(front->GetTransform().Position().XY(), frontSize);
     kit::LayoutNode targets = layout.Child("targets");

@@ -122,9 +122,10 @@ void BuildFoodScene(engine::Scene&, const kit::LayoutNode& layout) {
         engine::Rect figure = kit::FigureBounds(guest.character);
         const float sway = figure.H * kFigureSway;
         figure = {figure.X - sway, figure.Y - sway, figure.W + 2 * sway, figure.H + 2 * sway};
-        kit::AddDropArea(place,
-                         DropArea::Around({guest.feet.x - reach.x, guest.feet.y, 2 * reach.x, guest.height}, figure),
-                         controller->Bounds(), guest.character->GetGameObject());
+        kit::AddDropArea(
+            place,
+            DropArea::Around({guest.feet.x - reach.x, guest.feet.y, 2 * reach.x, guest.height}, figure),
+            controller->Bounds(), guest.character->GetGameObject());
         controller->_targetPositions.push_back(place);
         Vec2 slot = ToWorld(entry.Vec2("spot", {0, -405}));
         GameObject* start = GameObject::Create("Start" + std::to_string(guestIndex), root);

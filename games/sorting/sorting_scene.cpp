@@ -110,8 +110,8 @@ void BuildSortingScene(engine::Scene&, const kit::LayoutNode& layout) {
         // A food counts let go anywhere on the fridge or the cupboard.
         engine::SpriteRenderer* body = target->_targetSprites[0].Get();
         kit::AddDropArea(target->GetGameObject(),
-                         DropArea::Centred(body->GetTransform().Position().XY(), body->Size), controller->Bounds(),
-                         body->GetGameObject());
+                         DropArea::Centred(body->GetTransform().Position().XY(), body->Size),
+                         controller->Bounds(), body->GetGameObject());
         controller->_targetColorController.push_back(target);
         controller->_targetPositions.push_back(target->GetGameObject());
     }

@@ -34,7 +34,8 @@ void PrintTo(const ScreenShape& shape, std::ostream* os) {
     *os << shape.name << " " << shape.width << "x" << shape.height;
 }
 
-const ScreenShape kShapes[] = {{"4:3", 1024, 768}, {"16:10", 1280, 800}, {"16:9", 1920, 1080}, {"19.5:9", 1950, 900}};
+const ScreenShape kShapes[] = {
+    {"4:3", 1024, 768}, {"16:10", 1280, 800}, {"16:9", 1920, 1080}, {"19.5:9", 1950, 900}};
 const std::string kTimer = "BlockTimer/TimerCanvas/";
 // Boxes that meet by this many pixels or less do not cover each other; a box
 // may stand this far out of the screen (rounding).
@@ -148,7 +149,8 @@ class Walk {
         for (const std::string& word : {text.substr(0, space), text.substr(space + 1)}) {
             const auto it = std::find(words.begin(), words.end(), word);
             ASSERT_NE(it, words.end()) << word;
-            _game.Run("tap " + kTimer + "TimerGate/Window/Keypad/Key" + std::to_string(it - words.begin() + 1));
+            _game.Run("tap " + kTimer + "TimerGate/Window/Keypad/Key" +
+                      std::to_string(it - words.begin() + 1));
         }
     }
 
@@ -163,7 +165,8 @@ TEST_P(ScreenShapesE2E, TheMenuAndEveryPanelAndWindowFitTheScreen) {
     const ScreenShape shape = GetParam();
     testsupport::TempDir data("e2e_shapes");
     const std::string size = std::to_string(shape.width) + "x" + std::to_string(shape.height);
-    GameSession game(data.Path().string(), {"--seed", "3", "--size", size, "--clock", "2026-05-04T10:00:00Z"});
+    GameSession game(data.Path().string(),
+                     {"--seed", "3", "--size", size, "--clock", "2026-05-04T10:00:00Z"});
     ASSERT_TRUE(game.Running());
     Walk walk(game, shape);
     testsupport::ParentGateDriver gate(game);
@@ -221,7 +224,8 @@ TEST_P(ScreenShapesE2E, TheMenuAndEveryPanelAndWindowFitTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesE2E, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<ScreenShape>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace

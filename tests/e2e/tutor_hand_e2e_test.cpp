@@ -32,7 +32,8 @@ std::string Text(const json& v) {
 // The hand copy in view, with its fingertip.
 std::optional<json> Hand(GameSession& game) {
     for (auto& l : game.Run("find TutorController/TutorHand*"))
-        if (l.value("ev", "") == "object" && l.value("activeInHierarchy", false) && l.contains("tip")) return l;
+        if (l.value("ev", "") == "object" && l.value("activeInHierarchy", false) && l.contains("tip"))
+            return l;
     return std::nullopt;
 }
 
@@ -77,14 +78,16 @@ TEST(TutorHandE2E, InEverySceneTheHandPressesOnAPieceAndLetsGoWhereItsDropCounts
         bool grab = false, tap = false;
         for (double waited = 0; waited < 20 && !grab && !tap; waited += 0.05)
             for (auto& l : game.Run("wait 0.05"))
-                if (l.value("ev", "") == "anim" && l.value("path", "").rfind("TutorController/TutorHand", 0) == 0) {
+                if (l.value("ev", "") == "anim" &&
+                    l.value("path", "").rfind("TutorController/TutorHand", 0) == 0) {
                     grab = grab || l.value("name", "") == "Click_1";
                     tap = tap || l.value("name", "") == "One Click2";
                 }
         if (!grab && !tap) {
             // Only the tap game that pulses the wanted thing shows no hand.
             for (auto& p : Pieces(game))
-                EXPECT_FALSE(p["goal"].is_array()) << "a drag scene without the hand's hint: " << p.value("path", "");
+                EXPECT_FALSE(p["goal"].is_array())
+                    << "a drag scene without the hand's hint: " << p.value("path", "");
         }
         if (grab || tap) {
             const auto hand = Hand(game);
@@ -95,7 +98,8 @@ TEST(TutorHandE2E, InEverySceneTheHandPressesOnAPieceAndLetsGoWhereItsDropCounts
                 const bool playable = p["goal"].is_array() || p["goal"] == true;
                 if (playable && Within(press, p["hit"])) pressed = p;
             }
-            ASSERT_TRUE(pressed.has_value()) << "the fingertip at " << Text(press) << " presses on no piece in play";
+            ASSERT_TRUE(pressed.has_value())
+                << "the fingertip at " << Text(press) << " presses on no piece in play";
             if (grab) {
                 ++drags;
                 ASSERT_TRUE(pressed->contains("goalBox")) << pressed->value("path", "");

@@ -141,13 +141,15 @@ TEST_F(ColorsTest, ThingsInABasketRestSideBySideInsideIt) {
         const float half = front->GetComponent<engine::SpriteRenderer>()->Size.x / 2;
         for (size_t i = 0; i < things.size(); ++i) {
             const float x = At(things[i]).x;
-            EXPECT_LT(std::abs(x - middle), half - 0.5f) << things[i]->GetGameObject()->Path() << " inside the rim";
+            EXPECT_LT(std::abs(x - middle), half - 0.5f)
+                << things[i]->GetGameObject()->Path() << " inside the rim";
             for (size_t j = 0; j < i; ++j)
                 EXPECT_GT(std::abs(x - At(things[j]).x) + std::abs(At(things[i]).y - At(things[j]).y), 0.1f)
                     << "two things on one spot";
         }
-        const auto [lo, hi] = std::minmax_element(things.begin(), things.end(),
-                                                  [this](ColorsModel* a, ColorsModel* b) { return At(a).x < At(b).x; });
+        const auto [lo, hi] =
+            std::minmax_element(things.begin(), things.end(),
+                                [this](ColorsModel* a, ColorsModel* b) { return At(a).x < At(b).x; });
         EXPECT_GT(At(*hi).x - At(*lo).x, 1.0f) << "spread across the basket";
     }
 }

@@ -295,7 +295,8 @@ TEST(TutorHand, TheFingertipPressesOnTheTouchAreaAndLetsGoOnThePlace) {
     TutorController::OnChangeTarget.Raise(rt.FindObject("Toy"));
     TutorController::OnPlaySwipeTutor.Raise(rt.FindObject("Place"), false);
     auto tip = [&] {
-        auto at = controller->Tutor()->GetGameObject()->GetComponent<SkeletonAnimation>()->BoneWorldPosition("tip");
+        auto at =
+            controller->Tutor()->GetGameObject()->GetComponent<SkeletonAnimation>()->BoneWorldPosition("tip");
         EXPECT_TRUE(at.has_value());
         return at.value_or(Vec2{});
     };

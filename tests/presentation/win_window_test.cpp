@@ -15,8 +15,8 @@
 #include "engine/platform/headless/headless_audio_device.h"
 #include "engine/render/canvas.h"
 #include "engine/render/particle_system.h"
-#include "engine/tween/tweens.h"
 #include "engine/render/skeleton/skeleton_behaviour.h"
+#include "engine/tween/tweens.h"
 #include "kit/characters_kit.h"
 #include "kit/presentation_prefabs.h"
 #include "presentation/character.h"
@@ -332,8 +332,8 @@ TEST_F(WinWindowTest, TheCheeringCharacterIsNeverOneWhoAlreadyStandsInTheScene) 
             EXPECT_NE(skeleton, kit::SkeletonOf(t));
         EXPECT_EQ(figure->GetComponent<SkeletonBehaviour>()->CurrentAnimationName(), "Happy");
         if (figure == window->Characters[0].Get()) {
-            const float heightAfter =
-                figure->GetTransform().LocalScale().y * figure->GetComponent<SkeletonBehaviour>()->Data()->Height;
+            const float heightAfter = figure->GetTransform().LocalScale().y *
+                                      figure->GetComponent<SkeletonBehaviour>()->Data()->Height;
             EXPECT_NEAR(heightAfter, heightBefore, 0.5f) << "as tall as the one it stands in for";
         }
         for (auto& name : {"StandingCow2", "StandingRabbit", "StandingBear"})

@@ -63,7 +63,8 @@ struct ScreenShape {
     int width, height;
 };
 
-const ScreenShape kShapes[] = {{"4:3", 1024, 768}, {"16:10", 1280, 800}, {"16:9", 1920, 1080}, {"19.5:9", 1950, 900}};
+const ScreenShape kShapes[] = {
+    {"4:3", 1024, 768}, {"16:10", 1280, 800}, {"16:9", 1920, 1080}, {"19.5:9", 1950, 900}};
 
 constexpr float kDt = 1 / 30.f;
 // Pictures have a little air round what they show: boxes that meet by this
@@ -165,8 +166,8 @@ class SceneAtShape {
 
     std::string Where(const std::string& when) const {
         return ToString(_row.Mode) + " scene " + std::to_string(_row.SceneNumber) + " (" + _row.Layout +
-               ") at " + _shape.name + " " + std::to_string(_shape.width) + "x" + std::to_string(_shape.height) +
-               ", " + when + ": ";
+               ") at " + _shape.name + " " + std::to_string(_shape.width) + "x" +
+               std::to_string(_shape.height) + ", " + when + ": ";
     }
 
     // Each fault once, at the first moment it is seen: `key` says which
@@ -258,15 +259,16 @@ class SceneAtShape {
     static std::optional<Rect> Covering(const Rect& a, const Rect& b) {
         Rect common = a.Intersect(b);
         const float smaller = std::min(a.W * a.H, b.W * b.H);
-        if (common.W > kTouch && common.H > kTouch && common.W * common.H > kTouchShare * smaller) return common;
+        if (common.W > kTouch && common.H > kTouch && common.W * common.H > kTouchShare * smaller)
+            return common;
         return std::nullopt;
     }
 
     void ExpectCovers(const std::string& when, const Thing& a, const Thing& b) {
         if (auto common = Covering(a.box, b.box))
             Fault(when,
-                  a.path + " (" + a.kind + ") covers " + b.path + " (" + b.kind + ") by " + Px(common->W) + "x" +
-                      Px(common->H) + " px",
+                  a.path + " (" + a.kind + ") covers " + b.path + " (" + b.kind + ") by " + Px(common->W) +
+                      "x" + Px(common->H) + " px",
                   a.path + " covers " + b.path);
     }
 
@@ -278,19 +280,19 @@ class SceneAtShape {
             if (t.kind == "visitor") continue;
             if (!Inside(t.box, screen))
                 Fault(when,
-                      t.path + " (" + t.kind + ") " + Describe(t.box) + " leaves the screen: " +
-                          Outside(t.box, screen),
+                      t.path + " (" + t.kind + ") " + Describe(t.box) +
+                          " leaves the screen: " + Outside(t.box, screen),
                       t.path + " leaves");
         }
         // Pairs that must not cover each other: the corner buttons and
         // everything of the scene; the pieces, each other and what stands
         // around them; the characters and the targets and bubbles.
         static const std::set<std::pair<std::string, std::string>> kApart = {
-            {"control", "piece"},     {"control", "target"},    {"control", "bubble"},
-            {"control", "character"}, {"control", "visitor"},   {"piece", "piece"},
-            {"piece", "character"},   {"piece", "visitor"},     {"piece", "bubble"},
-            {"piece", "target"},      {"character", "target"},  {"visitor", "target"},
-            {"character", "bubble"},  {"visitor", "bubble"},    {"bubble", "bubble"},
+            {"control", "piece"},     {"control", "target"},     {"control", "bubble"},
+            {"control", "character"}, {"control", "visitor"},    {"piece", "piece"},
+            {"piece", "character"},   {"piece", "visitor"},      {"piece", "bubble"},
+            {"piece", "target"},      {"character", "target"},   {"visitor", "target"},
+            {"character", "bubble"},  {"visitor", "bubble"},     {"bubble", "bubble"},
             {"visitor", "character"}, {"character", "character"}};
         for (size_t i = 0; i < things.size(); ++i)
             for (size_t j = 0; j < things.size(); ++j) {
@@ -300,7 +302,8 @@ class SceneAtShape {
                 if (!kApart.count({a.kind, b.kind})) continue;
                 if (a.kind == b.kind && i > j) continue;
                 // A guest's own food and bubble are its own.
-                if (a.object && b.object && (a.object->Parent() == b.object || b.object->Parent() == a.object))
+                if (a.object && b.object &&
+                    (a.object->Parent() == b.object || b.object->Parent() == a.object))
                     continue;
                 ExpectCovers(when, a, b);
             }
@@ -332,8 +335,9 @@ class SceneAtShape {
             if (!piece || !o.ActiveInHierarchy() || !Touchable(o)) return;
             const engine::AutomationGoal goal = piece->Goal();
             if (goal.kind != engine::AutomationGoal::Kind::DropAt) return;
-            const Rect dropBox = goal.hasDropBox ? ScreenBoxOfWorld(Rect::FromCorners(goal.dropBoxMin, goal.dropBoxMax))
-                                                 : Rect{};
+            const Rect dropBox = goal.hasDropBox
+                                     ? ScreenBoxOfWorld(Rect::FromCorners(goal.dropBoxMin, goal.dropBoxMax))
+                                     : Rect{};
             const engine::Camera* camera = engine::Camera::Main();
             const Vec2 goalAt = camera->WorldToScreen({goal.dropAt.x, goal.dropAt.y, 0});
             if (!goal.hasDropBox || !dropBox.Contains(goalAt)) {
@@ -355,8 +359,8 @@ class SceneAtShape {
             });
             if (seen && !Inside(*seen, dropBox))
                 Fault(when,
-                      o.Path() + ": its drop box " + Describe(dropBox) + " leaves out part of " + seenPath + " " +
-                          Describe(*seen) + " as drawn",
+                      o.Path() + ": its drop box " + Describe(dropBox) + " leaves out part of " + seenPath +
+                          " " + Describe(*seen) + " as drawn",
                       seenPath + " drop");
             if (!seen) {
                 // Painted in the scene's picture: the piece just where it lands.
@@ -490,7 +494,8 @@ class SceneAtShape {
         }
         for (const Thing& p : parts)
             if (!Inside(p.box, Screen()))
-                Fault(when, p.path + " " + Describe(p.box) + " leaves the screen: " + Outside(p.box, Screen()),
+                Fault(when,
+                      p.path + " " + Describe(p.box) + " leaves the screen: " + Outside(p.box, Screen()),
                       p.path + " leaves");
         // Its cheering figure stands clear of the stars and the button.
         for (const Thing& a : parts) {
@@ -594,7 +599,8 @@ TEST_P(ScreenShapes, EveryScenePlaysWhollyOnTheScreenWithNothingCoveringAnother)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<ScreenShape>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
                          });
 
 }  // namespace
