@@ -16,9 +16,6 @@ ROOM_W, ROOM_H = 1920, 1080
 # far beyond that part on every side.
 BLEED_X, BLEED_Y = 210, 180
 SCENE_W, SCENE_H = ROOM_W + 2 * BLEED_X, ROOM_H + 2 * BLEED_Y
-# The corner buttons stand over the top corners of that part on some shapes: nothing the
-# child plays with goes further out than this from the middle while it is this high up.
-CORNER_FREE_X, CORNER_FREE_Y = 700, 340
 MIN_TARGET_GAP = 140  # a child's drop must land unambiguously on one place
 
 # where the menu screen puts its pieces, centre of the screen at (0, 0), y up
