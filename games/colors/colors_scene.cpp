@@ -69,9 +69,10 @@ void BuildColorsScene(engine::Scene&, const kit::LayoutNode& layout) {
     int index = 0;
     for (const kit::LayoutNode& entry : layout.List("baskets")) {
         controller->_targetPositions.push_back(MakeBasket(baskets, entry, index++, controller->Bounds()));
-        // Where its things rest side by side: by default, left, right and middle of the rim.
+        // Where its things rest side by side: by default, left, right and a
+        // little lower in the middle, never higher than where they land.
         const float w = ToWorld(entry.Vec2("frontSize", {300, 120})).x;
-        std::vector<Vec2> rests = {{-0.22f * w, 0}, {0.22f * w, 0}, {0, 0.06f * w}};
+        std::vector<Vec2> rests = {{-0.22f * w, 0}, {0.22f * w, 0}, {0, -0.03f * w}};
         if (entry.Has("rests")) {
             rests.clear();
             const kit::LayoutNode list = entry.Child("rests");
