@@ -36,6 +36,7 @@ import sizes_bath_art  # noqa: E402
 import soup_art  # noqa: E402
 import sorting_art  # noqa: E402
 import search_art  # noqa: E402
+import search_bedroom_art  # noqa: E402
 import seaside_art  # noqa: E402
 import ui_art  # noqa: E402
 import win_art  # noqa: E402
@@ -100,6 +101,7 @@ def main():
     written += memory_art.write_all(write_text, write_picture)
     written += search_art.write_all(write_text, write_picture)
     written += beach_art.write_all(write_text, write_picture)
+    written += search_bedroom_art.write_all(write_text, write_picture)
     written.append(write_text("food/layout.json", layouts.to_json(food_art.layout())))
     print(f"{len(written)} files written under {PICTURES}")
 
