@@ -33,6 +33,7 @@ import menu_panels_art  # noqa: E402
 import room_art  # noqa: E402
 import sizes_art  # noqa: E402
 import sizes_bath_art  # noqa: E402
+import sizes_garden_art  # noqa: E402
 import soup_art  # noqa: E402
 import sorting_art  # noqa: E402
 import search_art  # noqa: E402
@@ -88,6 +89,7 @@ def main():
     for game, build in (("colors", colors_art.build), ("forms", forms_art.build),
                         ("cooking", cooking_art.build), ("sorting", sorting_art.build),
                         ("sizes", sizes_art.build), ("sizes/bath", sizes_bath_art.build),
+                        ("sizes/garden", sizes_garden_art.build),
                         ("colors/garden", garden_art.build), ("colors/seaside", seaside_art.build)):
         game_pictures, layout, *files = build()
         written += [write_picture(p) for p in game_pictures]
