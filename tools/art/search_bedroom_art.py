@@ -207,6 +207,7 @@ CHEST_REST = 912     # nominal: a toy in the chest sinks behind its front by a t
 BAG_REST = 962
 COVER = 0.36          # of a toy's height hidden by what stands in front of it
 CURTAIN_COVER = 0.3   # of a toy's width hidden by a curtain
+UNDER_BED_COVER = 0.22  # of a toy's height hidden by the duvet's hem: less, as the shade under the bed is dark
 
 HIDING = [
     (528, SILL, "curtain_left"), (648, SILL, "pot"), (766, SILL, "lying_books"), (884, SILL, "curtain_right"),
@@ -431,15 +432,15 @@ def front_piece(kind, x, y, w, h, seed):
     if kind == "cup":
         out = ""
         for i, colour in enumerate((CORAL, MEADOW, LILAC)):
-            d = f"M{x - 20 + i * 18} {top + 6} L{x - 28 + i * 24} {top - 30}"
+            d = f"M{x - 20 + i * 18} {top + 6} L{x - 26 + i * 22} {top - 18}"
             out += line(d, 9, OUTLINE) + line(d, 5, colour)
         out += path(f"M{x - half + 8} {top} H{x + half - 8} L{x + half - 14} {y} H{x - half + 14} Z", SKY)
         return out + path(round_star_d(x, (top + y) / 2, 12, 6), SUN, OUTLINE, 3)
     if kind == "plant":
         out = ""
-        for dx, dy, angle in ((-30, -22, -30), (0, -34, 0), (30, -22, 30)):
-            out += group(ellipse(x + dx, top + dy + 14, 14, 26, MEADOW, OUTLINE, 4),
-                         f"rotate({angle} {x + dx} {top + dy + 14})")
+        for dx, dy, angle in ((-30, -4, -50), (0, -10, 0), (30, -4, 50)):
+            out += group(ellipse(x + dx, top + dy, 11, 18, MEADOW, OUTLINE, 4),
+                         f"rotate({angle} {x + dx} {top + dy})")
         return out + path(f"M{x - half + 10} {top + 6} H{x + half - 10} L{x + half - 18} {y} H{x - half + 18} Z",
                           SUN_LIGHT) + rect(x - half + 6, top, 2 * half - 12, 14, 7, SUN)
     if kind == "box":
@@ -496,21 +497,32 @@ def curtains(places):
 
 
 def duvet(places):
-    """The duvet over the bed and hanging down its side; its hem hides the tops of the toys under the bed."""
+    """The duvet over the bed and hanging down its side, crumpled: its scalloped hem falls to hide the
+    top of each toy under the bed, about a fifth of it whatever its height (the scallops dip 10 lower)."""
     left, right = BED[0], BED[1] - 50
-    under = [h for _, y, kind, _, h in places if kind == "duvet"]
-    hem = UNDER_BED + SINK - round(min(under) * COVER * 0.9) if under else UNDER_BED - 60
-    hem = min(hem, UNDER_BED - 60)
-    d = f"M{left} {BED_TOP - 6} H{right} V{hem}"
+    falls = sorted((x, UNDER_BED + SINK - h * (1 - UNDER_BED_COVER) - 10) for x, _, kind, _, h in places
+                   if kind == "duvet")
+    falls = falls or [(left, UNDER_BED - 70)]
+
+    def hem(at):
+        if at <= falls[0][0]:
+            return falls[0][1]
+        for (x0, y0), (x1, y1) in zip(falls, falls[1:]):
+            if at <= x1:
+                return y0 + (y1 - y0) * (at - x0) / (x1 - x0)
+        return falls[-1][1]
+
+    d = f"M{left} {BED_TOP - 6} H{right} V{num(hem(right))}"
     x = right
     while x > left + 30:
-        d += f" Q{x - 28} {hem + 20} {x - 56} {hem}"
+        d += f" Q{x - 28} {num(hem(x - 28) + 20)} {x - 56} {num(hem(x - 56))}"
         x -= 56
-    d += f" L{left} {hem} Z"
+    d += f" L{left} {num(hem(left))} Z"
     out = path(d, DUVET)
+    top = min(y for _, y in falls)
     rng = random.Random(2)
     for i in range(9):
-        cx, cy = left + 30 + i * 50, rng.randint(BED_TOP + 20, hem - 20)
+        cx, cy = left + 30 + i * 50, rng.randint(BED_TOP + 20, round(top) - 16)
         out += path(round_star_d(cx, cy, 10, 5, soft=0.4), WHITE, None, opacity=0.85)
     out += line(f"M{left + 10} {BED_TOP + 8} H{right - 10}", 5, DUVET_DARK)
     return out
