@@ -114,12 +114,20 @@ SendOperation HttpEventSender::Send(const std::vector<std::string>& eventDatas) 
     return Post(RequestBody(eventDatas));
 }
 
-SendOperation HttpEventSender::Post(std::string body) {
+SendOperation HttpEventSender::Send(const std::vector<std::string>& eventDatas,
+                                    std::function<void()> onAccepted) {
+    return Post(RequestBody(eventDatas), std::move(onAccepted));
+}
+
+SendOperation HttpEventSender::Post(std::string body, std::function<void()> onAccepted) {
     SendOperation operation;
     // Captured here, on the main thread: the worker must not look up the runtime.
     engine::MainThreadDispatcher& dispatcher = engine::Runtime::Current().Dispatcher();
     auto state = operation.SharedState();
-    auto deliver = [state, &dispatcher](SendingResult result) {
+    auto deliver = [state, &dispatcher, onAccepted = std::move(onAccepted)](SendingResult result) {
+        // On the HTTP worker, the moment the answer is in: the main thread may
+        // be a frame away, and a kill in that frame must not send it again.
+        if (result.IsSuccess() && onAccepted) onAccepted();
         dispatcher.Post([state, result = std::move(result)]() mutable {
             SendOperation::Complete(state, std::move(result));
         });

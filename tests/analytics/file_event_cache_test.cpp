@@ -145,14 +145,16 @@ TEST_F(FileEventCacheTest, DeliveredEarlierEventIsNotLoadedAgainAndItsPairGoesWh
     EXPECT_TRUE(FilesIn(CacheDir()).empty());
 }
 
-TEST_F(FileEventCacheTest, LoadedEventsMergeAfterThisRunsOwnAndTheCallbackRunsOnce) {
+// The earlier runs' events are older: when sending starts (at consent) they
+// go out first, in the order they were made.
+TEST_F(FileEventCacheTest, LoadedEventsGoBeforeThisRunsOwnAndTheCallbackRunsOnce) {
     WriteFile("2024-01-01_Q.events", "OLD:{\"a\":\"old\"}\n");
     WriteFile("2024-01-01_Q.sent", "");
     FileEventCache cache(dir.Path(), dispatcher);
     cache.OnUnsentEventsLoaded() = [this] { ++loadedCallbacks; };
     cache.Add("NEW", "{}");  // before the loader is back
     EXPECT_TRUE(WaitFor([&] { return cache.IsLoaded(); }));
-    EXPECT_EQ(cache.UnsentEvents(), (Pairs{{"NEW", "{}"}, {"OLD", "{\"a\":\"old\"}"}}));
+    EXPECT_EQ(cache.UnsentEvents(), (Pairs{{"OLD", "{\"a\":\"old\"}"}, {"NEW", "{}"}}));
     EXPECT_EQ(loadedCallbacks, 1);
     cache.Dispose();
 }
