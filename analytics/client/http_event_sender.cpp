@@ -37,8 +37,8 @@ std::unique_ptr<FetchClient> MakeClient(std::chrono::milliseconds headersTimeout
 const HttpModule* Module(std::string& why) {
     static std::string reason;
     static const HttpModule* module = [] {
-        auto* m = static_cast<const HttpModule*>(
-            engine::LoadableModule::Load(HttpModule::kFile, HttpModule::kEntry, HttpModule::kAbi, reason));
+        auto* m = static_cast<const HttpModule*>(engine::LoadableModule::Load(
+            HttpModule::kFile, HttpModule::kEntry, HttpModule::kAbi, &HttpModule::Complete, reason));
         if (!m) engine::Log::Warning("Analytics events stay on disk, they cannot be sent: " + reason);
         return m;
     }();
