@@ -25,10 +25,12 @@ DataDirLock::Result DataDirLock::Acquire(const std::filesystem::path& dataDir, s
     // open its target; O_NONBLOCK: nor may a named pipe hold the start.
     constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
-    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+    int error = errno;
+    if (fd < 0 && (error == EACCES || error == EPERM || error == EROFS)) {
         fd = ::open(file.c_str(), O_RDONLY | kFlags);  // flock needs no write access
+        if (fd < 0 && errno != ENOENT) error = errno;  // else: no lock file, and none can be made
+    }
     if (fd < 0) {
-        const int error = errno;
         if (error == ELOOP) return unavailable(file.string() + " is a link");
         if (error == ENOENT || error == EROFS || error == EACCES)
             return unavailable(file.string() + " cannot be made (" + std::strerror(error) + ")");

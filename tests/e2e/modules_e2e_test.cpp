@@ -78,13 +78,12 @@ TEST(ModulesE2E, OnlyTheModulesLinkLibavAndLibcurl) {
 class LoneProgram {
   public:
     explicit LoneProgram(const std::string& tag) : _dir(tag) { fs::copy_file(POLYANKA_BINARY, Binary()); }
-    // The first `keep` bytes of `module` under its name, as a copy cut short
-    // by a full disk or an interrupted install leaves it.
-    void BesideCut(const fs::path& module, double keep) {
+    // The first `keep` bytes of `module` (all of it: npos) under its name,
+    // as a copy cut short by a full disk or an interrupted install leaves it.
+    void BesideCut(const fs::path& module, size_t keep) {
         std::ifstream in(module, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::ofstream(_dir.Path() / module.filename(), std::ios::binary)
-            << bytes.substr(0, static_cast<size_t>(static_cast<double>(bytes.size()) * keep));
+        std::ofstream(_dir.Path() / module.filename(), std::ios::binary) << bytes.substr(0, keep);
     }
     std::string Binary() const { return (_dir.Path() / "polyanka").string(); }
 
@@ -116,14 +115,16 @@ TEST(ModulesE2E, WithoutAUsableHttpModuleEventsWaitOnDiskForTheNextStart) {
     struct Case {
         std::string What;
         std::optional<fs::path> Module;
-        double Keep;  // of the module's bytes
+        size_t Keep;  // bytes of the module
         std::string Says;
     };
     const fs::path own = kBuild / "polyanka_http.so";
     const std::vector<Case> cases{
-        {"missing", std::nullopt, 1, "polyanka_http.so is not installed"},
-        {"of another build", kTestModules / "stale_http" / "polyanka_http.so", 1, "is from another build"},
-        {"cut short", own, 0.5, "is cut short"},
+        {"missing", std::nullopt, 0, "polyanka_http.so is not installed"},
+        {"of another build", kTestModules / "stale_http" / "polyanka_http.so", std::string::npos,
+         "is from another build"},
+        // Inside its code: mapping it was a SIGBUS.
+        {"cut short", own, 8192, "is cut short"},
         {"emptied", own, 0, "is empty"},
     };
     for (const auto& c : cases) {
@@ -177,14 +178,15 @@ TEST(ModulesE2E, WithoutAUsableVideoModuleTheStartUpClipEndsAtOnce) {
     struct Case {
         std::string What;
         std::optional<fs::path> Module;
-        double Keep;  // of the module's bytes
+        size_t Keep;  // bytes of the module
         std::string Says;
     };
     const fs::path own = kBuild / "polyanka_video.so";
     const std::vector<Case> cases{
-        {"missing", std::nullopt, 1, "polyanka_video.so is not installed"},
-        {"of another build", kTestModules / "stale_video" / "polyanka_video.so", 1, "is from another build"},
-        {"cut short", own, 0.6, "is cut short"},
+        {"missing", std::nullopt, 0, "polyanka_video.so is not installed"},
+        {"of another build", kTestModules / "stale_video" / "polyanka_video.so", std::string::npos,
+         "is from another build"},
+        {"cut short", own, 8192, "is cut short"},
         {"emptied", own, 0, "is empty"},
     };
     for (const auto& c : cases) {
