@@ -29,8 +29,9 @@ void ParallelFileWriter::OpenWith(const std::string& path, int extraFlags) {
     _path = path;
     // O_NONBLOCK: a named pipe under the name would otherwise hold the game
     // until something reads it; it is refused below like any other non-file.
+    // Read as well as write: the last byte tells whether it ends inside a line.
     int fd = ::open(path.c_str(),
-                    O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | extraFlags, 0644);
+                    O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | extraFlags, 0644);
     struct stat st {};
     if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         ::close(fd);
