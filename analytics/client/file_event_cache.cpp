@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstring>
 #include <ctime>
 #include <optional>
@@ -170,7 +173,13 @@ void FileEventCache::MergeLoaded(CacheFileReader::Loaded loaded) {
         _earlierOrigin.emplace(id, index);
         ++_earlier[index].undelivered;
     }
+    loaded.pairs.clear();
     _droppedAtStart = loaded.dropped + KeepWithinLimits();
+#ifdef __GLIBC__
+    // The backlog was read through buffers that are free now: give them back
+    // rather than keep the peak for the rest of the run.
+    malloc_trim(0);
+#endif
     if (_droppedAtStart)
         engine::Log::Warning(
             "DataPlatform Analytics: " + std::to_string(_droppedAtStart) +

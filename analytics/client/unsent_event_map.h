@@ -17,13 +17,17 @@ class UnsentEventMap {
 
     // False when the id is already present (nothing changes then).
     bool Add(const std::string& id, const std::string& text) { return Insert(_entries.end(), id, text); }
-    // Puts the entries before every entry already held, in their own order;
-    // ids already present are left out. Returns the ids taken.
-    std::vector<std::string> Prepend(std::vector<Entry> entries) {
+    // Puts the entries before every entry already held, in their own order,
+    // taking their texts over; ids already present are left out. Returns the
+    // ids taken.
+    std::vector<std::string> Prepend(std::vector<Entry>&& entries) {
         std::vector<std::string> taken;
         const auto first = _entries.begin();
-        for (auto& [id, text] : entries)
-            if (Insert(first, id, text)) taken.push_back(id);
+        for (auto& [id, text] : entries) {
+            std::string keep = id;
+            if (Insert(first, std::move(id), std::move(text))) taken.push_back(std::move(keep));
+        }
+        entries.clear();
         return taken;
     }
     bool Remove(const std::string& id) {
@@ -51,11 +55,11 @@ class UnsentEventMap {
     size_t Bytes() const { return _bytes; }
 
   private:
-    bool Insert(std::list<Entry>::iterator before, const std::string& id, const std::string& text) {
+    bool Insert(std::list<Entry>::iterator before, std::string id, std::string text) {
         if (_index.count(id)) return false;
-        auto it = _entries.emplace(before, id, text);
-        _index.emplace(id, it);
         _bytes += text.size();
+        auto it = _entries.emplace(before, id, std::move(text));
+        _index.emplace(std::move(id), it);
         return true;
     }
 
