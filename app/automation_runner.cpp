@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "app/backend_factory.h"
 #include "app/game_app.h"
 #include "app/object_record.h"
 #include "engine/core/automation_output.h"
@@ -116,7 +117,8 @@ std::optional<std::string> AutomationRunner::NextLine() {
 int AutomationRunner::Run() {
     while (auto line = NextLine()) {
         if (!Execute(*line)) break;
-        if (_app.WindowClosed()) break;
+        // The game itself may end the run (the back key on the menu).
+        if (_app.WindowClosed() || _app.Runtime().QuitRequested()) break;
     }
     _app.Shutdown();
     return 0;
@@ -347,6 +349,11 @@ bool AutomationRunner::Execute(const std::string& raw) {
             Error(line, "screenshot needs a file name");
         else if (!_app.Backend().Screenshot(file, error))
             Error(line, error);
+    } else if (verb == "key") {
+        if (args.size() == 2 && args[1] == "escape")
+            PressBack();
+        else
+            Error(line, "key needs escape");
     } else if (verb == "quit") {
         return false;
     } else {

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/input/back_key.h"
 #include "engine/input/button.h"
 #include "engine/platform/headless/headless_backend.h"
 #ifdef POLYANKA_HAS_LIBAV
@@ -14,12 +15,13 @@
 
 namespace app {
 
-namespace {
-
-// Escape is the child's (or parent's) way back: on the menu it ends the game,
-// in a game it does what the scene's back button does.
-void GoBack() {
+// Escape is the child's (or parent's) way back: it closes what is on top (a
+// gate, the timer window, a panel); on the bare menu the menu asks for a
+// second press before the game ends; in a game it does what the scene's back
+// button does.
+void PressBack() {
     auto& runtime = engine::Runtime::Current();
+    if (runtime.Service<engine::BackKey>().Press()) return;
     if (runtime.ActiveSceneIndex() == 0) {
         runtime.RequestQuit();
         return;
@@ -28,8 +30,6 @@ void GoBack() {
     engine::Button* button = back ? back->GetComponent<engine::Button>() : nullptr;
     if (button && back->ActiveInHierarchy() && button->Interactable) button->OnClick.Invoke();
 }
-
-}  // namespace
 
 std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl, std::string&) {
     if (cl.headless) {
@@ -52,7 +52,7 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl, std::string&
     options.Renderer = engine::ParseRendererRequest(cl.renderer).value_or(engine::RendererRequest::Auto);
     options.Icon = "icons/polyanka.svg";
     auto window = std::make_unique<engine::SdlBackend>(options);
-    window->SetBackHandler(GoBack);
+    window->SetBackHandler(PressBack);
     return window;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
 #include "engine/platform/sdl/picture_disk_cache.h"
+#include "scenes/menu_scene.h"
 #include "scenes/scene_table.h"
 
 namespace app {
@@ -118,7 +119,7 @@ bool GameApp::Init(const CommandLine& cl) {
         return false;
     }
     engine::AudioManager::Instance().Configure(&_backend->Audio(), assets / "audio" / "audio.json");
-    _runtime->SetBuildList(scenes::BuildList());
+    _runtime->SetBuildList(scenes::BuildList(scenes::BuildMenuScene));
     _runtime->LoadSceneNow(0);
     // The window shows the scene as soon as it exists: the first frame's
     // logic starts every component (the music decodes its whole track), and

@@ -3,23 +3,35 @@
 #include <array>
 
 namespace {
-constexpr std::array<const char*, 10> kModeNames = {"Menu",   "Colors",  "Forms",   "PlaceRoom", "Food",
-                                                    "Search", "Cooking", "Sorting", "Sizes",     "Memory"};
-}
+
+struct ModeName {
+    EGameMode Mode;
+    const char* Name;
+};
+
+constexpr ModeName kModes[] = {
+#define POLYANKA_GAME_MODE_NAME(name, value) {EGameMode::name, #name},
+    POLYANKA_GAME_MODES(POLYANKA_GAME_MODE_NAME)
+#undef POLYANKA_GAME_MODE_NAME
+};
+
+}  // namespace
 
 std::string ToString(EGameMode mode) {
-    int v = static_cast<int>(mode);
-    return v >= 0 && v < static_cast<int>(kModeNames.size()) ? kModeNames[v] : std::to_string(v);
+    for (const ModeName& m : kModes)
+        if (m.Mode == mode) return m.Name;
+    return std::to_string(static_cast<int>(mode));
 }
 
 std::optional<EGameMode> GameModeFromName(const std::string& name) {
-    for (size_t i = 0; i < kModeNames.size(); ++i)
-        if (name == kModeNames[i]) return static_cast<EGameMode>(i);
+    for (const ModeName& m : kModes)
+        if (name == m.Name) return m.Mode;
     return std::nullopt;
 }
 
 std::vector<EGameMode> GameModes() {
     std::vector<EGameMode> modes;
-    for (size_t i = 1; i < kModeNames.size(); ++i) modes.push_back(static_cast<EGameMode>(i));
+    for (const ModeName& m : kModes)
+        if (m.Mode != EGameMode::Menu) modes.push_back(m.Mode);
     return modes;
 }

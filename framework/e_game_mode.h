@@ -4,18 +4,27 @@
 #include <string>
 #include <vector>
 
-// The kinds of game. The names double as analytics identifiers.
+// The kinds of game, one row each: X(name, value). This list is the one place
+// a kind of game is named; the enumeration, the names (which double as
+// analytics identifiers) and GameModes() all come from it.
+// clang-format off
+#define POLYANKA_GAME_MODES(X) \
+    X(Menu, 0)                 \
+    X(Colors, 1)               \
+    X(Forms, 2)                \
+    X(PlaceRoom, 3)            \
+    X(Food, 4)                 \
+    X(Search, 5)               \
+    X(Cooking, 6)              \
+    X(Sorting, 7)              \
+    X(Sizes, 8)                \
+    X(Memory, 9)
+// clang-format on
+
 enum class EGameMode : int {
-    Menu = 0,
-    Colors = 1,
-    Forms = 2,
-    PlaceRoom = 3,
-    Food = 4,
-    Search = 5,
-    Cooking = 6,
-    Sorting = 7,
-    Sizes = 8,
-    Memory = 9,
+#define POLYANKA_GAME_MODE_VALUE(name, value) name = value,
+    POLYANKA_GAME_MODES(POLYANKA_GAME_MODE_VALUE)
+#undef POLYANKA_GAME_MODE_VALUE
 };
 
 std::string ToString(EGameMode mode);

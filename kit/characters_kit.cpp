@@ -131,6 +131,52 @@ CharacterController* AddCharacters(GameScene& scene, const CharacterRoster& rost
     return controller;
 }
 
+CharacterRoster ReadCast(const LayoutNode& cast) {
+    CharacterRoster roster;
+    for (const std::string& name : cast.Texts("characters")) {
+        if (std::optional<ECharacterType> type = CharacterTypeFromName(name)) {
+            roster.Characters.push_back(*type);
+        } else {
+            engine::Log::Error("[Characters] " + cast.Where() + " names no member of the cast: " + name);
+        }
+    }
+    roster.SideCharacters = cast.Flag("onlookers", roster.SideCharacters);
+    // A key that is missing keeps the roster's own default; a broken one
+    // (logged) about the same.
+    const float px = kDesignPixelsPerUnit;
+    auto point = [&cast, px](const char* key, engine::Vec3& at) {
+        if (!cast.Has(key)) return;
+        const engine::Vec2 p = ToWorld(cast.Vec2(key, {at.x * px, at.y * px}));
+        at = {p.x, p.y, at.z};
+    };
+    auto length = [&cast, px](const char* key, float& value) {
+        if (cast.Has(key)) value = cast.Number(key, value * px) / px;
+    };
+    point("leftOnlooker", roster.LeftSidePoint);
+    point("rightOnlooker", roster.RightSidePoint);
+    length("onlookerHeight", roster.SideHeight);
+    length("visitorHeight", roster.VisitorHeight);
+    length("jumpInY", roster.JumpInY);
+    point("peekAt", roster.PeekPosition);
+    if (cast.Has("jumpInX")) {
+        const engine::Vec2 range =
+            ToWorld(cast.Vec2("jumpInX", {roster.JumpInX[0] * px, roster.JumpInX[1] * px}));
+        roster.JumpInX = {range.x, range.y};
+    }
+    return roster;
+}
+
+CharacterController* AddCast(GameScene& scene) {
+    return AddCharacters(scene, ReadCast(scene.Layout.Child("cast")));
+}
+
+ECharacterType CastMemberOf(const LayoutNode& entry, const std::string& key, ECharacterType fallback) {
+    const std::string name = entry.Text(key, "");
+    if (std::optional<ECharacterType> type = CharacterTypeFromName(name)) return *type;
+    engine::Log::Error("[Characters] " + entry.Where() + " names no member of the cast: \"" + name + "\"");
+    return fallback;
+}
+
 CharacterController* AddMenuCharacters(GameObject* canvas, const std::vector<MenuCharacter>& cast) {
     GameObject* root = GameObject::Create("Characters", canvas);
     auto* controller = root->AddComponent<CharacterController>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "kit/layout_file.h"
 #include "presentation/e_character_type.h"
 
 class Character;
@@ -55,6 +56,20 @@ struct CharacterRoster {
 // figure per roster entry, named after its type) under the scene's root.
 // A roster that breaks the placement rules is logged and gets no onlookers.
 CharacterController* AddCharacters(GameScene& scene, const CharacterRoster& roster);
+
+// The roster a scene's layout gives under "cast" (design pixels, as the rest
+// of the file): "characters" (names of the cast), "onlookers" (true: two of
+// them stand at the sides), "visitorHeight", "jumpInX" ([from, to]),
+// "jumpInY", "leftOnlooker", "rightOnlooker", "onlookerHeight" and "peekAt";
+// a missing key keeps the roster's default. An unknown name is logged and
+// left out.
+CharacterRoster ReadCast(const LayoutNode& cast);
+// AddCharacters with the roster of the scene's own layout.
+CharacterController* AddCast(GameScene& scene);
+
+// The member of the cast named by `entry`'s `key` ("Bear"); an unknown or
+// missing name is logged and gives `fallback`.
+ECharacterType CastMemberOf(const LayoutNode& entry, const std::string& key, ECharacterType fallback);
 
 // A world figure of the cast: its skeleton scaled to `height` world units and
 // its voices; a tappable one gets a collider around its body. Used for the

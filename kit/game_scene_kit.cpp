@@ -52,6 +52,27 @@ GameObject* MakeDropEffect(GameObject* parent) {
     return burst->GetGameObject();
 }
 
+GameSceneSetup SetupFromLayout(const LayoutNode& layout, const GameRules& rules) {
+    GameSceneSetup setup;
+    setup.RootName = rules.RootName;
+    setup.Picture = layout.Text("picture", "");
+    setup.PictureName = layout.Text("pictureName", setup.PictureName);
+    // The design screen's size unless the picture is drawn larger.
+    setup.PictureSize = ToWorld(layout.Vec2("size", {1920, 1080}));
+    setup.IdleSecondsBeforeHint = rules.FixedIdleSeconds
+                                      ? *rules.FixedIdleSeconds
+                                      : layout.Number("idleSecondsBeforeHint", kDefaultIdleSecondsBeforeHint);
+    setup.SearchHint = rules.SearchHint;
+    return setup;
+}
+
+GameScene MakeGameScene(const LayoutNode& layout, const GameRules& rules) {
+    GameScene scene = MakeGameScene(SetupFromLayout(layout, rules));
+    scene.Layout = layout;
+    scene.Rules = rules;
+    return scene;
+}
+
 GameScene MakeGameScene(const GameSceneSetup& setup) {
     GameScene scene;
     GameObject* camera = MakeCamera("Main Camera", kDesignHalfHeight, setup.CameraBackground);

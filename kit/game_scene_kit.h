@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -10,7 +11,9 @@
 #include "engine/input/box_collider2d.h"
 #include "framework/e_game_mode.h"
 #include "framework/e_sound_name.h"
+#include "kit/layout_file.h"
 #include "kit/presentation_prefabs.h"
+#include "kit/world_pieces.h"
 
 class TutorController;
 class WinWindowController;
@@ -37,6 +40,28 @@ struct GameSceneSetup {
     WinWindowSetup WinWindow;
 };
 
+// What every scene of one game has alike, written once in the game's builder;
+// all that differs between two scenes of the game comes from their layout files.
+struct GameRules {
+    // The root object under which the game's own objects go ("PlaceRoom").
+    std::string RootName;
+    EGameMode Mode = EGameMode::Menu;
+    // The game's intro voice.
+    ESoundName Intro = ESoundName::NONE;
+    // The tap-game form of the hint (the wanted thing pulses, no hand).
+    bool SearchHint = false;
+    // A game whose controller keeps its own wait before the hint gives it
+    // here; the layout's "idleSecondsBeforeHint" is then not read.
+    std::optional<float> FixedIdleSeconds = std::nullopt;
+};
+
+// The idle wait every game has unless its layout says otherwise.
+constexpr float kDefaultIdleSecondsBeforeHint = 6;
+
+// The fixed pieces' setup from a scene's layout file: "picture",
+// "pictureName", "size" and "idleSecondsBeforeHint".
+GameSceneSetup SetupFromLayout(const LayoutNode& layout, const GameRules& rules);
+
 engine::GameObject* MakeDropEffect(engine::GameObject* parent);
 
 // What MakeGameScene built, for the game's own builder to use.
@@ -49,6 +74,10 @@ class GameScene {
     engine::GameObject* BackButton = nullptr;
     WinWindowController* WinWindow = nullptr;
     TutorController* Tutor = nullptr;
+    // The layout file the scene is built from and the game's rules (empty
+    // when made from a bare setup).
+    LayoutNode Layout;
+    GameRules Rules;
 
     // Adds the game's controller to the root and wires the fixed pieces to it:
     // the win window, the back button, the tutorial hand, and the window's
@@ -81,6 +110,29 @@ class GameScene {
         return c;
     }
 
+    // The same with the game's mode and intro voice from its rules and the
+    // tolerance from the layout's "dropTolerance" (design pixels).
+    template <class Controller>
+    Controller* AddDragController() {
+        return AddDragController<Controller>(Rules.Mode, Rules.Intro,
+                                             ToWorld(Layout.Vec2("dropTolerance", kDefaultDropTolerance)));
+    }
+
+    // A tap game's controller, wired as AddController does, with its mode and
+    // intro voice from the rules and the sparkle burst a right tap plays, at
+    // the depth `effectZ` in front of the scene.
+    template <class Controller>
+    Controller* AddTapController(float effectZ) {
+        auto* c = AddController<Controller>();
+        c->Mode = Rules.Mode;
+        c->SoundNameForStart = Rules.Intro;
+        c->_zPositionForParticle = effectZ;
+        c->_particle = MakeDropEffect(Root);
+        return c;
+    }
+
+    static constexpr engine::Vec2 kDefaultDropTolerance{100, 100};
+
   private:
     friend GameScene MakeGameScene(const GameSceneSetup& setup);
     engine::GameObject* WinWindowObject() const;
@@ -93,6 +145,32 @@ class GameScene {
 // Camera fitted to the picture, the scene's music, the root with the picture,
 // the canvas with the back button and the win window, and the tutorial hand.
 GameScene MakeGameScene(const GameSceneSetup& setup);
+// The same for one scene of a game: the setup read from its layout file.
+GameScene MakeGameScene(const LayoutNode& layout, const GameRules& rules);
+
+// The places where a drag game's pieces wait, one per [x, y] of `spots`
+// (design pixels): a "Spot<k>" object under a new "Spots" object of the root
+// for the controller's start positions, and at the same place a queue (the
+// game's parent component) named `queueName(k)` under a new `queuesName`
+// object of the root, holding the pieces that come to that spot in turn.
+// Returns the object of the queues.
+template <class Parent, class Controller>
+engine::GameObject* AddSpotsAndQueues(Controller* controller, engine::GameObject* root,
+                                      const std::string& queuesName, const LayoutNode& spots,
+                                      const std::function<std::string(size_t)>& queueName) {
+    engine::GameObject* spotsObject = engine::GameObject::Create("Spots", root);
+    engine::GameObject* queues = engine::GameObject::Create(queuesName, root);
+    for (size_t k = 0; k < spots.Size(); ++k) {
+        const engine::Vec2 at = ToWorld(spots.Vec2At(k, {0, 0}));
+        engine::GameObject* spot = engine::GameObject::Create("Spot" + std::to_string(k), spotsObject);
+        spot->GetTransform().SetPosition({at.x, at.y, 0});
+        controller->_startPositions.push_back(spot);
+        engine::GameObject* queue = engine::GameObject::Create(queueName(k), queues);
+        queue->GetTransform().SetPosition({at.x, at.y, 0});
+        controller->parents.push_back(queue->template AddComponent<Parent>());
+    }
+    return queues;
+}
 
 // The sparkle burst a drag game plays where a thing lands right: a template
 // under `parent`, copied at each right drop. The world has 100 pixels a unit.

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,10 @@ class LayoutNode {
 
     bool Has(const std::string& key) const;
     float Number(const std::string& key, float fallback) const;
+    bool Flag(const std::string& key, bool fallback) const;
     std::string Text(const std::string& key, const std::string& fallback) const;
+    // A list of texts; an entry that is not a text is left out with an error.
+    std::vector<std::string> Texts(const std::string& key) const;
     engine::Vec2 Vec2(const std::string& key, engine::Vec2 fallback) const;
     // An [x, y] pair standing in a list (the node itself is the list).
     engine::Vec2 Vec2At(size_t index, engine::Vec2 fallback) const;
@@ -33,15 +37,28 @@ class LayoutNode {
     // Where this node is, for error lines: "pictures/placeroom/layout.json: objects[2]".
     const std::string& Where() const { return _where; }
 
+    // Every key of the whole file that no read has asked for yet, as a path
+    // ("things[2].colour"): a misspelt or forgotten key a builder never sees.
+    std::vector<std::string> UnreadKeys() const;
+
   private:
     friend class LayoutFile;
-    LayoutNode(std::shared_ptr<const nlohmann::json> root, const nlohmann::json* node, std::string where);
+    struct Document {
+        nlohmann::json Root;
+        // The keys asked for, by their path in the file.
+        std::set<std::string> Read;
+    };
+    LayoutNode(std::shared_ptr<Document> doc, const nlohmann::json* node, std::string file, std::string path);
     const nlohmann::json* Find(const std::string& key) const;
+    std::string PathOf(const std::string& key) const;
     void Complain(const std::string& key, const char* wanted) const;
 
     // Keeps the parsed document alive for every node taken from it.
-    std::shared_ptr<const nlohmann::json> _root;
+    std::shared_ptr<Document> _doc;
     const nlohmann::json* _node = nullptr;
+    std::string _file;
+    // This node's own path in the file ("" for the top, "things[2]" for a list item).
+    std::string _path;
     std::string _where;
 };
 

@@ -5,6 +5,8 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/input/back_key.h"
 #include "engine/input/box_collider2d.h"
 #include "engine/input/button.h"
 #include "engine/input/scroll_rect.h"
@@ -47,7 +49,9 @@ constexpr int kGateCanvasOrder = 150;
 // Wider than any screen shape the canvas shows (its height is always 1080).
 constexpr Vec2 kFullScreen{3200, 1080};
 constexpr engine::Color kInk{0.35f, 0.23f, 0.18f, 1};
-constexpr engine::Color kWhite{1, 1, 1, 1};
+// The words on the light green and coral page buttons: dark enough to read
+// on both (white on them would not).
+constexpr engine::Color kButtonInk{0.29f, 0.16f, 0.13f, 1};
 constexpr engine::Color kDim{0.16f, 0.12f, 0.2f, 0.62f};
 constexpr engine::Color kIndicatorGreen{0.45f, 0.78f, 0.33f, 1};
 const char* const kDimPicture = "pictures/timer/dim.svg";
@@ -71,8 +75,12 @@ GameObject* MakeScreenCover(GameObject* parent, const std::string& name, engine:
 GameObject* MakeTextButton(GameObject* parent, const std::string& name, const std::string& sprite, Vec2 size,
                            Vec2 at, const std::string& text, float fontSize) {
     GameObject* o = MakeButton(parent, name, sprite, size, at);
-    MakeLabel(o, "Label", text, fontSize, size, {0, 4}, kWhite);
+    MakeLabel(o, "Label", text, fontSize, size, {0, 4}, kButtonInk);
     return o;
+}
+
+engine::BackKey& Back() {
+    return engine::Runtime::Current().Service<engine::BackKey>();
 }
 
 template <class F>
@@ -199,6 +207,11 @@ void MakeTimerWindow(GameObject* canvas, BlockTimer* timer, ActionsAfterTimer* a
     GameObject* close = MakeButton(window, "CloseButton", "pictures/timer/close.svg", {110, 110},
                                    {kTimerPanelSize.x / 2 - 50, kTimerPanelSize.y / 2 - 50});
     OnClick(close, timer, [timer] { timer->TimerWindowOnOff(); });
+    Back().Add(timer, kTimerCanvasOrder + 1, [timer] {
+        if (!timer->TimerWindowIsActive()) return false;
+        timer->TimerWindowOnOff();
+        return true;
+    });
 
     GameObject* settings = GameObject::Create("SettingsPage", window);
     timer->_scrollTimerSetting = MakePicker(settings);
@@ -235,7 +248,8 @@ ParentControl2* MakeTimerGate(GameObject* canvas) {
     MakeImage(window, "Panel", "pictures/ui/panel.svg", kGatePanelSize, {0, 0})
         ->GetComponent<engine::Image>()
         ->PreserveAspect = false;
-    MakeLabel(window, "Title", "Только для взрослых", 56, {760, 80}, {0, kGatePanelSize.y / 2 - 80}, kInk);
+    // The title keeps clear of the close button in the corner.
+    MakeLabel(window, "Title", "Только для взрослых", 50, {760, 80}, {0, kGatePanelSize.y / 2 - 80}, kInk);
     MakeLabel(window, "Hint", "Нажмите цифры:", 40, {760, 60}, {0, kGatePanelSize.y / 2 - 150}, kInk);
     gate->_taskText =
         MakeLabel(window, "Task", "", 68, {760, 90}, {0, kGatePanelSize.y / 2 - 225}, {0.85f, 0.38f, 0.3f, 1})
@@ -261,8 +275,13 @@ ParentControl2* MakeTimerGate(GameObject* canvas) {
         button->_selectableBtn = pressed;
     }
     GameObject* close = MakeButton(window, "CloseButton", "pictures/timer/close.svg", {100, 100},
-                                   {kGatePanelSize.x / 2 - 45, kGatePanelSize.y / 2 - 45});
+                                   {kGatePanelSize.x / 2 - 25, kGatePanelSize.y / 2 - 25});
     OnClick(close, gate, [gate] { gate->ParentControlOnOff(); });
+    Back().Add(gate, kTimerCanvasOrder + 2, [gate] {
+        if (!gate->PaarentControlWindowIsActive()) return false;
+        gate->ParentControlOnOff();
+        return true;
+    });
     window->SetActive(false);
     gate->_parentControlWindow = window;
     return gate;
@@ -314,9 +333,36 @@ void AddGameTimerPieces() {
     MakeTimerFacade();
 }
 
-ParentControlManager* AddMenuParentalPieces(UIButton* soundToggle, GameObject* menuCanvas) {
+// Hides the timer button while a picture that covers the whole screen (the
+// splash) shows, and lets it show again once the picture has gone.
+class TimerButtonUnderCover : public engine::Component {
+  public:
+    engine::Ref<GameObject> Cover;
+    engine::Ref<TimerFacade> Facade;
+
+    void LateUpdate() override {
+        const bool covered = Cover && Cover->ActiveInHierarchy();
+        if (covered == _hidden || !Facade) return;
+        _hidden = covered;
+        if (covered)
+            Facade->HideTimerButton();
+        else
+            Facade->ShowTimerButton();
+    }
+
+  private:
+    bool _hidden = false;
+};
+
+ParentControlManager* AddMenuParentalPieces(UIButton* soundToggle, GameObject* menuCanvas,
+                                            GameObject* splash) {
     if (menuCanvas) AddMenuTapSparkles(menuCanvas);
     TimerFacade* facade = MakeTimerFacade();
+    if (splash) {
+        auto* cover = GameObject::Create("TimerButtonUnderSplash")->AddComponent<TimerButtonUnderCover>();
+        cover->Cover = splash;
+        cover->Facade = facade;
+    }
     if (soundToggle) {
         engine::Ref<UIButton> toggle(soundToggle);
         facade->SoundAllowed = [toggle] { return !toggle || toggle->IsEnabled(); };
@@ -390,6 +436,11 @@ ParentControlManager* MakeParentGate() {
     engine::Ref<GameObject> shown(window);
     OnClick(close, manager, [shown] {
         if (shown) shown->SetActive(false);
+    });
+    Back().Add(manager, kGateCanvasOrder, [shown] {
+        if (!shown || !shown->ActiveSelf()) return false;
+        shown->SetActive(false);
+        return true;
     });
     window->SetActive(false);
     manager->_currentWindow = window;

@@ -23,7 +23,9 @@ void AddGameTimerPieces();
 
 // The menu's: the timer button switch, the timer clips following the sound
 // toggle, the tap sparkles and the parent gate in front of the menu's links.
-ParentControlManager* AddMenuParentalPieces(UIButton* soundToggle, engine::GameObject* menuCanvas);
+// While `splash` shows, the timer button is hidden under it.
+ParentControlManager* AddMenuParentalPieces(UIButton* soundToggle, engine::GameObject* menuCanvas,
+                                            engine::GameObject* splash = nullptr);
 
 // The menu's tap sparkles: wherever nothing else takes the press, a sparkle
 // on `menuCanvas` (over its pictures).

@@ -75,7 +75,30 @@ engine::Routine BlockTimer::Ticks() {
 }
 
 void BlockTimer::OnApplicationPause(bool paused) {
-    if (!paused && _started) LoadRestTime();
+    if (!_started) return;
+    if (paused)
+        KeepUsedTime(true);
+    else
+        LoadRestTime();
+}
+
+void BlockTimer::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus && _started) KeepUsedTime(true);
+}
+
+void BlockTimer::OnApplicationQuit() {
+    if (_started) KeepUsedTime(true);
+}
+
+void BlockTimer::KeepUsedTime(bool always) {
+    if (!_timerEnabled) return;
+    const double total = static_cast<double>(_selectedTime) * 60;
+    const double left = std::clamp(static_cast<double>(_restTime) * 60, 0.0, total);
+    _usedSeconds = static_cast<int>(std::lround(total - left));
+    if (!always && _usedSeconds - _storedUsedSeconds < kStoreUsedEverySeconds) return;
+    engine::Prefs::SetInt(TIMER_USED_SECONDS, _usedSeconds);
+    engine::Prefs::Save();
+    _storedUsedSeconds = _usedSeconds;
 }
 
 double BlockTimer::GetCurrentTimeSec() {
@@ -108,6 +131,8 @@ void BlockTimer::Load() {
         }
         if (_scrollTimerSetting) _scrollTimerSetting->SetTime(static_cast<int>(_selectedTime));
     }
+    _usedSeconds = std::max(0, engine::Prefs::GetInt(TIMER_USED_SECONDS, 0));
+    _storedUsedSeconds = _usedSeconds;
     if (_actionsAfterTimer) _actionsAfterTimer->Load();
     LoadRestTime();
 }
@@ -116,15 +141,18 @@ void BlockTimer::LoadRestTime() {
     if (!engine::Prefs::HasKey(TIMER_START_TIME)) return;
     const double end = (static_cast<double>(_selectedTime) + engine::Prefs::GetInt(TIMER_START_TIME)) * 60.0;
     const double now = GetCurrentTimeSec();
-    if (now < end) {
-        // A clock set back may lengthen the time left, but never past the
-        // chosen length: the fill stays within the ring and a child cannot buy
-        // hours by turning the clock.
-        _restTime = std::min(static_cast<float>((end - now) / 60.0), _selectedTime);
+    // A clock set back lengthens what the wall clock gives, but never past the
+    // chosen length nor past what the seconds already used leave.
+    const float unused = _selectedTime - static_cast<float>(_usedSeconds) / 60.0f;
+    if (now < end && unused > 0) {
+        _restTime = std::min({static_cast<float>((end - now) / 60.0), _selectedTime, unused});
+        // The time the app was closed or paused counts as used as well.
+        KeepUsedTime(true);
         UpdateTime();
         if (_timerEnabled) SetVisualShown(true);
     } else {
         _restTime = 0;
+        KeepUsedTime(true);
     }
 }
 
@@ -149,6 +177,9 @@ void BlockTimer::UpdateTime() {
     if (_restTime <= 0) {
         if (_actionsAfterTimer) _actionsAfterTimer->EnableBlock();
         StopTimer();
+        KeepUsedTime(true);
+    } else {
+        KeepUsedTime(false);
     }
     if (_timerVisual) _timerVisual->Color = IndicatorColor(fill, _timerVisual->Color, _orange, _red);
 }
@@ -181,6 +212,9 @@ void BlockTimer::ApllyTime() {
     }
     engine::Prefs::SetFloat(SELECTED_TIME, _selectedTime);
     engine::Prefs::SetInt(TIMER_START_TIME, static_cast<int>(GetCurrentTimeMinut()));
+    // A new limit starts with nothing used.
+    engine::Prefs::SetInt(TIMER_USED_SECONDS, 0);
+    _usedSeconds = _storedUsedSeconds = 0;
     engine::Prefs::Save();
 }
 

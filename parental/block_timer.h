@@ -22,13 +22,21 @@ class TimerButtonAndIndicator;
 // The play-time limit, one for the whole run. It counts by the wall clock:
 // the start minute and the chosen length are stored, and the time left is
 // worked out again at start-up and on every resume, so closing or pausing the
-// app does not stop it. When the time is up the block screen covers the games
-// until a parent passes the timer gate.
+// app does not stop it. The seconds already used are stored as they pass, and
+// the time left is never more than they leave: a clock turned back gives no
+// time back, across restarts too. When the time is up the block screen covers
+// the games until a parent passes the timer gate.
 class BlockTimer : public engine::Component, public PlayBlockService {
   public:
     static constexpr const char* SELECTED_TIME = "SelectedTime";
     static constexpr const char* TIMER_ENABLED = "TimerEnabled";
     static constexpr const char* TIMER_START_TIME = "TimerStarted";
+    // Whole seconds of the current limit already used up, kept as they pass:
+    // the wall clock alone could be turned back to buy the time again.
+    static constexpr const char* TIMER_USED_SECONDS = "TimerUsedSeconds";
+    // How often the used seconds go to disk while the countdown runs (also on
+    // pause, on losing the focus and on quit); a killed game loses less than this.
+    static constexpr int kStoreUsedEverySeconds = 10;
     static constexpr float _STEP_TIME_SEC = 1.0f;
     static constexpr float kOneSecondInMinutes = 0.016666668f;
     static constexpr float kDefaultMinutes = 20;
@@ -83,6 +91,8 @@ class BlockTimer : public engine::Component, public PlayBlockService {
     void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
 
   private:
     void Load();
@@ -93,6 +103,10 @@ class BlockTimer : public engine::Component, public PlayBlockService {
     void StopTimer();
     void EnableSettingWindow();
     void SetVisualShown(bool shown);
+    // The used seconds that the time left now stands for, stored (and the
+    // store flushed) when `always` or when they moved on far enough since the
+    // last write.
+    void KeepUsedTime(bool always);
     engine::Routine Ticks();
 
     engine::Color _defaultColor;
@@ -102,6 +116,9 @@ class BlockTimer : public engine::Component, public PlayBlockService {
     bool _started = false;
     bool _timerWindowIsActive = false;
     bool _timerEnabled = false;
+    // Of the current limit; what the store held at start-up, then kept up.
+    int _usedSeconds = 0;
+    int _storedUsedSeconds = 0;
     static inline engine::Ref<BlockTimer> _instance;
 };
 

@@ -10,8 +10,10 @@ class ScrollRect;
 
 namespace Nivra::Timer {
 
-// The time picker: a scrolling list of 5 to 35 minutes that creeps to the
-// nearest entry (towards the longer time) once it is let go between two.
+// The time picker: a scrolling list of 5 to 35 minutes. It follows the finger
+// one to one and carries on after a flick; once it comes to rest after a
+// touch it settles on the nearest entry, as a phone's picker does. Left
+// between two entries otherwise, it creeps to the next longer one.
 class ScrollTimerSetting : public engine::Component {
   public:
     static constexpr int kShortest = 5;
@@ -21,6 +23,8 @@ class ScrollTimerSetting : public engine::Component {
     static constexpr float kShowDelay = 0.05f;
     static constexpr float kSnapTolerance = 0.003f;
     static constexpr float kCreepSpeed = 0.06f;
+    // How quickly a list at rest after a touch closes on its entry (per second).
+    static constexpr float kSettleRate = 14;
 
     // Scene data.
     engine::Ref<engine::ScrollRect> _scrollRect;
@@ -37,6 +41,13 @@ class ScrollTimerSetting : public engine::Component {
   private:
     // The shell's DoAfterSeconds lies above this layer; the same wait, here.
     engine::Routine ShowLoadedTime();
+    // The entry under the marker: the one `p` (1 − position) has reached.
+    int EntryAt(float p) const;
+    // Closes on the entry chosen when a touch ended; false once it is there.
+    bool Settle();
+
+    bool _touched = false;
+    int _settleOn = -1;
 
     int _time = 20;
     int _selectedTime = 20;

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "framework/timer_audio_signals.h"
+#include "parental/block_timer.h"
 #include "parental/timer_audio.h"
 
 void TimerFacade::Awake() {
@@ -31,6 +32,11 @@ void TimerFacade::OnDestroy() {
 }
 
 void TimerFacade::Start() {
+    // Made in the same scene as the timer (the run's first menu), it could
+    // not find the timer's button before the timer woke.
+    if (!_buttonAndIndicator)
+        if (Nivra::Timer::BlockTimer* timer = Nivra::Timer::BlockTimer::Instance())
+            _buttonAndIndicator = timer->_buttonAndIndicator;
     if (ShowButtonOnStart)
         ShowTimerButton();
     else

@@ -5,6 +5,8 @@
 
 #include "engine/core/deployment_settings.h"
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/input/back_key.h"
 #include "engine/input/box_collider2d.h"
 #include "engine/input/button.h"
 #include "engine/render/canvas_anchor.h"
@@ -18,6 +20,7 @@
 #include "shell/lock_privacy.h"
 #include "shell/only_menu_marker.h"
 #include "shell/promo_controller.h"
+#include "shell/quit_hint.h"
 #include "shell/rate_panel.h"
 #include "shell/splash_video.h"
 #include "shell/ui_button.h"
@@ -33,9 +36,15 @@ namespace {
 // see no edge; whatever covers the whole menu uses the same size.
 const Vec2 kCoverSize{1920 * 1.34f, 1080 * 1.34f};
 const engine::Color kInk{0.29f, 0.16f, 0.13f, 1};
-const engine::Color kOnButton{1, 1, 1, 1};
 const Vec2 kWideButton{680, 110};
 const Vec2 kRoundButton{110, 110};
+// The back key's order for what lies on the menu's canvas; the parent gate and
+// the timer's pieces lie on canvases above it, the quit hint below.
+constexpr int kMenuBackOrder = 0;
+
+engine::BackKey& Back() {
+    return engine::Runtime::Current().Service<engine::BackKey>();
+}
 
 // A screen-wide shade that also takes every tap meant for what lies below.
 GameObject* MakeShade(GameObject* parent, float alpha) {
@@ -54,10 +63,8 @@ GameObject* MakeWideButton(GameObject* parent, const std::string& name, const st
                            engine::Component* owner) {
     GameObject* o = kit::MakeButton(parent, name, sprite, kWideButton, at);
     o->GetComponent<engine::Image>()->PreserveAspect = false;
-    // Blue buttons carry dark words, the green one (the main answer) white words.
-    const bool green = sprite.find("green") != std::string::npos;
-    kit::MakeLabel(o, "Label", text, 34, {kWideButton.x - 30, kWideButton.y - 20}, {0, 4},
-                   green ? kOnButton : kInk);
+    // Dark words on the light buttons, green or blue: white on them would not read.
+    kit::MakeLabel(o, "Label", text, 34, {kWideButton.x - 30, kWideButton.y - 20}, {0, 4}, kInk);
     kit::ButtonOf(o)->OnClick.Add(owner, std::move(onClick));
     return o;
 }
@@ -69,8 +76,8 @@ void PinToTopRight(GameObject* object) {
     anchor->Offset = {p.x - 960, p.y - 540};
 }
 
-GameObject* MakePanelBody(GameObject* parent, Vec2 size, const std::string& heading) {
-    GameObject* body = kit::MakeImage(parent, "Panel", "pictures/ui/panel.svg", size, {0, 0});
+GameObject* MakePanelBody(GameObject* parent, Vec2 size, const std::string& heading, Vec2 at = {0, 0}) {
+    GameObject* body = kit::MakeImage(parent, "Panel", "pictures/ui/panel.svg", size, at);
     body->GetComponent<engine::Image>()->PreserveAspect = false;
     kit::MakeLabel(body, "Heading", heading, 54, {size.x - 120, 90}, {0, size.y / 2 - 95}, kInk);
     return body;
@@ -99,6 +106,11 @@ void MakeInfoPanel(GameObject* menu) {
     engine::Ref<GameObject> panelRef(panel);
     kit::ButtonOf(close)->OnClick.Add(promo, [panelRef] {
         if (panelRef) panelRef->SetActive(false);
+    });
+    // Its component is awake only while the panel is open.
+    Back().Add(promo, kMenuBackOrder, [panelRef] {
+        if (panelRef) panelRef->SetActive(false);
+        return true;
     });
     panel->SetActive(false);
 
@@ -141,7 +153,7 @@ void MakeRatePrompt(GameObject* menu) {
     kit::RatingRow stars = kit::MakeRatingRow(body, row);
     for (GameObject* look : {stars.GreenRate, stars.GreyRate}) {
         look->GetComponent<engine::Image>()->PreserveAspect = false;
-        kit::MakeLabel(look, "Label", "Оценить", 40, {280, 80}, {0, 4}, kOnButton);
+        kit::MakeLabel(look, "Label", "Оценить", 40, {280, 80}, {0, 4}, kInk);
     }
     kit::ButtonOf(stars.GreenRate)->OnClick.Add(rate, [rate] {
         rate->RateAnalitic();
@@ -152,11 +164,16 @@ void MakeRatePrompt(GameObject* menu) {
     complain->GetComponent<engine::Image>()->PreserveAspect = false;
     kit::MakeLabel(complain, "Label", "Сообщить о проблеме", 32, {490, 60}, {0, 3}, kInk);
     kit::ButtonOf(complain)->OnClick.Add(rate, [rate] { rate->ComplainButtonPressed(); });
-    // Beside the window, not in it: after a complaint the window goes and
-    // this stays, the way back to the menu.
+    // Beside the window, not in it: it is shown with the rating.
     GameObject* close =
         kit::MakeButton(root, "CloseButton", "pictures/ui/close.svg", kRoundButton, {410, 320});
     kit::ButtonOf(close)->OnClick.Add(rate, [rate] { rate->ClosePanel(); });
+    engine::Ref<GameObject> rootRef(root);
+    Back().Add(rate, kMenuBackOrder, [rate, rootRef] {
+        if (!rootRef || !rootRef->ActiveSelf()) return false;
+        rate->ClosePanel();
+        return true;
+    });
 
     rate->_root = root;
     rate->_rateWindow = window;
@@ -172,7 +189,9 @@ void MakePrivacyPanel(GameObject* menu) {
     auto* lock = privacy->AddComponent<LockPrivacy>();
     GameObject* block = GameObject::Create("Block", privacy);
     MakeShade(block, 0.6f);
-    GameObject* body = MakePanelBody(block, {1100, 860}, "Добро пожаловать!");
+    // Below the title ribbon, which stays whole over the shade: the game's name
+    // is read in full ("Полянка"), not cut by the panel's edge.
+    GameObject* body = MakePanelBody(block, {1100, 860}, "Добро пожаловать!", {0, -94});
     kit::MakeLabel(body, "Text",
                    "Мы бережём ваши данные. Прочитайте, пожалуйста, политику конфиденциальности и условия "
                    "использования и нажмите «Принимаю».",
@@ -187,6 +206,10 @@ void MakePrivacyPanel(GameObject* menu) {
     MakeWideButton(
         body, "Yes", "pictures/ui/pill_green.svg", "Принимаю", {0, -280}, [lock] { lock->ClickYes(); }, lock);
     lock->Block = block;
+    // Only the answer closes it: the back key does nothing while it is up (it
+    // neither leaves the consent unanswered nor ends the game).
+    engine::Ref<GameObject> blockRef(block);
+    Back().Add(lock, kMenuBackOrder, [blockRef] { return blockRef && blockRef->ActiveSelf(); });
 }
 
 // On the first visit of a run the title ribbon drops in from above as the
@@ -225,8 +248,24 @@ MenuIntroVideo MakeIntroVideo(GameObject* menu) {
     return intro;
 }
 
+// The bare menu's answer to the back key: a hint first, the end of the game
+// only on a second press while the hint is up.
+void MakeQuitHint(GameObject* menu) {
+    GameObject* hint = kit::MakeImage(menu, "QuitHint", "pictures/ui/pill_blue.svg", {920, 96}, {0, 0});
+    hint->GetComponent<engine::Image>()->PreserveAspect = false;
+    auto* anchor = hint->AddComponent<engine::CanvasAnchor>();
+    anchor->Anchor = {0, -1};
+    anchor->Offset = {0, 110};
+    kit::MakeLabel(hint, "Label", "Нажмите Esc ещё раз, чтобы выйти", 34, {860, 70}, {0, 3}, kInk);
+    hint->SetActive(false);
+    auto* quit = menu->AddComponent<QuitHint>();
+    quit->_hint = hint;
+    Back().Add(quit, kMenuBackOrder - 1, [quit] { return quit->OnBack(); });
+}
+
 void MakeMenuSurroundings(GameObject* menu, GameObject* levelButtons, const MenuIntroVideo& video) {
     DropTitleOnFirstVisit(menu);
+    MakeQuitHint(menu);
     MakePromoButton(menu);
     MakeInfoPanel(menu);
     MakeRatePrompt(menu);
@@ -242,6 +281,10 @@ void MakeMenuSurroundings(GameObject* menu, GameObject* levelButtons, const Menu
     for (const auto& button : levelButtons->Children()) {
         button->SetActive(false);
         splashVideo->_newObject.push_back(button.get());
+    }
+    if (GameObject* cast = menu->FindChild("Characters")) {
+        cast->SetActive(false);
+        splashVideo->_cast = cast;
     }
     // Last, so that it covers everything for its two seconds.
     GameObject* splash = kit::MakeImage(menu, "Splash", "pictures/menu/splash.svg", kCoverSize, {0, 0});

@@ -2,7 +2,9 @@
 
 #include "analytics/game/analityc_controller.h"
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/input/button.h"
+#include "engine/input/pointer_router.h"
 #include "engine/render/image.h"
 #include "kit/characters_kit.h"
 #include "kit/parental_kit.h"
@@ -24,6 +26,18 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
+
+// Back from a game (the win window returns by itself), a tap meant for its ▶
+// may come a moment after the menu is there: it must not start the game whose
+// button lies under it.
+constexpr double kLateTapSeconds = 0.5;
+
+void IgnoreLateTapsFromTheGame() {
+    const GameSceneController* registry = GameSceneController::Instance();
+    // The registry is made with the run's first menu; on later visits it is there.
+    if (!registry || !registry->ChekStart) return;
+    engine::Runtime::Current().Service<engine::PointerRouter>().IgnorePressesFor(kLateTapSeconds);
+}
 
 void MakeLongLivedObjects() {
     // The registry must exist before anything that reads it wakes.
@@ -73,6 +87,7 @@ UIButton* MakeToggle(GameObject* parent, const std::string& name, const std::str
 }  // namespace
 
 void BuildMenuScene(engine::Scene&) {
+    IgnoreLateTapsFromTheGame();
     MakeLongLivedObjects();
     kit::MakeCamera("Main Camera", 5.4f, {0.55f, 0.82f, 0.95f, 1});
     auto* animations = GameObject::Create("ButtonAnimations")->AddComponent<ButtonAnimations>();
@@ -110,7 +125,7 @@ void BuildMenuScene(engine::Scene&) {
                                   {ECharacterType::Pig, {770, -500}, 360, true}});
     MakeMenuSurroundings(menu, buttons, video);
     // The timer button and the parent gate draw over everything else.
-    kit::AddMenuParentalPieces(sound, menu);
+    kit::AddMenuParentalPieces(sound, menu, menu->FindChild("Splash"));
 }
 
 }  // namespace scenes

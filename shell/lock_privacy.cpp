@@ -1,7 +1,10 @@
 #include "shell/lock_privacy.h"
 
+#include <string>
+
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "framework/game_services.h"
 #include "shell/menu_links.h"
 
 using engine::Prefs;
@@ -29,10 +32,15 @@ void LockPrivacy::ClickReadTerms() {
     GoodTerms();
 }
 
+// The documents are outside the game, so a grown-up passes the parent gate
+// first. The panel is left as it is: it still covers the menu while the gate
+// is open and after it closes, whatever the answer.
 void LockPrivacy::GoodPolicy() {
-    MenuLinks::Open(MenuLinks::PrivacyPolicyDocument());
+    const std::string address = MenuLinks::PrivacyPolicyDocument();
+    GameServices::InvokeAfterProtect([address] { MenuLinks::Open(address); });
 }
 
 void LockPrivacy::GoodTerms() {
-    MenuLinks::Open(MenuLinks::TermsOfServiceDocument());
+    const std::string address = MenuLinks::TermsOfServiceDocument();
+    GameServices::InvokeAfterProtect([address] { MenuLinks::Open(address); });
 }

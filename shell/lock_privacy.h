@@ -9,7 +9,8 @@ class GameObject;
 
 // The consent panel over the menu, shown until the privacy terms of the
 // current version have been accepted. Its two reading buttons open the
-// documents directly: a parent reads them before agreeing.
+// documents for a parent to read before agreeing, behind the parent gate like
+// every other way out of the game.
 class LockPrivacy : public engine::Component {
   public:
     static constexpr const char* kAgreeKey = "IsPrivacyAgree";

@@ -39,16 +39,34 @@ std::string StorePage() {
     return "market://details?id=" + id;
 }
 
+std::string StoreWebPage() {
+    return DeploymentSettings::Get("store_web_page");
+}
+
+std::string OnThisPlatform(const std::string& address) {
+    static constexpr const char* kStoreApp = "market://";
+    if (address.rfind(kStoreApp, 0) == 0) return StoreWebPage();
+    return address;
+}
+
 std::string PromoLink() {
     return DeploymentSettings::Get("promo_link");
 }
 
-void Open(const std::string& address) {
-    if (address.empty()) {
-        engine::Log::Warning("[MenuLinks] no address configured; nothing opened");
-        return;
+bool Open(const std::string& address) {
+    const std::string target = OnThisPlatform(address);
+    if (target.empty()) {
+        engine::Log::Warning(address.empty() ? "[MenuLinks] no address configured; nothing opened"
+                                             : "[MenuLinks] no web page for " + address +
+                                                   " is configured; nothing opened");
+        return false;
     }
-    engine::Application::OpenURL(address);
+    engine::Application::OpenURL(target);
+    return true;
+}
+
+bool OpenStorePage() {
+    return Open(StorePage());
 }
 
 }  // namespace MenuLinks

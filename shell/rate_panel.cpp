@@ -72,7 +72,13 @@ void RatePanel::ClosePanel() {
 void RatePanel::RateButtonPressed() {
     const int stars = _starsController ? _starsController->CurrentStarNum() : 0;
     if (stars >= kGoodRating) {
-        RateGood();
+        // The store is outside the game: a grown-up answers the gate first, and
+        // only then is the rating recorded. A wrong answer or a closed gate
+        // leaves the prompt as it was.
+        engine::Ref<RatePanel> self(this);
+        GameServices::InvokeAfterProtect([self] {
+            if (self) self->RateGood();
+        });
         return;
     }
     Prefs::SetInt(kRateShow, 1);
@@ -84,15 +90,26 @@ void RatePanel::RateButtonPressed() {
 void RatePanel::RateGood() {
     Prefs::SetInt(kRateShow, 1);
     Prefs::SetInt(kRateGood, 1);
-    MenuLinks::Open(MenuLinks::StorePage());
+    // Where the platform has no store of its own, the deployment's web page of
+    // the store; with none the rating is kept and nothing is opened.
+    MenuLinks::OpenStorePage();
     Hide(_root);
 }
 
 void RatePanel::ComplainButtonPressed() {
+    // A mail leaves the game: only after the gate. The prompt goes as a whole,
+    // so that nothing is left over the menu for a child to find a way out of.
+    engine::Ref<RatePanel> self(this);
+    GameServices::InvokeAfterProtect([self] {
+        if (self) self->Complain();
+    });
+}
+
+void RatePanel::Complain() {
     Prefs::SetInt(kRateStartTime, Whole(GetCurTime()));
     Prefs::SetInt(kRateShow, 1);
-    // The panel stays with its close button, so the parent can go back to the menu.
     Hide(_rateWindow);
+    Hide(_root);
     MenuLinks::Open(MenuLinks::SupportMail());
 }
 

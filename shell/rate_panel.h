@@ -11,7 +11,9 @@ class GameObject;
 // Asks a parent to rate the app: on the menu after a game, first a little while
 // after the first won game, then at most once a day, until the parent has rated.
 // Five stars lead to the store page; fewer end the prompt without leaving the
-// app; the complaint button writes to the support mailbox.
+// app; the complaint button writes to the support mailbox. Both ways out of the
+// game wait for the parent gate, and the stored keys change only once it is
+// passed.
 class RatePanel : public engine::Component {
   public:
     // Seconds after the first post-win menu visit before the first prompt.
@@ -45,6 +47,8 @@ class RatePanel : public engine::Component {
     void Start() override;
 
   private:
+    // The complaint once a grown-up has passed the gate.
+    void Complain();
     void CheckPrompt();
     void OpenPrompt();
     static void Hide(const engine::Ref<engine::GameObject>& object);

@@ -64,4 +64,5 @@ void SplashVideo::ShowPieces() {
                            " pieces, not " + std::to_string(kPieces));
     for (size_t i = 0; i < _newObject.size() && i < static_cast<size_t>(kPieces); ++i)
         if (_newObject[i]) _newObject[i]->SetActive(true);
+    if (_cast) _cast->SetActive(true);
 }

@@ -27,6 +27,9 @@ class SplashVideo : public engine::Component {
     engine::Ref<engine::Image> _imageOld;
     // Inactive in the scene data; the first nine come in.
     std::vector<engine::Ref<engine::GameObject>> _newObject;
+    // The menu's own cast, which comes in with the pieces: while the clip
+    // plays its own cast is on the glade, and nobody stands there twice.
+    engine::Ref<engine::GameObject> _cast;
 
     void Awake() override;
     void Start() override;

@@ -118,6 +118,11 @@ void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
     g_urlOpener = std::move(opener);
 }
 
+bool Application::HasUrlOpener() {
+    std::lock_guard lock(g_urlMutex);
+    return static_cast<bool>(g_urlOpener);
+}
+
 void Application::Quit() {
     if (Runtime::HasCurrent()) Runtime::Current().RequestQuit();
 }

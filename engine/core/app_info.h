@@ -80,10 +80,14 @@ class Application {
     static const std::string& DeviceModel() { return Info().deviceModel; }
     static SystemLanguage Language() { return Info().systemLanguage; }
 
-    // Hands an address to the system (browser, mail program).
+    // Hands an address to the system (browser, mail program). The automation
+    // output gets its `url` line whether or not an opener is installed.
     static void OpenURL(const std::string& address);
-    // Who opens addresses; the platform sets it. Without one the address is only logged.
+    // Who opens addresses; the platform sets it (the desktop window and the
+    // browser page each install their own). Without one the address is only
+    // written to the automation output.
     static void SetUrlOpener(std::function<void(const std::string&)> opener);
+    static bool HasUrlOpener();
     static void Quit();
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/input/collider_registry.h"
 #include "engine/input/pointer_handler.h"
 #include "engine/input/pointer_hit.h"
@@ -23,10 +24,12 @@ PointerRouter::PointerRouter() : _runtime(&Runtime::Current()) {
     _runtime->AddFrameHook(FramePhase::Input, this, [this](float) { Process(); });
     _runtime->Service<ColliderRegistry>().SetRemovedListener(
         [this](Collider2D& c) { _triggers.OnColliderRemoved(c); });
+    _runtime->OnSceneLoaded(this, [this](int) { OnSceneLoaded(); });
 }
 
 PointerRouter::~PointerRouter() {
     _runtime->RemoveFrameHooks(this);
+    _runtime->RemoveSceneLoaded(this);
     _runtime->Service<ColliderRegistry>().SetRemovedListener(nullptr);
 }
 
@@ -44,6 +47,20 @@ GameObject* PointerRouter::PressTarget() const {
     return _down && !_targetLost ? _target.Get() : nullptr;
 }
 
+void PointerRouter::IgnorePressesFor(double seconds) {
+    _ignorePressesUntil = Time::Now() + seconds;
+}
+
+void PointerRouter::OnSceneLoaded() {
+    // What the finger meant was on the scene that is gone: even a press on an
+    // object that lives on (the timer button) is not carried into the new one.
+    if (_down) {
+        _target.Reset();
+        _targetLost = true;
+    }
+    for (Queued& e : _queue) e.Stale = true;
+}
+
 void PointerRouter::Process() {
     // Handlers may inject more; those wait for the next frame.
     _handling.swap(_queue);
@@ -56,7 +73,7 @@ void PointerRouter::Process() {
 
 void PointerRouter::Handle(const Queued& e) {
     if (e.What == Action::Press) {
-        if (!_down) Press(e.Px, e.Id);
+        if (!_down) Press(e.Px, e.Id, e.Stale || Time::Now() < _ignorePressesUntil);
         return;
     }
     if (!_down || e.Id != _pointerId) return;
@@ -69,14 +86,16 @@ void PointerRouter::Handle(const Queued& e) {
     }
 }
 
-void PointerRouter::Press(Vec2 px, int id) {
+void PointerRouter::Press(Vec2 px, int id, bool reachNothing) {
     // A press on nothing still holds the pointer: other fingers stay ignored
     // until it is lifted.
     _down = true;
     _pointerId = id;
     _lastPx = px;
     _moved = false;
-    _targetLost = false;
+    _targetLost = reachNothing;
+    _target.Reset();
+    if (reachNothing) return;
     std::optional<PointerHit> hit = HitTestScreen(px);
     _target = hit ? hit->Object : nullptr;
     if (_target) Deliver(Call::Down, px);

@@ -16,6 +16,9 @@ class GameObject;
 // Turns raw pointer events into handler calls. Events are queued and handled in
 // the Input phase of the next frame, in order; then the triggers are stepped.
 // One pointer at a time: while one is down, every other pointer is ignored.
+// A press belongs to the scene it began on: one that is down (or still waiting
+// in the queue) when another scene loads reaches nothing, move or release,
+// and holds the pointer until it is lifted.
 class PointerRouter : public RuntimeService {
   public:
     PointerRouter();
@@ -31,6 +34,11 @@ class PointerRouter : public RuntimeService {
     // What the held pointer went down on, while it can still be told.
     GameObject* PressTarget() const;
 
+    // Presses that begin within the next `seconds` of game time reach
+    // nothing (a scene just loaded, where a late tap meant for the one
+    // before would land on whatever lies under it).
+    void IgnorePressesFor(double seconds);
+
     // The Input-phase step.
     void Process();
 
@@ -40,11 +48,14 @@ class PointerRouter : public RuntimeService {
         Action What;
         Vec2 Px;
         int Id;
+        // Injected before the scene that is now loaded.
+        bool Stale = false;
     };
     enum class Call { Down, Drag, Up, Click };
 
     void Handle(const Queued& e);
-    void Press(Vec2 px, int id);
+    void OnSceneLoaded();
+    void Press(Vec2 px, int id, bool reachNothing);
     void Release(Vec2 px);
     void FlushDrag();
     void Deliver(Call call, Vec2 px);
@@ -60,6 +71,7 @@ class PointerRouter : public RuntimeService {
     bool _targetLost = false;
     Vec2 _lastPx;
     bool _moved = false;
+    double _ignorePressesUntil = -1;
     TriggerSystem _triggers;
 };
 

@@ -23,11 +23,6 @@ using kit::ToWorld;
 // inside; the rim is in front of it and behind whatever is being dragged.
 constexpr float kBasketFrontZ = 0.5f;
 constexpr float kInBasketZ = 1;
-// How far from a basket's middle a thing may be let go and still count: about
-// the basket's opening.
-constexpr Vec2 kDropTolerance{1.3f, 1.1f};
-constexpr float kIdleSecondsBeforeHint = 6;
-constexpr int kSets = 3;
 
 // A basket: the drop target, with its front rim drawn over what lands in it.
 GameObject* MakeBasket(GameObject* baskets, const kit::LayoutNode& entry, int index) {
@@ -59,56 +54,38 @@ ColorsModel* MakeThing(ColorsController* controller, ColorsController::Parent* p
 
 }  // namespace
 
-void BuildColorsScene(engine::Scene&) {
-    kit::LayoutNode layout = kit::LayoutFile::Load("pictures/colors/layout.json");
-    kit::GameSceneSetup setup;
-    setup.RootName = "Colors";
-    setup.Picture = layout.Text("picture", "pictures/colors/meadow.svg");
-    setup.PictureName = "Meadow";
-    setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
-    kit::GameScene scene = kit::MakeGameScene(setup);
+void BuildColorsScene(engine::Scene&, const kit::LayoutNode& layout) {
+    kit::GameScene scene = kit::MakeGameScene(
+        layout, {.RootName = "Colors", .Mode = EGameMode::Colors, .Intro = ESoundName::Color});
     GameObject* root = scene.Root;
-    auto* controller =
-        scene.AddDragController<ColorsController>(EGameMode::Colors, ESoundName::Color, kDropTolerance);
+    auto* controller = scene.AddDragController<ColorsController>();
 
     GameObject* baskets = GameObject::Create("Baskets", root);
     int index = 0;
     for (const kit::LayoutNode& entry : layout.List("baskets"))
         controller->_targetPositions.push_back(MakeBasket(baskets, entry, index++));
 
-    // One spot on the rug per colour; the colours trade spots with every new set.
-    GameObject* spots = GameObject::Create("Spots", root);
-    GameObject* things = GameObject::Create("Things", root);
-    kit::LayoutNode spotList = layout.Child("spots");
-    for (size_t k = 0; k < spotList.Size(); ++k) {
-        Vec2 at = ToWorld(spotList.Vec2At(k, {0, 0}));
-        GameObject* spot = GameObject::Create("Spot" + std::to_string(k), spots);
-        spot->GetTransform().SetPosition({at.x, at.y, 0});
-        controller->_startPositions.push_back(spot);
-        const std::string colour =
-            k < controller->_targetPositions.size() ? controller->_targetPositions[k]->Name() : "Colour";
-        GameObject* group = GameObject::Create(colour, things);
-        group->GetTransform().SetPosition({at.x, at.y, 0});
-        controller->parents.push_back(group->AddComponent<ColorsParent>());
-    }
+    // One spot on the rug per colour, its things' queue named after the
+    // colour; the colours trade spots with every new set.
+    kit::AddSpotsAndQueues<ColorsParent>(
+        controller, root, "Things", layout.Child("spots"), [controller](size_t k) {
+            return k < controller->_targetPositions.size() ? controller->_targetPositions[k]->Name()
+                                                           : std::string("Colour");
+        });
 
     index = 0;
     for (const kit::LayoutNode& entry : layout.List("things")) {
         int basket = static_cast<int>(entry.Number("basket", 0));
         if (basket < 0 || basket >= static_cast<int>(controller->parents.size())) {
-            engine::Log::Error("[Colors] " + entry.Where() + " names no basket of the meadow");
+            engine::Log::Error("[Colors] " + entry.Where() + " names no basket of the scene");
             continue;
         }
         auto* parent = controller->parents[basket];
         parent->Models.push_back(MakeThing(controller, parent, entry, index++));
     }
-    controller->WinScoreFromGame = kSets * static_cast<int>(controller->parents.size());
+    // A set is one thing of each colour.
+    const int sets = static_cast<int>(layout.Number("sets", 3));
+    controller->WinScoreFromGame = sets * static_cast<int>(controller->parents.size());
 
-    // Onlookers at the sides of the meadow; the visitor comes up right of the
-    // waiting things, below the right basket.
-    kit::AddCharacters(scene,
-                       {.Characters = {ECharacterType::Bear, ECharacterType::Cow2, ECharacterType::Rabbit,
-                                       ECharacterType::Dog, ECharacterType::Cat},
-                        .VisitorHeight = 3.0f,
-                        .JumpInX = {5.9f, 6.1f}});
+    kit::AddCast(scene);
 }

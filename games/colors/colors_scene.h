@@ -3,7 +3,11 @@
 namespace engine {
 class Scene;
 }
+namespace kit {
+class LayoutNode;
+}
 
-// The Colors game's scene: a meadow with a red, a yellow and a blue basket and
-// a picnic rug where the things wait, one of each colour at a time.
-void BuildColorsScene(engine::Scene& scene);
+// A scene of the Colors game from its layout file: baskets of a colour each,
+// the spots where the things wait (one of each colour at a time) and the
+// things, each with its basket.
+void BuildColorsScene(engine::Scene& scene, const kit::LayoutNode& layout);

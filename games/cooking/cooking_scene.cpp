@@ -25,21 +25,7 @@ using kit::ToWorld;
 // Depths: what lands in the bowl sits behind the bowl's front, so it looks inside.
 constexpr float kBowlFrontZ = 0.5f;
 constexpr float kInBowlZ = 1;
-// The three landing places lie within the bowl's middle; an ingredient let go
-// anywhere over the bowl's opening counts.
-constexpr Vec2 kDropTolerance{2.0f, 1.4f};
-constexpr float kIdleSecondsBeforeHint = 6;
-constexpr int kSets = 3;
-
-// The cooks behind the table, either side of the bowl and above the waiting
-// ingredients; drawn behind everything the child moves.
-struct CookSpot {
-    ECharacterType type;
-    Vec2 feet;
-};
-constexpr CookSpot kCooks[] = {{ECharacterType::MomCow, {-5.6f, -2.0f}},
-                               {ECharacterType::Cat, {5.6f, -2.0f}}};
-constexpr float kCookHeight = 3.0f;
+// The cooks stand behind everything the child moves.
 constexpr float kCookZ = 5;
 
 ESoundName OwnSound(const kit::LayoutNode& entry) {
@@ -140,17 +126,11 @@ CookingModel* MakeIngredient(CookingController* controller, CookingController::P
 
 }  // namespace
 
-void BuildCookingScene(engine::Scene&) {
-    kit::LayoutNode layout = kit::LayoutFile::Load("pictures/cooking/layout.json");
-    kit::GameSceneSetup setup;
-    setup.RootName = "Cooking";
-    setup.Picture = layout.Text("picture", "pictures/cooking/kitchen.svg");
-    setup.PictureName = "Kitchen";
-    setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
-    kit::GameScene scene = kit::MakeGameScene(setup);
+void BuildCookingScene(engine::Scene&, const kit::LayoutNode& layout) {
+    kit::GameScene scene = kit::MakeGameScene(
+        layout, {.RootName = "Cooking", .Mode = EGameMode::Cooking, .Intro = ESoundName::Cooking});
     GameObject* root = scene.Root;
-    auto* controller =
-        scene.AddDragController<CookingController>(EGameMode::Cooking, ESoundName::Cooking, kDropTolerance);
+    auto* controller = scene.AddDragController<CookingController>();
 
     // The bowl: its front is drawn over what lands in it; the landing places are its children.
     kit::LayoutNode bowlEntry = layout.Child("bowl");
@@ -168,18 +148,8 @@ void BuildCookingScene(engine::Scene&) {
         controller->_targetPositions.push_back(slot);
     }
 
-    GameObject* spots = GameObject::Create("Spots", root);
-    GameObject* ingredients = GameObject::Create("Ingredients", root);
-    kit::LayoutNode spotList = layout.Child("spots");
-    for (size_t k = 0; k < spotList.Size(); ++k) {
-        Vec2 at = ToWorld(spotList.Vec2At(k, {0, 0}));
-        GameObject* spot = GameObject::Create("Spot" + std::to_string(k), spots);
-        spot->GetTransform().SetPosition({at.x, at.y, 0});
-        controller->_startPositions.push_back(spot);
-        GameObject* queue = GameObject::Create("Queue" + std::to_string(k), ingredients);
-        queue->GetTransform().SetPosition({at.x, at.y, 0});
-        controller->parents.push_back(queue->AddComponent<CookingParent>());
-    }
+    kit::AddSpotsAndQueues<CookingParent>(controller, root, "Ingredients", layout.Child("spots"),
+                                          [](size_t k) { return "Queue" + std::to_string(k); });
 
     const std::string streamPicture = layout.Text("stream", "pictures/cooking/drop.svg");
     int index = 0;
@@ -193,21 +163,20 @@ void BuildCookingScene(engine::Scene&) {
         auto* parent = controller->parents[spot];
         parent->Models.push_back(MakeIngredient(controller, parent, entry, index++, streamPicture));
     }
-    controller->WinScoreFromGame = kSets * static_cast<int>(controller->parents.size());
+    // A set is one ingredient from each spot.
+    const int sets = static_cast<int>(layout.Number("sets", 3));
+    controller->WinScoreFromGame = sets * static_cast<int>(controller->parents.size());
 
-    // Onlookers at the sides, the visitor right of the waiting ingredients.
-    CharacterController* characters = kit::AddCharacters(
-        scene, {.Characters = {ECharacterType::Bear, ECharacterType::Cow2, ECharacterType::Pig,
-                               ECharacterType::Dog, ECharacterType::Lisa},
-                .VisitorHeight = 3.0f,
-                .JumpInX = {6.0f, 6.2f}});
-    // The cooks stand behind the table either side of the bowl and laugh when
-    // tapped, until the dish is done.
+    CharacterController* characters = kit::AddCast(scene);
+    // The cooks stand behind the table and laugh when tapped, until the dish is done.
     characters->_isCooking = true;
     GameObject* cooks = GameObject::Create("Cooks", root);
-    for (const CookSpot& spot : kCooks) {
-        Character* cook = kit::MakeCharacter(cooks, characters, spot.type, kCookHeight, ToString(spot.type));
-        cook->GetTransform().SetPosition({spot.feet.x, spot.feet.y, kCookZ});
+    for (const kit::LayoutNode& entry : layout.List("cooks")) {
+        const ECharacterType type = kit::CastMemberOf(entry, "type", ECharacterType::MomCow);
+        Character* cook = kit::MakeCharacter(
+            cooks, characters, type, entry.Number("height", 300) / kit::kDesignPixelsPerUnit, ToString(type));
+        const Vec2 feet = ToWorld(entry.Vec2("feet", {0, 0}));
+        cook->GetTransform().SetPosition({feet.x, feet.y, kCookZ});
         cook->Data.IsCookingCharacter = true;
         cook->Data.NeedLongerTime = true;
     }

@@ -3,7 +3,11 @@
 namespace engine {
 class Scene;
 }
+namespace kit {
+class LayoutNode;
+}
 
-// The Cooking game's scene: a kitchen table with a big mixing bowl and the
-// ingredients of a pancake batter waiting on a cloth, three at a time.
-void BuildCookingScene(engine::Scene& scene);
+// A scene of the Cooking game from its layout file: a bowl with a landing
+// place per spot, the ingredients waiting on their spots three at a time
+// (some crack, some pour), and the cooks behind the table.
+void BuildCookingScene(engine::Scene& scene, const kit::LayoutNode& layout);

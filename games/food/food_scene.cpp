@@ -16,11 +16,6 @@ namespace {
 
 using kit::ToWorld;
 
-// A food counts as given when let go this close to the guest's middle.
-constexpr Vec2 kDropTolerance{1.3f, 1.7f};
-// Which guest a wrong drop landed on: around its feet, up to its head.
-constexpr Vec2 kGuestBounds{1.5f, 3.2f};
-constexpr float kIdleSecondsBeforeHint = 6;
 constexpr float kGuestZ = 1;
 constexpr float kGivenZ = -1;
 constexpr float kBubbleZ = -2;
@@ -55,7 +50,8 @@ void MakeBubble(BubbleController* bubbles, const kit::LayoutNode& layout, const 
     MakeSprite(o, layout.Text("bubble", "pictures/food/bubble.svg"),
                ToWorld(layout.Vec2("bubbleSize", {240, 230})), kBubbleOrder);
     GameObject* inside = GameObject::Create("Food", o);
-    inside->GetTransform().SetLocalPosition({0, 0.12f, 0});
+    const Vec2 offset = ToWorld(layout.Vec2("bubbleFoodOffset", {0, 12}));
+    inside->GetTransform().SetLocalPosition({offset.x, offset.y, 0});
     auto* picture =
         MakeSprite(inside, "", ToWorld(layout.Vec2("bubbleFoodSize", {150, 150})), kBubbleOrder + 1);
     bubbles->_bubbles.push_back(o);
@@ -83,28 +79,17 @@ FoodsModel* MakeFood(FoodsController* controller, FoodsParent* container, const 
 
 }  // namespace
 
-void BuildFoodScene(engine::Scene&) {
-    kit::LayoutNode layout = kit::LayoutFile::Load("pictures/food/layout.json");
-    kit::GameSceneSetup setup;
-    setup.RootName = "Food";
-    setup.Picture = layout.Text("picture", "pictures/food/glade.svg");
-    setup.PictureName = "Glade";
-    setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
-    kit::GameScene scene = kit::MakeGameScene(setup);
+void BuildFoodScene(engine::Scene&, const kit::LayoutNode& layout) {
+    kit::GameScene scene =
+        kit::MakeGameScene(layout, {.RootName = "Food", .Mode = EGameMode::Food, .Intro = ESoundName::Food});
     GameObject* root = scene.Root;
-    auto* controller =
-        scene.AddDragController<FoodsController>(EGameMode::Food, ESoundName::Food, kDropTolerance);
+    auto* controller = scene.AddDragController<FoodsController>();
 
-    // A visitor now and then, from the cast not at the picnic; no onlookers,
-    // the guests fill the glade. Jumpers come up at the right edge, peekers
-    // at the left.
-    CharacterController* characters = kit::AddCharacters(
-        scene, {.Characters = {ECharacterType::Cow2, ECharacterType::MomCow, ECharacterType::Pig,
-                               ECharacterType::Lisa, ECharacterType::Cow1, ECharacterType::DadBull},
-                .SideCharacters = false,
-                .VisitorHeight = 3.2f,
-                .JumpInX = {8.0f, 8.6f}});
-    characters->_bounds = kGuestBounds;
+    // A visitor now and then from the cast not at the meal; the guests are
+    // seated by the game, so the layout's cast has no onlookers.
+    CharacterController* characters = kit::AddCast(scene);
+    // Which guest a wrong drop landed on: around its feet, up to its head.
+    characters->_bounds = ToWorld(layout.Vec2("guestReach", {150, 320}));
     controller->_characterController = characters;
 
     auto* bubbles = GameObject::Create("Bubbles", root)->AddComponent<BubbleController>();
@@ -113,11 +98,10 @@ void BuildFoodScene(engine::Scene&) {
     GameObject* places = GameObject::Create("Places", root);
     GameObject* foods = GameObject::Create("Foods", root);
 
-    kit::LayoutNode slots = layout.Child("startSlots");
     int guestIndex = 0, foodIndex = 0, perGuest = -1;
     for (const kit::LayoutNode& entry : layout.List("guests")) {
-        const std::string typeName = entry.Text("type", "Bear");
-        ECharacterType type = CharacterTypeFromName(typeName).value_or(ECharacterType::Bear);
+        const ECharacterType type = kit::CastMemberOf(entry, "type", ECharacterType::Bear);
+        const std::string typeName = ToString(type);
         Guest guest;
         guest.feet = ToWorld(entry.Vec2("feet", {0, -150}));
         guest.height = entry.Number("height", 330) / kit::kDesignPixelsPerUnit;
@@ -129,7 +113,7 @@ void BuildFoodScene(engine::Scene&) {
         GameObject* place = GameObject::Create(typeName, places);
         place->GetTransform().SetPosition({guest.feet.x, guest.feet.y + guest.height * kMouthAt, kGivenZ});
         controller->_targetPositions.push_back(place);
-        Vec2 slot = ToWorld(slots.Vec2At(static_cast<size_t>(guestIndex), {0, -405}));
+        Vec2 slot = ToWorld(entry.Vec2("spot", {0, -405}));
         GameObject* start = GameObject::Create("Start" + std::to_string(guestIndex), root);
         start->GetTransform().SetPosition({slot.x, slot.y, 0});
         controller->_startPositions.push_back(start);
@@ -149,6 +133,6 @@ void BuildFoodScene(engine::Scene&) {
         controller->parents.push_back(container);
         ++guestIndex;
     }
-    // Every food of the glade is eaten once.
+    // Every food of the meal is eaten once.
     controller->WinScoreFromGame = guestIndex * std::max(perGuest, 0);
 }

@@ -3,7 +3,10 @@
 namespace engine {
 class Scene;
 }
+namespace kit {
+class LayoutNode;
+}
 
-// The Food game's scene: four guests on a picnic glade, each with its speech
-// bubble, and their foods waiting on the blanket.
-void BuildFoodScene(engine::Scene& scene);
+// A scene of the Food game from its layout file: the guests, each with its
+// speech bubble, and the foods each of them asks for, waiting on its spot.
+void BuildFoodScene(engine::Scene& scene, const kit::LayoutNode& layout);

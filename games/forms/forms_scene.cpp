@@ -18,10 +18,6 @@ namespace {
 using kit::ToWorld;
 
 constexpr float kInHoleZ = 1;
-// The holes stand 2.1 units apart: a shape let go within 0.8 of its hole's
-// middle is meant for it.
-constexpr Vec2 kDropTolerance{0.8f, 0.8f};
-constexpr float kIdleSecondsBeforeHint = 6;
 
 // A shape waiting (shrunk to nothing) on its spot until its set comes.
 FormsModel* MakeShape(FormsController* controller, FormsController::Parent* parent,
@@ -43,30 +39,13 @@ FormsModel* MakeShape(FormsController* controller, FormsController::Parent* pare
 
 }  // namespace
 
-void BuildFormsScene(engine::Scene&) {
-    kit::LayoutNode layout = kit::LayoutFile::Load("pictures/forms/layout.json");
-    kit::GameSceneSetup setup;
-    setup.RootName = "Forms";
-    setup.Picture = layout.Text("picture", "pictures/forms/playroom.svg");
-    setup.PictureName = "Playroom";
-    setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
-    kit::GameScene scene = kit::MakeGameScene(setup);
+void BuildFormsScene(engine::Scene&, const kit::LayoutNode& layout) {
+    kit::GameScene scene = kit::MakeGameScene(
+        layout, {.RootName = "Forms", .Mode = EGameMode::Forms, .Intro = ESoundName::Forms});
     GameObject* root = scene.Root;
-    auto* controller =
-        scene.AddDragController<FormsController>(EGameMode::Forms, ESoundName::Forms, kDropTolerance);
-
-    GameObject* spots = GameObject::Create("Spots", root);
-    GameObject* shapes = GameObject::Create("Shapes", root);
-    kit::LayoutNode spotList = layout.Child("spots");
-    for (size_t k = 0; k < spotList.Size(); ++k) {
-        Vec2 at = ToWorld(spotList.Vec2At(k, {0, 0}));
-        GameObject* spot = GameObject::Create("Spot" + std::to_string(k), spots);
-        spot->GetTransform().SetPosition({at.x, at.y, 0});
-        controller->_startPositions.push_back(spot);
-        GameObject* queue = GameObject::Create("Queue" + std::to_string(k), shapes);
-        queue->GetTransform().SetPosition({at.x, at.y, 0});
-        controller->parents.push_back(queue->AddComponent<FormsParent>());
-    }
+    auto* controller = scene.AddDragController<FormsController>();
+    kit::AddSpotsAndQueues<FormsParent>(controller, root, "Shapes", layout.Child("spots"),
+                                        [](size_t k) { return "Queue" + std::to_string(k); });
 
     // Every shape has a hole of its own on the board.
     GameObject* board = GameObject::Create("Board", root);
@@ -74,7 +53,7 @@ void BuildFormsScene(engine::Scene&) {
     for (const kit::LayoutNode& entry : layout.List("shapes")) {
         int spot = static_cast<int>(entry.Number("spot", 0));
         if (spot < 0 || spot >= static_cast<int>(controller->parents.size())) {
-            engine::Log::Error("[Forms] " + entry.Where() + " names no spot of the rug");
+            engine::Log::Error("[Forms] " + entry.Where() + " names no spot of the scene");
             continue;
         }
         const int hole = static_cast<int>(controller->_targetPositions.size());
@@ -89,10 +68,5 @@ void BuildFormsScene(engine::Scene&) {
     // The board is full at the win.
     controller->WinScoreFromGame = placed;
 
-    // Onlookers at the sides of the board; the visitor comes up right of the
-    // waiting shapes.
-    kit::AddCharacters(scene, {.Characters = {ECharacterType::Dog, ECharacterType::Pig, ECharacterType::Bear,
-                                              ECharacterType::Lisa, ECharacterType::Cow2},
-                               .VisitorHeight = 3.0f,
-                               .JumpInX = {5.9f, 6.1f}});
+    kit::AddCast(scene);
 }

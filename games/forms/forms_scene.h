@@ -3,7 +3,10 @@
 namespace engine {
 class Scene;
 }
+namespace kit {
+class LayoutNode;
+}
 
-// The Forms game's scene: a wooden shape board with nine holes, and a rug
-// where three shapes at a time wait to be fitted.
-void BuildFormsScene(engine::Scene& scene);
+// A scene of the Forms game from its layout file: a board with a hole for
+// every shape, and the spots where the shapes wait, one per spot at a time.
+void BuildFormsScene(engine::Scene& scene, const kit::LayoutNode& layout);

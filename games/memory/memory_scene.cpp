@@ -79,21 +79,15 @@ MemoryModel* MakeToy(MemoryController* controller, GameObject* set, GameObject* 
 
 }  // namespace
 
-void BuildMemoryScene(engine::Scene&) {
-    kit::LayoutNode layout = kit::LayoutFile::Load("pictures/memory/layout.json");
-    kit::GameSceneSetup setup;
-    setup.RootName = "Memory";
-    setup.Picture = layout.Text("room", "pictures/memory/room.svg");
-    setup.PictureName = "Room";
-    setup.IdleSecondsBeforeHint = MemoryController::kHintSeconds;
-    kit::GameScene scene = kit::MakeGameScene(setup);
+void BuildMemoryScene(engine::Scene&, const kit::LayoutNode& layout) {
+    // The game keeps its own wait before the hint, whatever the layout says.
+    kit::GameScene scene = kit::MakeGameScene(layout, {.RootName = "Memory",
+                                                       .Mode = EGameMode::Memory,
+                                                       .Intro = ESoundName::Memory,
+                                                       .FixedIdleSeconds = MemoryController::kHintSeconds});
     GameObject* root = scene.Root;
-    auto* controller = scene.AddController<MemoryController>();
-    controller->Mode = EGameMode::Memory;
-    controller->SoundNameForStart = ESoundName::Memory;
+    auto* controller = scene.AddTapController<MemoryController>(kEffectZ);
     controller->WinScoreFromGame = static_cast<int>(layout.Number("winScore", kDefaultWinScore));
-    controller->_zPositionForParticle = kEffectZ;
-    controller->_particle = kit::MakeDropEffect(root);
 
     const kit::LayoutNode slots = layout.Child("choiceSlots");
     const Vec2 box = ToWorld(layout.Vec2("choiceBox", kDefaultChoiceBox));
@@ -107,10 +101,5 @@ void BuildMemoryScene(engine::Scene&) {
         controller->_parentses.push_back(set);
     }
 
-    // Onlookers at the sides of the room; the visitor comes up right of the
-    // three choices.
-    kit::AddCharacters(scene, {.Characters = {ECharacterType::Cow2, ECharacterType::Bear, ECharacterType::Cat,
-                                              ECharacterType::Dog, ECharacterType::Lisa},
-                               .VisitorHeight = 3.0f,
-                               .JumpInX = {5.9f, 6.1f}});
+    kit::AddCast(scene);
 }

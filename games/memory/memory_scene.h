@@ -3,7 +3,10 @@
 namespace engine {
 class Scene;
 }
+namespace kit {
+class LayoutNode;
+}
 
-// The Memory game's scene: a playroom shelf where each set of toys stands and a
-// rug with three mats where the choice pictures appear.
-void BuildMemoryScene(engine::Scene& scene);
+// A scene of the Memory game from its layout file: the sets of things that
+// stand in turn, and the mats where the choice pictures appear.
+void BuildMemoryScene(engine::Scene& scene, const kit::LayoutNode& layout);

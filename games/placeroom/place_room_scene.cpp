@@ -21,11 +21,6 @@ using kit::ToWorld;
 
 constexpr float kPlaceZ = 5;
 constexpr float kPlacedZ = 1;
-// How far from its silhouette a thing may be let go and still count.
-constexpr Vec2 kDropTolerance{0.7f, 0.7f};
-constexpr float kIdleSecondsBeforeHint = 6;
-constexpr Vec2 kDefaultSlot{0, -418};
-constexpr Vec2 kDefaultSlotSize{170, 150};
 
 // A thing of the room waiting (shrunk to nothing) on the tray, with its
 // silhouette at its place in the room.
@@ -54,22 +49,15 @@ PlaceModel* MakeThing(PlaceController* controller, PlaceParent* things, GameObje
 
 }  // namespace
 
-void BuildPlaceRoomScene(engine::Scene&) {
-    kit::LayoutNode layout = kit::LayoutFile::Load("pictures/placeroom/layout.json");
-    kit::GameSceneSetup setup;
-    setup.RootName = "PlaceRoom";
-    setup.Picture = layout.Text("room", "pictures/placeroom/room.svg");
-    setup.PictureName = "Room";
-    setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
-    kit::GameScene scene = kit::MakeGameScene(setup);
+void BuildPlaceRoomScene(engine::Scene&, const kit::LayoutNode& layout) {
+    kit::GameScene scene = kit::MakeGameScene(
+        layout, {.RootName = "PlaceRoom", .Mode = EGameMode::PlaceRoom, .Intro = ESoundName::PlaceRoom});
     GameObject* root = scene.Root;
-    auto* controller =
-        scene.AddDragController<PlaceController>(EGameMode::PlaceRoom, ESoundName::PlaceRoom, kDropTolerance);
+    auto* controller = scene.AddDragController<PlaceController>();
 
-    // One slot on the tray where every thing comes in turn: the middle one of the layout's.
-    kit::LayoutNode slotList = layout.Child("startSlots");
-    Vec2 slot = ToWorld(slotList.Vec2At(slotList.Size() / 2, kDefaultSlot));
-    Vec2 slotSize = ToWorld(layout.Vec2("startSlotSize", kDefaultSlotSize));
+    // The one slot on the tray where every thing comes in turn.
+    Vec2 slot = ToWorld(layout.Vec2("tray", {0, -418}));
+    Vec2 slotSize = ToWorld(layout.Vec2("traySize", {170, 150}));
     GameObject* start = GameObject::Create("StartSlot", root);
     start->GetTransform().SetPosition({slot.x, slot.y, 0});
     controller->_startPositions = {start};
@@ -88,9 +76,5 @@ void BuildPlaceRoomScene(engine::Scene&) {
     }
     controller->WinScoreFromGame = index;
 
-    // Visitors come up right of the tray, clear of the thing waiting on it.
-    kit::AddCharacters(scene,
-                       {.Characters = {ECharacterType::Bear, ECharacterType::Cow2, ECharacterType::Pig,
-                                       ECharacterType::MomCow, ECharacterType::Lisa, ECharacterType::Dog},
-                        .JumpInX = {4.2f, 6.0f}});
+    kit::AddCast(scene);
 }

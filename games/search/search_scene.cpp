@@ -1,6 +1,5 @@
 #include "games/search/search_scene.h"
 
-#include <optional>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -30,7 +29,6 @@ constexpr float kFrontZ = -0.5f;
 constexpr float kCharacterZ = -1;
 constexpr float kBubbleZ = -2;
 constexpr float kEffectZ = -5;
-constexpr float kIdleSecondsBeforeHint = 8;
 constexpr int kDefaultWinScore = 6;
 
 Vec3 ToWorld3(Vec2 px, float z = 0) {
@@ -70,12 +68,10 @@ SearchModel* MakeToy(SearchController* controller, GameObject* toys, GameObject*
 // from the cast table by its name); the game only adds where it stands.
 AskingCharacter* MakeAsker(GameObject* holder, CharacterController* characters,
                            const kit::LayoutNode& entry) {
-    const std::string name = entry.Text("name", "Bear");
-    const std::optional<ECharacterType> type = CharacterTypeFromName(name);
-    if (!type) engine::Log::Error("[Search] " + entry.Where() + " names no member of the cast: " + name);
+    const ECharacterType type = kit::CastMemberOf(entry, "name", ECharacterType::Bear);
     Character* figure =
-        kit::MakeCharacter(holder, characters, type.value_or(ECharacterType::Bear),
-                           entry.Number("height", 300) / kit::kDesignPixelsPerUnit, name, false);
+        kit::MakeCharacter(holder, characters, type, entry.Number("height", 300) / kit::kDesignPixelsPerUnit,
+                           ToString(type), false);
     GameObject* o = figure->GetGameObject();
     auto* asker = o->AddComponent<AskingCharacter>();
     asker->AnchorShift = ToWorld3(entry.Vec2("anchorShift", {0, 0}));
@@ -109,45 +105,32 @@ BubbleController* MakeBubble(GameObject* root, const kit::LayoutNode& entry) {
 
 }  // namespace
 
-void BuildSearchScene(engine::Scene&) {
-    kit::LayoutNode layout = kit::LayoutFile::Load("pictures/search/layout.json");
-    kit::GameSceneSetup setup;
-    setup.RootName = "Search";
-    setup.Picture = layout.Text("garden", "pictures/search/garden.svg");
-    setup.PictureName = "Garden";
-    setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
-    setup.SearchHint = true;
-    kit::GameScene scene = kit::MakeGameScene(setup);
+void BuildSearchScene(engine::Scene&, const kit::LayoutNode& layout) {
+    kit::GameScene scene = kit::MakeGameScene(
+        layout,
+        {.RootName = "Search", .Mode = EGameMode::Search, .Intro = ESoundName::Search, .SearchHint = true});
     GameObject* root = scene.Root;
-    auto* controller = scene.AddController<SearchController>();
-    controller->Mode = EGameMode::Search;
-    controller->SoundNameForStart = ESoundName::Search;
+    auto* controller = scene.AddTapController<SearchController>(kEffectZ);
     controller->WinScoreFromGame = static_cast<int>(layout.Number("winScore", kDefaultWinScore));
-    controller->_zPositionForParticle = kEffectZ;
-    controller->_particle = kit::MakeDropEffect(root);
 
     GameObject* toys = GameObject::Create("Toys", root);
     GameObject* spots = GameObject::Create("Spots", root);
     for (const kit::LayoutNode& entry : layout.List("items"))
         controller->_models.push_back(MakeToy(controller, toys, spots, entry));
 
+    // The picture's front part, drawn over the toys so that each is partly tucked in.
     GameObject* front = GameObject::Create("FrontGrass", root);
     front->GetTransform().SetPosition({0, 0, kFrontZ});
-    AddSprite(front, layout.Text("front", "pictures/search/garden_front.svg"), setup.PictureSize);
+    AddSprite(front, layout.Text("front", ""), scene.Picture->GetComponent<engine::SpriteRenderer>()->Size);
 
     GameObject* anchor = GameObject::Create("CharacterAnchor", root);
     anchor->GetTransform().SetPosition(ToWorld3(layout.Vec2("anchor", {-750, -470}), kCharacterZ));
     controller->_parentForCharacter = anchor;
     // The asker is one of the cast, its figure held by the scene's character
-    // manager; the visitor only peeks in at the left edge, behind the asker
-    // and clear of every hiding spot.
-    CharacterController* characters = kit::AddCharacters(
-        scene,
-        {.Characters = {ECharacterType::Cat, ECharacterType::Lisa, ECharacterType::Pig, ECharacterType::Cow1},
-         .SideCharacters = false,
-         .VisitorHeight = 3.0f});
+    // manager; the layout's cast only peeks in, clear of every hiding spot.
+    CharacterController* characters = kit::AddCast(scene);
     GameObject* holder = GameObject::Create("Askers", root);
-    for (const kit::LayoutNode& entry : layout.List("characters"))
+    for (const kit::LayoutNode& entry : layout.List("askers"))
         controller->_characters.push_back(MakeAsker(holder, characters, entry));
     controller->_bubbleController = MakeBubble(root, layout.Child("bubble"));
 }

@@ -21,9 +21,7 @@ using kit::ToWorld;
 
 constexpr float kPadZ = 1;
 constexpr float kPlacedZ = -1;
-constexpr float kIdleSecondsBeforeHint = 6;
 constexpr int kSetSize = SizesController::kSetSize;
-constexpr const char* kLayout = "pictures/sizes/layout.json";
 
 // A holder of one set: five places in a row, each with a soft mark that grows
 // with the size of what belongs there. The marks are round, so they read the
@@ -34,8 +32,8 @@ GameObject* MakeHolder(GameObject* shelf, const kit::LayoutNode& layout, int ind
     Vec2 at = ToWorld(layout.Child("holders").Vec2At(static_cast<size_t>(index), {0, 0}));
     holder->GetTransform().SetPosition({at.x, at.y, 0});
     const kit::LayoutNode offsets = layout.Child("placeOffsets");
-    const std::string pad = layout.Text("pad", "");
-    const kit::LayoutNode padSizes = layout.Child("padSizes");
+    const std::string pad = layout.Text("placeMark", "");
+    const kit::LayoutNode padSizes = layout.Child("placeMarkSizes");
     for (int j = 0; j < kSetSize; ++j) {
         GameObject* place = GameObject::Create("Place" + std::to_string(j + 1), holder);
         Vec2 off = ToWorld(offsets.Vec2At(static_cast<size_t>(j), {140.0f * (j - 2), 0}));
@@ -74,20 +72,14 @@ SizesModel* MakeObject(SizesController* controller, SizesParent* set, const kit:
 
 }  // namespace
 
-void BuildSizesScene(engine::Scene&) {
-    kit::LayoutNode layout = kit::LayoutFile::Load(kLayout);
-    kit::GameSceneSetup setup;
-    setup.RootName = "Sizes";
-    setup.Picture = layout.Text("room", "pictures/sizes/playroom.svg");
-    setup.PictureName = "Playroom";
-    setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
-    kit::GameScene scene = kit::MakeGameScene(setup);
+void BuildSizesScene(engine::Scene&, const kit::LayoutNode& layout) {
+    kit::GameScene scene = kit::MakeGameScene(
+        layout, {.RootName = "Sizes", .Mode = EGameMode::Sizes, .Intro = ESoundName::Size});
     GameObject* root = scene.Root;
-    auto* controller = scene.AddDragController<SizesController>(
-        EGameMode::Sizes, ESoundName::Size, ToWorld(layout.Vec2("dropTolerance", {60, 80})));
+    auto* controller = scene.AddDragController<SizesController>();
 
     GameObject* floor = GameObject::Create("StartPlaces", root);
-    const kit::LayoutNode starts = layout.Child("startPlaces");
+    const kit::LayoutNode starts = layout.Child("spots");
     for (size_t i = 0; i < starts.Size(); ++i) {
         Vec2 at = ToWorld(starts.Vec2At(i, {0, -400}));
         GameObject* start = GameObject::Create("Start" + std::to_string(i + 1), floor);
@@ -113,10 +105,5 @@ void BuildSizesScene(engine::Scene&) {
     const int most = kSetSize * index;
     controller->WinScoreFromGame = std::min(most, static_cast<int>(layout.Number("winScore", most)));
 
-    // Onlookers at the sides, below the shelves' ends; the visitor comes up
-    // right of the waiting row.
-    kit::AddCharacters(scene, {.Characters = {ECharacterType::Bear, ECharacterType::Lisa, ECharacterType::Dog,
-                                              ECharacterType::Cow2, ECharacterType::Pig},
-                               .VisitorHeight = 2.8f,
-                               .JumpInX = {6.6f, 6.8f}});
+    kit::AddCast(scene);
 }

@@ -3,7 +3,11 @@
 namespace engine {
 class Scene;
 }
+namespace kit {
+class LayoutNode;
+}
 
-// The Sizes game's scene: a playroom shelf with one row of places per set and
-// a rug where the objects wait to be put back in order.
-void BuildSizesScene(engine::Scene& scene);
+// A scene of the Sizes game from its layout file: a holder with a row of five
+// places per set, and the spots where a set's objects wait to be put back in
+// order of size.
+void BuildSizesScene(engine::Scene& scene, const kit::LayoutNode& layout);

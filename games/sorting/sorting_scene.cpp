@@ -1,6 +1,7 @@
 #include "games/sorting/sorting_scene.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -27,11 +28,9 @@ constexpr float kInsideZ = 5.5f;
 constexpr float kDoorZ = 5;
 constexpr float kMarkZ = 4.5f;
 constexpr float kStoredZ = 3;
-constexpr float kIdleSecondsBeforeHint = 6;
 constexpr int kDefaultWinScore = 8;
-// A stored food shrinks onto its shelf (it is hidden at once, but keeps the size).
-constexpr Vec2 kStoredScale{0.6f, 0.6f};
-constexpr const char* kLayout = "pictures/sorting/layout.json";
+// The two kinds of storage, in the order of the layout's targets.
+constexpr Tags kKinds[] = {Tags::fridge, Tags::cupboard};
 
 engine::SpriteRenderer* MakeSprite(GameObject* parent, const std::string& name, const kit::LayoutNode& entry,
                                    float z) {
@@ -42,6 +41,12 @@ engine::SpriteRenderer* MakeSprite(GameObject* parent, const std::string& name, 
     sprite->Sprite = entry.Text("sprite", "");
     sprite->Size = ToWorld(entry.Vec2("size", {100, 100}));
     return sprite;
+}
+
+engine::Color TintOf(const kit::LayoutNode& entry, const std::string& key, engine::Color fallback) {
+    const kit::LayoutNode tint = entry.Child(key);
+    return {tint.Number("r", fallback.r), tint.Number("g", fallback.g), tint.Number("b", fallback.b),
+            fallback.a};
 }
 
 // A storage target: its body, the inside seen while a food is held and the
@@ -58,15 +63,21 @@ TargetColorController* MakeTarget(GameObject* root, const kit::LayoutNode& entry
     target->_targetSprites = {MakeSprite(o, "Body", entry.Child("body"), kBodyZ),
                               MakeSprite(o, "Inside", entry.Child("inside"), kInsideZ),
                               MakeSprite(o, "Sign", entry.Child("sign"), kMarkZ)};
+    target->_correctColor = TintOf(entry, "rightTint", target->_correctColor);
+    target->_incorrectColor = TintOf(entry, "wrongTint", target->_incorrectColor);
     target->Pick(false);
     return target;
 }
 
 SortingModel* MakeFood(SortingController* controller, GameObject* foods, const kit::LayoutNode& entry,
-                       int index) {
+                       int index, Vec2 storedScale) {
     const std::string name = entry.Text("name", "Food" + std::to_string(index));
     GameObject* o = GameObject::Create(name, foods);
-    const Tags tag = entry.Text("tag", "fridge") == "cupboard" ? Tags::cupboard : Tags::fridge;
+    const int target = static_cast<int>(entry.Number("target", 0));
+    if (target != 0 && target != 1)
+        engine::Log::Error("[Sorting] " + entry.Where() +
+                           " names no target of the scene; it goes to the first");
+    const Tags tag = target == 1 ? Tags::cupboard : Tags::fridge;
     o->SetTag(ToString(tag));
     auto* sprite = o->AddComponent<engine::SpriteRenderer>();
     sprite->Sprite = entry.Text("sprite", "");
@@ -74,45 +85,46 @@ SortingModel* MakeFood(SortingController* controller, GameObject* foods, const k
     auto* model = kit::AddDragPiece<SortingModel>(o, controller, foods, sprite->Size);
     model->Data.ParentNumber = static_cast<int>(tag);
     model->Data.CustomZPosition = kStoredZ;
-    model->CustomFinalScale = kStoredScale;
+    model->CustomFinalScale = storedScale;
     model->Collider->SetEnabled(false);  // touchable only once it has reached the table
     return model;
 }
 
 }  // namespace
 
-void BuildSortingScene(engine::Scene&) {
-    kit::LayoutNode layout = kit::LayoutFile::Load(kLayout);
-    kit::GameSceneSetup setup;
-    setup.RootName = "Sorting";
-    setup.Picture = layout.Text("kitchen", "pictures/sorting/kitchen.svg");
-    setup.PictureName = "Kitchen";
-    setup.IdleSecondsBeforeHint = kIdleSecondsBeforeHint;
-    kit::GameScene scene = kit::MakeGameScene(setup);
+void BuildSortingScene(engine::Scene&, const kit::LayoutNode& layout) {
+    kit::GameScene scene = kit::MakeGameScene(
+        layout, {.RootName = "Sorting", .Mode = EGameMode::Sorting, .Intro = ESoundName::Sort});
     GameObject* root = scene.Root;
-    auto* controller = scene.AddDragController<SortingController>(
-        EGameMode::Sorting, ESoundName::Sort, ToWorld(layout.Vec2("dropTolerance", {170, 320})));
+    auto* controller = scene.AddDragController<SortingController>();
 
-    // Target 0 is the fridge, target 1 the cupboard: a food's ParentNumber is its kind.
-    const kit::LayoutNode targets = layout.Child("targets");
-    TargetColorController* fridge = MakeTarget(root, targets.Child("fridge"), Tags::fridge);
-    TargetColorController* cupboard = MakeTarget(root, targets.Child("cupboard"), Tags::cupboard);
-    controller->_targetColorController = {fridge, cupboard};
-    controller->_targetPositions = {fridge->GetGameObject(), cupboard->GetGameObject()};
-
+    // Two targets: a food's ParentNumber is the number of its target.
+    const std::vector<kit::LayoutNode> targets = layout.List("targets");
+    if (targets.size() != 2)
+        engine::Log::Error("[Sorting] " + layout.Where() + " has " + std::to_string(targets.size()) +
+                           " targets; the game sorts into two");
+    const size_t count = std::min(targets.size(), std::size(kKinds));
+    for (size_t i = 0; i < count; ++i) {
+        TargetColorController* target = MakeTarget(root, targets[i], kKinds[i]);
+        controller->_targetColorController.push_back(target);
+        controller->_targetPositions.push_back(target->GetGameObject());
+    }
+    // The closed doors first, then the open ones, drawn only while a food is held.
     GameObject* doors = GameObject::Create("Doors", root);
-    controller->_doors = {
-        MakeSprite(doors, "FridgeClosed", targets.Child("fridge").Child("doorClosed"), kDoorZ),
-        MakeSprite(doors, "CupboardClosed", targets.Child("cupboard").Child("doorClosed"), kDoorZ),
-        MakeSprite(doors, "FridgeOpen", targets.Child("fridge").Child("doorOpen"), kDoorZ),
-        MakeSprite(doors, "CupboardOpen", targets.Child("cupboard").Child("doorOpen"), kDoorZ)};
-    controller->_doors[2]->SetEnabled(false);
-    controller->_doors[3]->SetEnabled(false);
+    for (const char* state : {"Closed", "Open"}) {
+        for (size_t i = 0; i < count; ++i) {
+            const std::string name = controller->_targetPositions[i]->Name() + state;
+            engine::SpriteRenderer* door =
+                MakeSprite(doors, name, targets[i].Child(std::string("door") + state), kDoorZ);
+            door->SetEnabled(std::string(state) == "Closed");
+            controller->_doors.push_back(door);
+        }
+    }
 
-    // Place 0 receives each new food; a food dropped wrong goes back to the
-    // place of its own kind's number, so the table has two.
+    // Spot 0 receives each new food; a food dropped wrong goes back to the
+    // spot of its own target's number, so the table has two.
     GameObject* places = GameObject::Create("StartPlaces", root);
-    const kit::LayoutNode placeList = layout.Child("startPlaces");
+    const kit::LayoutNode placeList = layout.Child("spots");
     for (size_t i = 0; i < placeList.Size(); ++i) {
         Vec2 at = ToWorld(placeList.Vec2At(i, {0, -200}));
         GameObject* place = GameObject::Create("Place" + std::to_string(i), places);
@@ -120,25 +132,22 @@ void BuildSortingScene(engine::Scene&) {
         controller->_startPositions.push_back(place);
     }
 
-    // The foods wait out of sight below the table and come up one at a time.
+    // The foods wait out of sight and come up one at a time.
     GameObject* foodsObject = GameObject::Create("Foods", root);
     Vec2 waiting = ToWorld(layout.Vec2("waiting", {0, -760}));
     foodsObject->GetTransform().SetPosition({waiting.x, waiting.y, 0});
     auto* foods = foodsObject->AddComponent<MovementObjectParent<SortingController, SortingModel>>();
     controller->parents = {foods};
+    // A stored food shrinks onto its shelf (it is hidden at once, but keeps the size).
+    const float stored = layout.Number("storedScale", 0.6f);
     int index = 0;
     for (const kit::LayoutNode& entry : layout.List("foods")) {
-        SortingModel* model = MakeFood(controller, foodsObject, entry, index++);
+        SortingModel* model = MakeFood(controller, foodsObject, entry, index++, {stored, stored});
         foods->Models.push_back(model);
         controller->_models.push_back(model);
     }
     controller->WinScoreFromGame =
         std::min(index, static_cast<int>(layout.Number("winScore", kDefaultWinScore)));
 
-    // Onlookers outside the fridge and the cupboard (clear of their open
-    // doors); the visitor comes up between them, below the waiting food.
-    kit::AddCharacters(scene, {.Characters = {ECharacterType::Cow2, ECharacterType::Rabbit,
-                                              ECharacterType::Bear, ECharacterType::Cat, ECharacterType::Dog},
-                               .VisitorHeight = 2.8f,
-                               .JumpInX = {-0.8f, 0.8f}});
+    kit::AddCast(scene);
 }

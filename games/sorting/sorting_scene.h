@@ -3,7 +3,11 @@
 namespace engine {
 class Scene;
 }
+namespace kit {
+class LayoutNode;
+}
 
-// The Sorting game's scene: a kitchen with a fridge on one side, a cupboard on
-// the other and a table between them where each food waits.
-void BuildSortingScene(engine::Scene& scene);
+// A scene of the Sorting game from its layout file: two storage targets with
+// their doors, and the spots where each thing comes, one at a time, to be
+// put into its own target.
+void BuildSortingScene(engine::Scene& scene, const kit::LayoutNode& layout);

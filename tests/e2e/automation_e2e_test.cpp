@@ -2,6 +2,7 @@
 
 #include "tests/support/game_process.h"
 #include "tests/support/menu_start.h"
+#include "tests/support/scene_rows.h"
 #include "tests/support/temp_dir.h"
 
 using testsupport::kPastFreshStart;
@@ -21,7 +22,7 @@ TEST(AutomationE2E, TheProtocolExampleLaunchesTheFirstMemoryScene) {
     auto scenes = run.Events("scene");
     ASSERT_EQ(scenes.size(), 2u);
     EXPECT_EQ(scenes[0]["scene"], 0);
-    EXPECT_EQ(scenes[1]["scene"], 9);
+    EXPECT_EQ(scenes[1]["scene"], testsupport::FirstSceneOf("Memory"));
     for (auto& l : run.lines) {
         ASSERT_TRUE(l.contains("t") && l["t"].is_number());
         ASSERT_TRUE(l.contains("frame") && l["frame"].is_number_integer());
@@ -74,7 +75,7 @@ TEST(AutomationE2E, BackButtonReturnsToTheMenuAndTheNextLaunchContinuesTheWalk) 
                        data.Path().string());
     auto scenes = run.Events("scene");
     ASSERT_EQ(scenes.size(), 3u);
-    EXPECT_EQ(scenes[1]["scene"], 3);
+    EXPECT_EQ(scenes[1]["scene"], testsupport::FirstSceneOf("PlaceRoom"));
     EXPECT_EQ(scenes[2]["scene"], 0);
     auto menuLog =
         run.Where([](auto& l) { return l.value("ev", "") == "log" && l.value("text", "") == "menu"; });

@@ -3,6 +3,7 @@
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
 #include "tests/support/menu_start.h"
+#include "tests/support/scene_rows.h"
 #include "tests/support/temp_dir.h"
 
 using testsupport::GameSession;
@@ -19,7 +20,7 @@ TEST(ColorsE2E, TheGoalsAloneLeadFromTheMenuToTheWinAndBack) {
     auto sceneLoaded = [&game](int n) {
         return game.Count([n](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == n; });
     };
-    ASSERT_EQ(sceneLoaded(1), 1);
+    ASSERT_EQ(sceneLoaded(testsupport::FirstSceneOf("Colors")), 1);
     EXPECT_EQ(game.Sounds("Color"), 1);  // the intro voice
 
     testsupport::GoalPlayer player(game);

@@ -5,6 +5,7 @@
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
 #include "tests/support/menu_start.h"
+#include "tests/support/scene_rows.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -28,7 +29,9 @@ TEST(FoodE2E, TheGoalsAloneFeedEveryGuestToTheWinAndBackToTheMenu) {
     game.Run(testsupport::kPastFreshStart);
     game.Run("tap Menu/LevelButtons/Food");
     game.Run("wait 3");
-    ASSERT_EQ(game.Count([](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == 4; }),
+    const int first = testsupport::FirstSceneOf("Food");
+    ASSERT_EQ(game.Count(
+                  [first](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == first; }),
               1);
     EXPECT_EQ(game.Sounds("Food"), 1) << "the intro voice";
 

@@ -3,6 +3,7 @@
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
 #include "tests/support/menu_start.h"
+#include "tests/support/scene_rows.h"
 #include "tests/support/temp_dir.h"
 
 using testsupport::GameSession;
@@ -25,7 +26,7 @@ TEST(MemoryE2E, TheGoalsAloneLeadFromTheMenuToTheWinAndBack) {
     game.Run(testsupport::kPastFreshStart);
     game.Run("tap Menu/LevelButtons/Memory");
     game.Run("wait 1");
-    ASSERT_EQ(ScenesLoaded(game, 9), 1);
+    ASSERT_EQ(ScenesLoaded(game, testsupport::FirstSceneOf("Memory")), 1);
     EXPECT_EQ(game.Sounds("Memory"), 1);  // the intro voice
 
     testsupport::GoalPlayer player(game);

@@ -7,6 +7,8 @@
 
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
+#include "tests/support/menu_start.h"
+#include "tests/support/parent_gate.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -60,10 +62,16 @@ TEST(MenuE2E, AFreshStartThenAWonGameThenTheRatePromptLater) {
     game.Run("wait 2");
     EXPECT_FALSE(Shown(game, "Menu/Splash"));
 
-    // Reading needs no gate; accepting stores the consent.
+    // Reading waits for a grown-up at the gate; the panel stays; accepting
+    // stores the consent.
+    testsupport::ParentGateDriver gate(game);
     game.Run("tap Menu/Privacy/Block/Panel/ReadPrivacy");
+    EXPECT_TRUE(gate.Open());
+    EXPECT_TRUE(Urls(game).empty());
+    gate.PassRight();
     EXPECT_EQ(Urls(game),
               std::vector<std::string>{"https://polyanka.example.org/legal/Privacy_Policy_Kids.pdf"});
+    EXPECT_TRUE(Shown(game, "Menu/Privacy/Block"));
     game.Run("tap Menu/Privacy/Block/Panel/Yes");
     EXPECT_FALSE(Shown(game, "Menu/Privacy/Block"));
     EXPECT_EQ(Pref(game, "IsPrivacyAgree"), 1);
@@ -106,8 +114,72 @@ TEST(MenuE2E, AFreshStartThenAWonGameThenTheRatePromptLater) {
     EXPECT_EQ(Pref(game, "RateShow"), 1);
     game.Run("tap Menu/RatePrompt/Root/Window/Panel/RatingRow/Slot5");
     game.Run("tap Menu/RatePrompt/Root/Window/Panel/RatingRow/RateGreen");
-    EXPECT_EQ(Urls(game).back(), "market://details?id=org.polyanka.kids");
+    EXPECT_EQ(Pref(game, "RateGood"), -1) << "nothing is stored before the gate is passed";
+    gate.PassRight();
+    // The shipped deployment names no web store page: the rating is kept
+    // and nothing opens.
+    EXPECT_EQ(Urls(game).size(), 1u);
     EXPECT_FALSE(Shown(game, "Menu/RatePrompt/Root"));
     EXPECT_EQ(Pref(game, "RateGood"), 1);
     EXPECT_EQ(game.Count([](auto& l) { return l.value("ev", "") == "error"; }), 0);
+}
+
+namespace {
+
+// Frame by frame until the menu is loaded again; false if it never comes.
+bool FramesUntilTheMenu(GameSession& game, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i)
+        for (auto& l : game.Run("frames 1"))
+            if (l.value("ev", "") == "scene" && l.value("scene", -1) == 0) return true;
+    return false;
+}
+
+std::string At(const json& point) {
+    return std::to_string(point[0].get<int>()) + " " + std::to_string(point[1].get<int>());
+}
+
+}  // namespace
+
+// The win window goes back to the menu by itself; a child's tap on its ▶ that
+// comes a moment later, or a press on it still held when the menu comes,
+// must not start the game whose button lies under it.
+TEST(MenuE2E, ATapRightAfterTheWinWindowsOwnReturnLandsNowhere) {
+    testsupport::TempDir data("e2e_menu_late_tap");
+    GameSession game(data.Path().string(), {"--seed", "3"});
+    ASSERT_TRUE(game.Running());
+    game.Run(testsupport::kPastFreshStart);
+    struct Case {
+        const char* what;
+        bool pressBeforeTheReturn;
+    };
+    for (const Case c : {Case{"a press held across the return", true}, Case{"a tap just after it", false}}) {
+        SCOPED_TRACE(c.what);
+        game.Run("tap Menu/LevelButtons/PlaceRoom");
+        game.Run("wait 4");
+        testsupport::GoalPlayer player(game);
+        ASSERT_GT(player.PlayToWin(30), 0);
+        ASSERT_TRUE(player.WinWindowOpen());
+        auto play = Object(game.Run("find Game/WinWindow/ContinueButton"), "Game/WinWindow/ContinueButton");
+        ASSERT_TRUE(play.has_value());
+        const std::string where = At((*play)["screen"]);
+        game.Run("wait 9.5");
+        if (c.pressBeforeTheReturn) game.Run("press " + where);
+        ASSERT_TRUE(FramesUntilTheMenu(game, 120)) << "the win window did not return by itself";
+        if (!c.pressBeforeTheReturn) game.Run("press " + where);
+        game.Run("release " + where);
+        const int scenes = game.Count([](auto& l) { return l.value("ev", "") == "scene"; });
+        const int clicks = game.Sounds("BubbleHit9");
+        game.Run("wait 2");
+        EXPECT_EQ(game.Count([](auto& l) { return l.value("ev", "") == "scene"; }), scenes)
+            << "no game starts from that tap";
+        EXPECT_EQ(game.Sounds("BubbleHit9"), clicks) << "no button under it answers";
+        // The same spot a moment later is a live level button: the tap above
+        // would have started a game.
+        game.Run("press " + where);
+        game.Run("release " + where);
+        game.Run("wait 1");
+        EXPECT_EQ(game.Count([](auto& l) { return l.value("ev", "") == "scene"; }), scenes + 1);
+        game.Run("tap Game/BackButton");
+        game.Run("wait 1");
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -52,6 +53,41 @@ void PassTimerGate(GameSession& game) {
 int Clips(GameSession& game, const std::string& clip) {
     return game.Count(
         [&](const json& l) { return l.value("ev", "") == "clip" && l.value("clip", "") == clip; });
+}
+
+// Through the timer gate: a five-minute limit started with the walk chosen.
+void StartFiveMinutes(GameSession& game) {
+    PassTimerGate(game);
+    ASSERT_TRUE(Shown(game, kCanvas + "TimerWindow/SettingsPage"));
+    // The picker starts at 20; the list dragged down to its top shows 5.
+    game.Run("wait 0.2");
+    auto list = Find(game, kCanvas + "TimerWindow/SettingsPage/TimePicker/List");
+    ASSERT_TRUE(list.has_value());
+    const int x = (*list)["screen"][0].get<int>(), y = (*list)["screen"][1].get<int>();
+    game.Run("press " + std::to_string(x) + " " + std::to_string(y));
+    for (int i = 1; i <= 15; ++i) game.Run("move " + std::to_string(x) + " " + std::to_string(y + i * 200));
+    game.Run("release " + std::to_string(x) + " " + std::to_string(y + 3000));
+    game.Run("wait 1");
+    game.Run("tap " + kCanvas + "TimerWindow/SettingsPage/Actions/walk");
+    game.Run("tap " + kCanvas + "TimerWindow/SettingsPage/StartButton");
+    ASSERT_EQ(Pref(game, "SelectedTime"), 5.0);
+    game.Run("tap " + kCanvas + "TimerWindow/CloseButton");
+}
+
+// The game's wall clock now: the start clock moved on by game time.
+double GameSeconds(GameSession& game) {
+    auto lines = game.Run("echo now");
+    return lines.empty() ? game.all.back().value("t", 0.0) : lines.back().value("t", 0.0);
+}
+
+// 2026-12-23T10:00:00Z moved by `seconds`, as --clock reads it.
+std::string ClockAt(double seconds) {
+    const std::time_t t = 1798020000 + static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return text;
 }
 
 // A piece of the room and whether a drag to its goal places it.
@@ -171,4 +207,55 @@ TEST(ParentalE2E, TheSoundSwitchSilencesTheTimerClips) {
     game.Run("tap Menu/SoundToggle");
     game.Run("tap " + kCanvas + "TimerButton");
     EXPECT_EQ(Clips(game, "audio/timer/only_for_parent.ogg"), 1);
+}
+
+// What was played of a limit stays played: the game keeps the used seconds as
+// they pass, and after a restart the time left is never more than they leave,
+// however far the clock was turned back; a game killed without a word loses at
+// most the last few seconds of its record.
+TEST(ParentalE2E, ARestartWithTheClockTurnedBackGivesNoTimeBack) {
+    struct Case {
+        const char* what;
+        double played;  // seconds after the start of the limit
+        bool kill;      // ended by kill -9 instead of a quit
+    };
+    const Case cases[] = {
+        {"used up, clock back by an hour, restart", 302, false},
+        {"half used, kill -9, clock back by an hour, restart", 150, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir data("e2e_parental_clock");
+        double endedAt = 0;
+        int used = 0;
+        {
+            GameSession game(data.Path().string(), {"--seed", "5", "--fps", "20", "--clock", ClockAt(0)});
+            ASSERT_TRUE(game.Running());
+            game.Run(testsupport::kPastFreshStart);
+            StartFiveMinutes(game);
+            game.Run("wait " + std::to_string(c.played));
+            EXPECT_EQ(Shown(game, kCanvas + "Block"), c.played >= 300);
+            used = Pref(game, "TimerUsedSeconds").get<int>();
+            EXPECT_GE(used, c.played >= 300 ? 300 : c.played - 10 - 1);
+            endedAt = GameSeconds(game);
+            if (c.kill)
+                game.Kill();
+            else
+                game.Run("quit");
+        }
+        GameSession game(data.Path().string(),
+                         {"--seed", "6", "--fps", "20", "--clock", ClockAt(endedAt - 3600)});
+        ASSERT_TRUE(game.Running());
+        const int left = 300 - used;
+        if (left <= 0) {
+            game.Run("wait 1");
+            EXPECT_TRUE(Shown(game, kCanvas + "Block")) << "used up stays used up";
+            continue;
+        }
+        game.Run("wait " + std::to_string(left - 3));
+        EXPECT_FALSE(Shown(game, kCanvas + "Block")) << "the seconds not yet used are there to play";
+        game.Run("wait 4");
+        EXPECT_TRUE(Shown(game, kCanvas + "Block"))
+            << "the block comes when the stored seconds say, never later";
+    }
 }

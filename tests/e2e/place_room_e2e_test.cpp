@@ -6,6 +6,7 @@
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
 #include "tests/support/menu_start.h"
+#include "tests/support/scene_rows.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -43,7 +44,9 @@ void OpenRoom(GameSession& game) {
     game.Run(testsupport::kPastFreshStart);
     game.Run("tap Menu/LevelButtons/PlaceRoom");
     game.Run("wait 4");
-    ASSERT_EQ(game.Count([](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == 3; }),
+    const int first = testsupport::FirstSceneOf("PlaceRoom");
+    ASSERT_EQ(game.Count(
+                  [first](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == first; }),
               1);
 }
 

@@ -3,6 +3,7 @@
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
 #include "tests/support/menu_start.h"
+#include "tests/support/scene_rows.h"
 #include "tests/support/temp_dir.h"
 
 using testsupport::GameSession;
@@ -25,7 +26,7 @@ TEST(SearchE2E, TheGoalsAloneLeadFromTheMenuToTheWinAndBack) {
     game.Run(testsupport::kPastFreshStart);
     game.Run("tap Menu/LevelButtons/Search");
     game.Run("wait 4");  // past the intro voice, which no other voice interrupts
-    ASSERT_EQ(ScenesLoaded(game, 5), 1);
+    ASSERT_EQ(ScenesLoaded(game, testsupport::FirstSceneOf("Search")), 1);
     EXPECT_EQ(game.Sounds("Search"), 1);                  // the intro voice
     EXPECT_EQ(game.Sounds("MagicShineLightSpell03"), 1);  // the first bubble
 

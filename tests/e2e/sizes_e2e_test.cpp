@@ -3,6 +3,7 @@
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
 #include "tests/support/menu_start.h"
+#include "tests/support/scene_rows.h"
 #include "tests/support/temp_dir.h"
 
 using testsupport::GameSession;
@@ -16,7 +17,9 @@ TEST(SizesE2E, TheGoalsAloneLeadFromTheMenuToTheWinAndBack) {
     game.Run(testsupport::kPastFreshStart);
     game.Run("tap Menu/LevelButtons/Sizes");
     game.Run("wait 4");  // the first set has been shown and stands on the rug
-    ASSERT_EQ(game.Count([](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == 8; }),
+    const int first = testsupport::FirstSceneOf("Sizes");
+    ASSERT_EQ(game.Count(
+                  [first](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == first; }),
               1);
     EXPECT_EQ(game.Sounds("Size"), 1);  // the intro voice
 

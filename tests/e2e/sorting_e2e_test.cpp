@@ -3,6 +3,7 @@
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
 #include "tests/support/menu_start.h"
+#include "tests/support/scene_rows.h"
 #include "tests/support/temp_dir.h"
 
 using testsupport::GameSession;
@@ -16,7 +17,9 @@ TEST(SortingE2E, TheGoalsAloneLeadFromTheMenuToTheWinAndBack) {
     game.Run(testsupport::kPastFreshStart);
     game.Run("tap Menu/LevelButtons/Sorting");
     game.Run("wait 4");  // past the intro voice, which no praise may cut short
-    ASSERT_EQ(game.Count([](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == 7; }),
+    const int first = testsupport::FirstSceneOf("Sorting");
+    ASSERT_EQ(game.Count(
+                  [first](auto& l) { return l.value("ev", "") == "scene" && l.value("scene", -1) == first; }),
               1);
     EXPECT_EQ(game.Sounds("Sort"), 1);  // the intro voice
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/menu_start.h"
+#include "tests/support/scene_rows.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_support.h"
 
@@ -50,7 +51,7 @@ TEST(WindowE2E, ARealClickOnTheMemoryButtonOpensItsScene) {
     auto scene = WaitFor(
         game, [](const nlohmann::json& j) { return j.value("ev", "") == "scene"; }, std::chrono::seconds(20));
     ASSERT_TRUE(scene) << "no scene was loaded after the click";
-    EXPECT_EQ((*scene)["scene"], 9);
+    EXPECT_EQ((*scene)["scene"], testsupport::FirstSceneOf("Memory"));
     game.Send("quit\n");
     EXPECT_EQ(game.Wait(std::chrono::seconds(20)), 0);
 }

@@ -5,6 +5,7 @@
 #include "framework/character_signals.h"
 #include "games/colors/colors_controller.h"
 #include "games/colors/colors_scene.h"
+#include "scenes/scene_table.h"
 #include "tests/games/drag_scene_fixture.h"
 
 using engine::Vec3;
@@ -13,7 +14,9 @@ namespace {
 
 class ColorsTest : public DragSceneTest<ColorsController> {
   protected:
-    void SetUp() override { Open(BuildColorsScene, "Colors", 7); }
+    void SetUp() override {
+        Open(scenes::FromLayout(BuildColorsScene, "pictures/colors/layout.json"), "Colors", 7);
+    }
 };
 
 // Counts the raises of a character signal while it lives.

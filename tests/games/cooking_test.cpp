@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "games/cooking/cooking_controller.h"
 #include "games/cooking/cooking_scene.h"
+#include "scenes/scene_table.h"
 #include "tests/games/drag_scene_fixture.h"
 
 using engine::Vec3;
@@ -20,7 +21,7 @@ class CookingTest : public DragSceneTest<CookingController> {
     // Opens the kitchen with the first seed whose first set satisfies `wanted`.
     void OpenWhere(const std::function<bool(CookingController&)>& wanted) {
         for (uint64_t seed = 1; seed < 40; ++seed) {
-            Open(BuildCookingScene, "Cooking", seed);
+            Open(scenes::FromLayout(BuildCookingScene, "pictures/cooking/layout.json"), "Cooking", seed);
             if (wanted(*game)) return;
         }
         FAIL() << "no seed gives the wanted first set";
@@ -133,7 +134,7 @@ TEST_F(CookingTest, OwnSoundsPlayOnEveryDropAndColorMeansNone) {
                                           "BubbleEffect03"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Open(BuildCookingScene, "Cooking", 3);
+        Open(scenes::FromLayout(BuildCookingScene, "pictures/cooking/layout.json"), "Cooking", 3);
         CookingModel* m = Active(c.parent);
         m->CustomSetSoundForObject = c.own;
         const size_t before = audio.started.size();
@@ -155,7 +156,7 @@ TEST_F(CookingTest, OwnSoundsPlayOnEveryDropAndColorMeansNone) {
 
 TEST_F(CookingTest, TheLastIngredientOfEachSpotComesOnlyInTheLastSet) {
     for (uint64_t seed = 1; seed <= 6; ++seed) {
-        Open(BuildCookingScene, "Cooking", seed);
+        Open(scenes::FromLayout(BuildCookingScene, "pictures/cooking/layout.json"), "Cooking", seed);
         // Until placed, a spot's ingredients are its children in their queue's order.
         std::vector<CookingModel*> lastOfQueue;
         for (auto* p : game->parents)

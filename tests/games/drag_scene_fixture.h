@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ class DragSceneTest : public ::testing::Test {
         return o;
     }
 
-    void Open(void (*build)(engine::Scene&), const std::string& root, uint64_t seed) {
+    void Open(std::function<void(engine::Scene&)> build, const std::string& root, uint64_t seed) {
         engine::Random::InitState(seed);
         engine::Screen::SetSize(1920, 1080);
         audio.Configure(testsupport::AllGroupNames());

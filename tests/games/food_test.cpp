@@ -14,6 +14,7 @@
 #include "games/food/food_scene.h"
 #include "games/food/foods_controller.h"
 #include "parental/block_timer.h"
+#include "scenes/scene_table.h"
 #include "shell/audio_controller.h"
 #include "tests/support/recording_audio.h"
 
@@ -38,7 +39,7 @@ class FoodTest : public ::testing::Test {
         audio.Configure(testsupport::AllGroupNames());
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
-        rt.SetBuildList({{"food", BuildFoodScene}});
+        rt.SetBuildList({{"food", scenes::FromLayout(BuildFoodScene, "pictures/food/layout.json")}});
         rt.LoadSceneNow(0);
         Frames(40);
         game = rt.FindObject("Food")->GetComponent<FoodsController>();
@@ -140,7 +141,7 @@ TEST_F(FoodTest, TheLastFoodOfTheListsComesOnlyWhenItIsAlone) {
         engine::Runtime each(Options());
         silent.Configure(testsupport::AllGroupNames());
         engine::Random::InitState(seed);
-        each.SetBuildList({{"food", BuildFoodScene}});
+        each.SetBuildList({{"food", scenes::FromLayout(BuildFoodScene, "pictures/food/layout.json")}});
         each.LoadSceneNow(0);
         each.Tick(1 / 60.f);
         auto* c = each.FindObject("Food")->GetComponent<FoodsController>();
@@ -226,7 +227,7 @@ TEST_F(FoodTest, PraiseOnTheThirdAndSixthRightDropButNotOnTheWinningOne) {
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         engine::Random::InitState(6);
         engine::Screen::SetSize(1920, 1080);
-        each.SetBuildList({{"food", BuildFoodScene}});
+        each.SetBuildList({{"food", scenes::FromLayout(BuildFoodScene, "pictures/food/layout.json")}});
         each.LoadSceneNow(0);
         auto tick = [&](float s) {
             for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) each.Tick(1 / 60.f);

@@ -6,6 +6,7 @@
 #include "framework/character_signals.h"
 #include "games/forms/forms_controller.h"
 #include "games/forms/forms_scene.h"
+#include "scenes/scene_table.h"
 #include "tests/games/drag_scene_fixture.h"
 
 using engine::Vec3;
@@ -14,7 +15,9 @@ namespace {
 
 class FormsTest : public DragSceneTest<FormsController> {
   protected:
-    void SetUp() override { Open(BuildFormsScene, "Forms", 5); }
+    void SetUp() override {
+        Open(scenes::FromLayout(BuildFormsScene, "pictures/forms/layout.json"), "Forms", 5);
+    }
 };
 
 class SignalCount {

@@ -16,6 +16,7 @@
 #include "games/memory/memory_controller.h"
 #include "games/memory/memory_scene.h"
 #include "parental/block_timer.h"
+#include "scenes/scene_table.h"
 #include "shell/audio_controller.h"
 #include "tests/support/recording_audio.h"
 
@@ -44,7 +45,7 @@ class MemoryTest : public ::testing::Test {
         audio.Configure(groups);
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
-        rt.SetBuildList({{"memory", BuildMemoryScene}});
+        rt.SetBuildList({{"memory", scenes::FromLayout(BuildMemoryScene, "pictures/memory/layout.json")}});
         rt.LoadSceneNow(0);
         game = rt.FindObject("Memory")->GetComponent<MemoryController>();
         if (before) before(game);

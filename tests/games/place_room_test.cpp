@@ -15,6 +15,7 @@
 #include "parental/block_timer.h"
 #include "presentation/character_controller.h"
 #include "presentation/tutor_controller.h"
+#include "scenes/scene_table.h"
 #include "shell/audio_controller.h"
 #include "tests/support/recording_audio.h"
 
@@ -40,7 +41,8 @@ class PlaceRoomTest : public ::testing::Test {
         audio.Configure(testsupport::AllGroupNames());
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
-        rt.SetBuildList({{"room", BuildPlaceRoomScene}});
+        rt.SetBuildList(
+            {{"room", scenes::FromLayout(BuildPlaceRoomScene, "pictures/placeroom/layout.json")}});
         rt.LoadSceneNow(0);
         Frames(40);
         game = rt.FindObject("PlaceRoom")->GetComponent<PlaceController>();
@@ -89,7 +91,8 @@ TEST_F(PlaceRoomTest, AboutHalfOfTheStartsShowEverySilhouette) {
         testsupport::RecordingAudio silent;  // outlives the runtime that plays on it
         engine::Runtime each(Options());
         silent.Configure(testsupport::AllGroupNames());
-        each.SetBuildList({{"room", BuildPlaceRoomScene}});
+        each.SetBuildList(
+            {{"room", scenes::FromLayout(BuildPlaceRoomScene, "pictures/placeroom/layout.json")}});
         each.LoadSceneNow(0);
         auto* c = each.FindObject("PlaceRoom")->GetComponent<PlaceController>();
         int shown = 0;

@@ -17,6 +17,7 @@
 #include "games/search/search_scene.h"
 #include "parental/block_timer.h"
 #include "presentation/tutor_controller.h"
+#include "scenes/scene_table.h"
 #include "shell/audio_controller.h"
 #include "tests/support/recording_audio.h"
 
@@ -42,7 +43,7 @@ class SearchTest : public ::testing::Test {
         audio.Configure(testsupport::AllGroupNames());
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
-        rt.SetBuildList({{"search", BuildSearchScene}});
+        rt.SetBuildList({{"search", scenes::FromLayout(BuildSearchScene, "pictures/search/layout.json")}});
         rt.LoadSceneNow(0);
         game = rt.FindObject("Search")->GetComponent<SearchController>();
         toys.clear();

@@ -12,6 +12,7 @@
 #include "games/sizes/sizes_controller.h"
 #include "games/sizes/sizes_scene.h"
 #include "parental/block_timer.h"
+#include "scenes/scene_table.h"
 #include "shell/audio_controller.h"
 #include "tests/support/recording_audio.h"
 
@@ -44,7 +45,7 @@ class SizesTest : public ::testing::Test {
         audio.Configure(testsupport::AllGroupNames());
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
-        rt.SetBuildList({{"playroom", BuildSizesScene}});
+        rt.SetBuildList({{"playroom", scenes::FromLayout(BuildSizesScene, "pictures/sizes/layout.json")}});
         rt.LoadSceneNow(0);
         game = rt.FindObject("Sizes")->GetComponent<SizesController>();
         Frames(frames);
@@ -92,7 +93,7 @@ TEST(SizesLayout, AboutHalfTheStartsRunRightToLeftAndTheRowsMirrorWithObjectsUpr
         testsupport::RecordingAudio silent;  // outlives the runtime that plays on it
         engine::Runtime each(Options());
         silent.Configure(testsupport::AllGroupNames());
-        each.SetBuildList({{"playroom", BuildSizesScene}});
+        each.SetBuildList({{"playroom", scenes::FromLayout(BuildSizesScene, "pictures/sizes/layout.json")}});
         each.LoadSceneNow(0);
         each.Tick(1 / 60.f);
         auto* c = each.FindObject("Sizes")->GetComponent<SizesController>();

@@ -11,6 +11,7 @@
 #include "games/sorting/sorting_controller.h"
 #include "games/sorting/sorting_scene.h"
 #include "parental/block_timer.h"
+#include "scenes/scene_table.h"
 #include "shell/audio_controller.h"
 #include "tests/support/recording_audio.h"
 
@@ -39,7 +40,7 @@ class SortingTest : public ::testing::Test {
         audio.Configure(groups);
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
-        rt.SetBuildList({{"kitchen", BuildSortingScene}});
+        rt.SetBuildList({{"kitchen", scenes::FromLayout(BuildSortingScene, "pictures/sorting/layout.json")}});
         rt.LoadSceneNow(0);
         Frames(40);  // the first food has reached the table
         game = rt.FindObject("Sorting")->GetComponent<SortingController>();

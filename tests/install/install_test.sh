@@ -34,7 +34,11 @@ printf 'wait 3\ntap Menu/Privacy/Block/Panel/Yes\nwait 8\ntap Menu/LevelButtons/
 grep -q '"ev":"scene".*"scene":0' out.jsonl || fail "no menu scene"
 grep -q '"group":"BubbleHit9"' out.jsonl || fail "no click sound"
 grep -q '"text":"non menu"' out.jsonl || fail "no level-button log line"
-grep -q '"ev":"scene".*"scene":9' out.jsonl || fail "the Memory scene did not load"
+# Memory's first scene, wherever the installed scene table puts it.
+memory=$(python3 -c 'import json, sys; rows = json.load(open(sys.argv[1]))["scenes"]
+print(next(i + 1 for i, r in enumerate(rows) if r["mode"] == "Memory"))' "$prefix/share/polyanka/scenes.json") \
+  || fail "the installed scene table has no Memory scene"
+grep -q "\"ev\":\"scene\".*\"scene\":$memory[,}]" out.jsonl || fail "the Memory scene did not load"
 "$prefix/bin/polyanka" --version | grep -qx "polyanka [0-9.]*" || fail "--version"
 
 # With analytics configured the installed program loads its HTTP module: a

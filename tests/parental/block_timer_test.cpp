@@ -211,3 +211,152 @@ TEST_F(TimerTest, ADamagedLengthOrAClockSetBackCannotStretchTheTime) {
     EXPECT_GT(Timer()->RestTime(), 4.9f);
     EXPECT_LE(Ring()->FillAmount, 1.0f);
 }
+
+// The seconds already played are kept as they pass, so no clock turned back,
+// with or without a restart, gives time back; a clock moved forward still ends
+// the limit. `played` seconds of a five-minute limit, then the change; what is
+// left afterwards is what was left before or what the wall clock leaves,
+// whichever is less (none: the block is up at the first tick).
+TEST_F(TimerTest, NoClockTurnedBackGivesBackTimeAlreadyPlayed) {
+    enum class Change { RestartAt, ResumeAt };
+    struct Case {
+        const char* what;
+        float played;
+        Change change;
+        double clockAt;  // seconds after the start, when the app comes back
+        enum { Blocked, AsBefore, ByTheWallClock } left;
+    };
+    const Case cases[] = {
+        {"used up, clock back by an hour, restart", 302, Change::RestartAt, 305 - 3600, Case::Blocked},
+        {"half used, clock back by an hour, restart", 150, Change::RestartAt, 150 - 3600, Case::AsBefore},
+        {"half used, paused, clock back by an hour, resumed", 150, Change::ResumeAt, 150 - 3600,
+         Case::AsBefore},
+        {"half used, clock back before the start, restart", 150, Change::RestartAt, -10, Case::AsBefore},
+        {"half used, an hour closed, restart", 150, Change::RestartAt, 150 + 3600, Case::Blocked},
+        {"half used, restart a minute later", 150, Change::RestartAt, 212, Case::ByTheWallClock},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* key : {BlockTimer::TIMER_START_TIME, BlockTimer::TIMER_USED_SECONDS,
+                                BlockTimer::TIMER_ENABLED, BlockTimer::SELECTED_TIME})
+            engine::Prefs::DeleteKey(key);
+        Launch(At(0));
+        StartTimer(5);
+        Seconds(c.played);
+        ASSERT_EQ(Actions()->BlockEnabled(), c.played >= 300);
+        const double before = Timer()->RestTime() * 60.0;
+        if (c.change == Change::RestartAt) {
+            Launch(At(c.clockAt));
+        } else {
+            rt->SendPause(true);
+            engine::WallClock::StartSimulated(At(c.clockAt));
+            rt->SendPause(false);
+        }
+        if (c.left == Case::Blocked) {
+            Frames(2);
+            EXPECT_TRUE(Actions()->BlockEnabled());
+            EXPECT_EQ(RestText(), "00:00");
+            continue;
+        }
+        const double left = c.left == Case::AsBefore ? before : 300 - c.clockAt;
+        EXPECT_NEAR(Timer()->RestTime() * 60, left, 2.5);
+        Seconds(static_cast<float>(left) - 3);
+        EXPECT_FALSE(Actions()->BlockEnabled()) << "the time the stored seconds leave is all played";
+        Seconds(3);
+        EXPECT_TRUE(Actions()->BlockEnabled()) << "and not a second more";
+    }
+}
+
+// A used-up limit stays used up across any number of restarts until a parent
+// lifts it at the timer gate; a new limit then starts with nothing used.
+TEST_F(TimerTest, AUsedUpLimitStaysUsedUpUntilAParentChangesIt) {
+    StartTimer(5);
+    Seconds(302);
+    ASSERT_TRUE(Actions()->BlockEnabled());
+    EXPECT_EQ(engine::Prefs::GetInt(BlockTimer::TIMER_USED_SECONDS), 300);
+    for (double back : {3600.0, 7200.0, 86400.0}) {
+        Launch(At(305 - back));
+        Frames(2);
+        EXPECT_TRUE(Actions()->BlockEnabled()) << back;
+    }
+    PassGate();
+    EXPECT_FALSE(Actions()->BlockEnabled());
+    Launch(At(400));
+    StartTimer(5);
+    EXPECT_EQ(engine::Prefs::GetInt(BlockTimer::TIMER_USED_SECONDS, -1), 0);
+    EXPECT_FALSE(Actions()->BlockEnabled());
+    EXPECT_NEAR(Timer()->RestTime() * 60, 299, 1);
+}
+
+namespace {
+
+// A finger on the time picker: down on the list, `entries` entries up (the
+// list follows towards longer times) in `frames` frames, held still for
+// `holdFrames`, lifted; then the list is left to come to rest.
+class PickerTest : public TimerTest {
+  protected:
+    void SetUp() override {
+        PassGate();
+        Seconds(0.1f);
+        ASSERT_EQ(Picker()->SelectedTime(), 20);
+    }
+    ScrollTimerSetting* Picker() const { return Timer()->_scrollTimerSetting.Get(); }
+    void Swipe(float entries, int frames, int holdFrames) {
+        engine::GameObject* list = Find("TimerWindow/SettingsPage/TimePicker/List");
+        const engine::Vec2 at = engine::RootCanvasOf(*list)->WorldToScreen(list->GetTransform().Position());
+        // One entry is 100 canvas units, 100 pixels at 1920x1080; up is a smaller y.
+        const float distance = entries * 100;
+        auto& router = rt->Service<engine::PointerRouter>();
+        router.InjectPress(at);
+        Frames(1);
+        for (int i = 1; i <= frames; ++i) {
+            router.InjectMove({at.x, at.y - distance * static_cast<float>(i) / static_cast<float>(frames)});
+            Frames(1);
+        }
+        Frames(holdFrames);
+        router.InjectRelease({at.x, at.y - distance});
+        Frames(1);
+        Seconds(4);
+    }
+    // At rest on an entry, and that entry is the one chosen.
+    void ExpectRestingOn(int minutes) {
+        const float p = 1 - Picker()->_scrollRect->VerticalNormalizedPosition();
+        EXPECT_EQ(Picker()->SelectedTime(), minutes);
+        EXPECT_NEAR(p, Picker()->_contentElementHeight * static_cast<float>(minutes - 5), 0.003f);
+        EXPECT_FALSE(Picker()->_scrollRect->Moving());
+    }
+};
+
+}  // namespace
+
+// A drag over one entry's height moves one entry, whichever way and however
+// far; a finger let go a little off an entry settles on the nearest one.
+TEST_F(PickerTest, ADragMovesTheListWithTheFingerOneEntryPerEntryHeight) {
+    struct Case {
+        float entries;
+        int frames;
+        int minutes;
+    };
+    for (const Case& c : {Case{1, 10, 21}, Case{-1, 10, 20}, Case{-3, 30, 17}, Case{-12, 60, 5},
+                          Case{2.3f, 20, 7}, Case{-0.4f, 8, 7}, Case{0.6f, 8, 8}}) {
+        SCOPED_TRACE(c.entries);
+        Swipe(c.entries, c.frames, 20);
+        ExpectRestingOn(c.minutes);
+    }
+}
+
+// A flick carries the list on after the finger has gone, slowing down, and
+// it still comes to rest on an entry, never past the ends of the list.
+TEST_F(PickerTest, AFlickCarriesOnAndComesToRestOnAnEntry) {
+    Swipe(1, 3, 0);
+    const int carried = Picker()->SelectedTime();
+    EXPECT_GE(carried, 24) << "a quick flick over one entry goes on well past it";
+    ExpectRestingOn(carried);
+    Swipe(-2, 2, 0);
+    EXPECT_LE(Picker()->SelectedTime(), carried - 5);
+    ExpectRestingOn(Picker()->SelectedTime());
+    for (int i = 0; i < 6; ++i) Swipe(3, 2, 0);
+    ExpectRestingOn(35);
+    for (int i = 0; i < 6; ++i) Swipe(-3, 2, 0);
+    ExpectRestingOn(5);
+}

@@ -24,7 +24,8 @@ Color PixelOf(const VideoPlayer::Frame& f, int x, int y) {
 }
 
 TEST(LibavVideo, TheStartUpClipIsShortSmallAndDecodes) {
-    EXPECT_LT(std::filesystem::file_size(kClip), 400u * 1024);
+    // At the design size, clean on a 1080p screen, and still small.
+    EXPECT_LT(std::filesystem::file_size(kClip), 2000u * 1000);
     EXPECT_NEAR(LibavVideoDecoder::ProbeDuration(kClip), kClipSeconds, 0.05);
     EXPECT_EQ(LibavVideoDecoder::ProbeDuration("/no/such/clip.webm"), 0);
     EXPECT_EQ(LibavVideoDecoder::Open("/no/such/clip.webm"), nullptr);
@@ -33,18 +34,18 @@ TEST(LibavVideo, TheStartUpClipIsShortSmallAndDecodes) {
     ASSERT_NE(d, nullptr);
     const VideoPlayer::Frame* first = d->FrameAt(0);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->Width, 960);
-    EXPECT_EQ(first->Height, 540);
+    EXPECT_EQ(first->Width, 1920);
+    EXPECT_EQ(first->Height, 1080);
     uint64_t s0 = first->Serial;
     EXPECT_EQ(d->FrameAt(0.01)->Serial, s0) << "the same picture until the next one is due";
     const VideoPlayer::Frame* mid = d->FrameAt(2);
     EXPECT_GT(mid->Serial, s0);
-    EXPECT_TRUE(Near(PixelOf(*mid, 480, 12), kSky, 0.08f));
-    EXPECT_TRUE(Near(PixelOf(*mid, 480, 500), kMeadow, 0.08f));
+    EXPECT_TRUE(Near(PixelOf(*mid, 960, 24), kSky, 0.08f));
+    EXPECT_TRUE(Near(PixelOf(*mid, 960, 1000), kMeadow, 0.08f));
     // Asking for an earlier time starts over.
     const VideoPlayer::Frame* again = d->FrameAt(1);
     ASSERT_NE(again, nullptr);
-    EXPECT_TRUE(Near(PixelOf(*again, 480, 12), kSky, 0.08f));
+    EXPECT_TRUE(Near(PixelOf(*again, 960, 24), kSky, 0.08f));
 }
 
 // Headless runs take the length from the clip's header instead of libav: both must agree.

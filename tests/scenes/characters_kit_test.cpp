@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log_capture.h"
 #include "engine/core/runtime.h"
 #include "kit/game_scene_kit.h"
 #include "presentation/character_controller.h"
@@ -59,4 +60,39 @@ TEST(CharactersKitTest, EveryTypeGetsItsSkeletonItsOwnVoicesAndWaitsHidden) {
     }
     EXPECT_EQ(CharacterTypeFromName("DadBull"), T::DadBull);
     EXPECT_EQ(CharacterTypeFromName("Wolf"), std::nullopt);
+}
+
+// A scene's cast is written in design pixels like the rest of its layout;
+// what it leaves out keeps the roster's default exactly.
+TEST(CharactersKitTest, TheCastOfALayoutBecomesTheRosterInWorldUnits) {
+    engine::LogCapture log;
+    const kit::LayoutNode full = kit::LayoutFile::Parse(
+        R"({"cast": {"characters": ["Dog", "Unicorn", "Pig", "Bear"], "onlookers": false,
+            "visitorHeight": 300, "jumpInX": [590, 610], "jumpInY": -550, "peekAt": [-880, -500],
+            "leftOnlooker": [-800, -480], "rightOnlooker": [810, -490], "onlookerHeight": 250}})",
+        "l.json");
+    const kit::CharacterRoster r = kit::ReadCast(full.Child("cast"));
+    EXPECT_EQ(r.Characters, (std::vector<T>{T::Dog, T::Pig, T::Bear}));
+    EXPECT_EQ(log.CountContaining("l.json: cast names no member of the cast: Unicorn"), 1);
+    EXPECT_FALSE(r.SideCharacters);
+    EXPECT_FLOAT_EQ(r.VisitorHeight, 3.0f);
+    EXPECT_FLOAT_EQ(r.JumpInX[0], 5.9f);
+    EXPECT_FLOAT_EQ(r.JumpInX[1], 6.1f);
+    EXPECT_FLOAT_EQ(r.JumpInY, -5.5f);
+    EXPECT_FLOAT_EQ(r.SideHeight, 2.5f);
+    EXPECT_EQ(r.PeekPosition, (engine::Vec3{-8.8f, -5.0f, kit::CharacterRoster{}.PeekPosition.z}));
+    EXPECT_EQ(r.LeftSidePoint, (engine::Vec3{-8.0f, -4.8f, kit::CharacterRoster{}.LeftSidePoint.z}));
+    EXPECT_EQ(r.RightSidePoint, (engine::Vec3{8.1f, -4.9f, kit::CharacterRoster{}.RightSidePoint.z}));
+
+    const kit::CharacterRoster defaults;
+    const kit::CharacterRoster bare =
+        kit::ReadCast(kit::LayoutFile::Parse(R"({"cast": {"characters": ["Cat"]}})", "l.json").Child("cast"));
+    EXPECT_EQ(bare.Characters, (std::vector<T>{T::Cat}));
+    EXPECT_EQ(bare.SideCharacters, defaults.SideCharacters);
+    EXPECT_EQ(bare.VisitorHeight, defaults.VisitorHeight);
+    EXPECT_EQ(bare.JumpInX, defaults.JumpInX);
+    EXPECT_EQ(bare.JumpInY, defaults.JumpInY);
+    EXPECT_EQ(bare.PeekPosition, defaults.PeekPosition);
+    EXPECT_EQ(bare.LeftSidePoint, defaults.LeftSidePoint);
+    EXPECT_EQ(bare.SideHeight, defaults.SideHeight);
 }

@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "kit/layout_file.h"
 #include "presentation/pointer_clicker.h"
 #include "presentation/tutor_controller.h"
 #include "presentation/win_window_controller.h"
@@ -171,4 +172,83 @@ TEST_F(GameSceneKitTest, APressThatNoPieceTakesLeavesASparkleInFrontOfTheGame) {
 
     EXPECT_EQ(dragged->GetGameObject()->GetComponent<EnterCounter>()->enters, 0)
         << "the tap area is no place for a dragged piece to land";
+}
+
+namespace {
+
+class FakeQueue : public engine::Component {};
+
+// What a drag game's controller holds that the kit fills.
+class FakeDragGame : public FakeGame {
+  public:
+    EGameMode Mode = EGameMode::Menu;
+    ESoundName SoundNameForStart = ESoundName::NONE;
+    engine::Vec2 _bounds{1, 1};
+    engine::Vec2 CustomScaleParticle{0, 0};
+    engine::Ref<GameObject> _particleForModel;
+    std::vector<engine::Ref<GameObject>> _startPositions;
+    std::vector<FakeQueue*> parents;
+};
+
+}  // namespace
+
+// One scene of a game from its layout: the picture, its name and size and the
+// idle wait come from the file, the mode and intro voice from the game's rules.
+TEST_F(GameSceneKitTest, ASceneOfAGameReadsItsPictureIdleWaitToleranceAndSpotsFromItsLayout) {
+    engine::Screen::SetSize(1920, 1080);
+    const kit::LayoutNode layout = kit::LayoutFile::Parse(
+        R"({"picture": "pictures/colors/meadow.svg", "pictureName": "Meadow", "size": [2400, 1350],
+            "idleSecondsBeforeHint": 9, "dropTolerance": [130, 110], "spots": [[-360, -340], [360, -300]]})",
+        "l.json");
+    FakeDragGame* drag = nullptr;
+    kit::GameScene made;
+    rt.SetBuildList(
+        {{"game", [&](engine::Scene&) {
+              made = kit::MakeGameScene(
+                  layout, {.RootName = "Colors", .Mode = EGameMode::Colors, .Intro = ESoundName::Color});
+              drag = made.AddDragController<FakeDragGame>();
+              kit::AddSpotsAndQueues<FakeQueue>(drag, made.Root, "Things", layout.Child("spots"),
+                                                [](size_t k) { return "Queue" + std::to_string(k); });
+          }}});
+    rt.LoadSceneNow(0);
+    rt.Tick(1 / 60.f);
+
+    auto* picture = rt.FindObject("Colors/Meadow")->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(picture->Sprite, "pictures/colors/meadow.svg");
+    EXPECT_EQ(picture->Size, (engine::Vec2{24, 13.5f}));
+    EXPECT_FLOAT_EQ(rt.FindObject("TutorController")->GetComponent<TutorController>()->TimeDurationForTutor,
+                    9);
+    EXPECT_EQ(drag->Mode, EGameMode::Colors);
+    EXPECT_EQ(drag->SoundNameForStart, ESoundName::Color);
+    EXPECT_EQ(drag->_bounds, (engine::Vec2{1.3f, 1.1f}));
+    EXPECT_TRUE(drag->_particleForModel);
+
+    ASSERT_EQ(drag->_startPositions.size(), 2u);
+    ASSERT_EQ(drag->parents.size(), 2u);
+    EXPECT_EQ(drag->_startPositions[1].Get(), rt.FindObject("Colors/Spots/Spot1"));
+    EXPECT_EQ(drag->parents[1]->GetGameObject(), rt.FindObject("Colors/Things/Queue1"));
+    EXPECT_EQ(drag->parents[0]->GetTransform().Position(), (engine::Vec3{-3.6f, -3.4f, 0}));
+    EXPECT_EQ(drag->_startPositions[1]->GetTransform().Position(), (engine::Vec3{3.6f, -3, 0}));
+    EXPECT_TRUE(layout.UnreadKeys().empty());
+}
+
+// A game that keeps its own wait before the hint is not moved by its layout's,
+// and a layout that says nothing gets the usual wait and the design's size.
+TEST_F(GameSceneKitTest, AFixedWaitOverridesTheLayoutsAndMissingKeysTakeTheDefaults) {
+    struct Case {
+        const char* layout;
+        std::optional<float> fixed;
+        float wait;
+    };
+    const Case cases[] = {{R"({"idleSecondsBeforeHint": 9})", 6.0f, 6},
+                          {R"({"picture": "pictures/colors/meadow.svg"})", std::nullopt, 6}};
+    for (const Case& c : cases) {
+        const kit::LayoutNode layout = kit::LayoutFile::Parse(c.layout, "l.json");
+        const kit::GameSceneSetup setup =
+            kit::SetupFromLayout(layout, {.RootName = "Memory", .FixedIdleSeconds = c.fixed});
+        EXPECT_FLOAT_EQ(setup.IdleSecondsBeforeHint, c.wait) << c.layout;
+        EXPECT_EQ(setup.PictureSize, (engine::Vec2{19.2f, 10.8f})) << c.layout;
+        EXPECT_EQ(setup.PictureName, "Picture") << c.layout;
+        EXPECT_EQ(setup.RootName, "Memory");
+    }
 }

@@ -107,3 +107,40 @@ TEST(LayoutFile, NodesOutliveTheNodeTheyCameFrom) {
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0].Text("name", ""), "Bed");
 }
+
+TEST(LayoutFile, ReadsFlagsAndListsOfNamesAndSaysWhichEntryIsWrong) {
+    engine::LogCapture log;
+    LayoutNode doc = LayoutFile::Parse(
+        R"({"cast": {"characters": ["Bear", 3, "Dog"], "onlookers": false}, "loud": "yes"})", "l.json");
+    const LayoutNode cast = doc.Child("cast");
+    EXPECT_EQ(cast.Texts("characters"), (std::vector<std::string>{"Bear", "Dog"}));
+    EXPECT_EQ(log.CountContaining("l.json: cast.characters[1] is not a text"), 1);
+    EXPECT_FALSE(cast.Flag("onlookers", true));
+    EXPECT_TRUE(cast.Flag("missing", true));
+    EXPECT_TRUE(doc.Flag("loud", true));
+    EXPECT_EQ(log.CountContaining("l.json: \"loud\" is not true or false"), 1);
+    EXPECT_TRUE(doc.Texts("nothing").empty());
+    EXPECT_EQ(Errors(log), 2);
+}
+
+// A key that no read asks for is a misspelt or a forgotten one: the file
+// tells which, however deep, and a read of a list or an object covers its key.
+TEST(LayoutFile, TellsWhichKeysNoReadHasAskedFor) {
+    LayoutNode doc = LayoutFile::Parse(R"({"picture": "a.svg", "dropTolerence": [1, 1],
+        "things": [{"name": "Apple", "colour": "red"}, {"name": "Lemon"}],
+        "bowl": {"at": [0, 0], "front": {"sprite": "f.svg"}}, "spots": [[0, 0], [1, 1]]})",
+                                       "l.json");
+    doc.Text("picture", "");
+    for (const LayoutNode& thing : doc.List("things")) thing.Text("name", "");
+    doc.Child("bowl").Vec2("at", {});
+    doc.Child("spots").Vec2At(0, {});
+    EXPECT_EQ(doc.UnreadKeys(),
+              (std::vector<std::string>{"bowl.front", "dropTolerence", "things[0].colour"}));
+    // Reads through any node of the file count, copies included.
+    const LayoutNode copy = doc;
+    copy.Child("bowl").Child("front").Text("sprite", "");
+    copy.Has("dropTolerence");
+    doc.List("things")[0].Text("colour", "");
+    EXPECT_TRUE(doc.UnreadKeys().empty());
+    EXPECT_TRUE(LayoutFile::Parse("{ broken", "b.json").UnreadKeys().empty());
+}

@@ -24,6 +24,7 @@
 #include "scenes/scene_table.h"
 #include "shell/audio_controller.h"
 #include "tests/support/recording_audio.h"
+#include "tests/support/scene_table_file.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -77,9 +78,8 @@ void PrintTo(const SceneCase& c, std::ostream* os) {
 // Every game scene on every screen shape.
 std::vector<SceneCase> GameScenes() {
     std::vector<SceneCase> out;
-    for (const scenes::SceneRow& row : scenes::SceneTable())
-        if (row.Mode != EGameMode::Menu)
-            for (const Screen& screen : kScreens) out.push_back({row.SceneNumber, row.Mode, screen});
+    for (const scenes::SceneRow& row : testsupport::ShippedSceneTable())
+        for (const Screen& screen : kScreens) out.push_back({row.SceneNumber, row.Mode, screen});
     return out;
 }
 
@@ -104,7 +104,7 @@ class SceneCastTest : public ::testing::TestWithParam<SceneCase> {
         audio.Configure(testsupport::AllGroupNames());
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
-        rt.SetBuildList(scenes::BuildList());
+        rt.SetBuildList(scenes::BuildList(nullptr, testsupport::ShippedSceneTable()));
         rt.LoadSceneNow(GetParam().number);
         Frames(60);
         for (GameObject* o : Objects())

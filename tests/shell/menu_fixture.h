@@ -107,7 +107,11 @@ class MenuFixture : public ::testing::Test {
         engine::WallClock::Advance(seconds);
         SceneFlowSignals::GameIsPlaying = true;
         _rt->LoadSceneNow(0);
+        if (FakeParentGate::live) FakeParentGate::live->Claim();
         Frames(1);
+        // The menu takes no taps for a moment after a game (a late tap meant
+        // for the game's last window); a child's next tap comes after it.
+        Wait(0.6);
     }
 
     void Frames(int n) {

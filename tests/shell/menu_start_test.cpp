@@ -61,16 +61,36 @@ TEST_F(MenuStart, AcceptingHidesThePanelForGoodAndStoresTheServerVersion) {
     EXPECT_FALSE(Shown(kPrivacyBlock));
 }
 
-TEST_F(MenuStart, TheReadingButtonsOpenTheirDocumentsWithoutTheGate) {
+// The documents are outside the game too: a parent passes the gate before
+// reading them, and the consent panel stays over the menu whatever the answer.
+TEST_F(MenuStart, TheReadingButtonsOfTheConsentPanelWaitForTheGateAndThePanelStays) {
     FakeParentGate gate;
     StartApp();
     Wait(3);
-    Tap("Menu/Privacy/Block/Panel/ReadPrivacy");
-    Tap("Menu/Privacy/Block/Panel/ReadTerms");
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://site.example.org/legal/Privacy_Policy_Kids.pdf",
-                                                "https://site.example.org/legal/Terms_of_Service_Kids.pdf"}));
-    EXPECT_EQ(gate.asked, 0);
-    EXPECT_TRUE(Shown(kPrivacyBlock)) << "reading is not accepting";
+    struct Case {
+        const char* button;
+        std::string address;
+    };
+    const Case cases[] = {
+        {"ReadPrivacy", "https://site.example.org/legal/Privacy_Policy_Kids.pdf"},
+        {"ReadTerms", "https://site.example.org/legal/Terms_of_Service_Kids.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        opened.clear();
+        const int asked = gate.asked;
+        Tap(std::string("Menu/Privacy/Block/Panel/") + c.button);
+        EXPECT_EQ(gate.asked, asked + 1);
+        EXPECT_TRUE(opened.empty()) << "nothing opens before the gate is passed";
+        EXPECT_TRUE(Shown(kPrivacyBlock)) << "the panel stays while the gate is open";
+        gate.AnswerWrong();
+        EXPECT_TRUE(opened.empty());
+        Tap(std::string("Menu/Privacy/Block/Panel/") + c.button);
+        gate.AnswerRight();
+        EXPECT_EQ(opened, std::vector<std::string>{c.address});
+        EXPECT_TRUE(Shown(kPrivacyBlock)) << "reading is not accepting";
+    }
+    EXPECT_EQ(Prefs("IsPrivacyAgree", 0), 0);
 }
 
 TEST_F(MenuStart, TheInformationPanelsLinksWaitForTheParentGate) {
@@ -142,8 +162,11 @@ TEST_F(MenuStart, TheFirstVisitHasSplashVideoAndVoiceThenTheButtonsComeIn) {
     EXPECT_TRUE(Shown("Menu/Splash"));
     EXPECT_EQ(audio.Count("StartUp"), 1);
     EXPECT_FALSE(Shown("Menu/LevelButtons/Memory")) << "the pieces wait for the video";
+    EXPECT_FALSE(Shown("BlockTimer/TimerCanvas/TimerButton")) << "nothing over the splash";
+    EXPECT_FALSE(Shown("Menu/Characters")) << "the film's own cast is on the glade";
     Wait(OnlyMenuMarker::kSplashSeconds + OnlyMenuMarker::kSplashFadeSeconds + 0.1);
     EXPECT_FALSE(Shown("Menu/Splash"));
+    EXPECT_TRUE(Shown("BlockTimer/TimerCanvas/TimerButton"));
     // The clip ends at 4 s; the still holds, and two seconds later the nine come in.
     Wait(kClipSeconds - 2.5);
     EXPECT_TRUE(Shown("Menu/Video/LastFrame"));
@@ -152,6 +175,7 @@ TEST_F(MenuStart, TheFirstVisitHasSplashVideoAndVoiceThenTheButtonsComeIn) {
     int in = 0;
     for (const auto& b : Find("Menu/LevelButtons")->Children()) in += b->ActiveSelf();
     EXPECT_EQ(in, 9);
+    EXPECT_TRUE(Shown("Menu/Characters")) << "the menu's cast comes in with the buttons";
     EXPECT_TRUE(Shown("Menu/Video")) << "the video stays three seconds more";
     Wait(3);
     EXPECT_FALSE(Shown("Menu/Video"));
@@ -164,6 +188,7 @@ TEST_F(MenuStart, AReturnInTheSameRunHasNoneOfItARestartHasAllAgain) {
     EXPECT_FALSE(Shown("Menu/Splash"));
     EXPECT_FALSE(Shown("Menu/Video"));
     EXPECT_TRUE(Shown("Menu/LevelButtons/Memory")) << "the pieces are there at once";
+    EXPECT_TRUE(Shown("Menu/Characters"));
     Wait(12);
     EXPECT_EQ(audio.Count("StartUp"), 1) << "the greeting once per run";
 

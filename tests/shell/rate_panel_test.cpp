@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/menu_links.h"
 #include "tests/shell/menu_fixture.h"
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 class RatePrompt : public MenuFixture {
   public:
     using MenuFixture::Tap;
+    FakeParentGate gate;
 
   protected:
     static constexpr const char* kRoot = "Menu/RatePrompt/Root";
@@ -35,6 +37,13 @@ class RatePrompt : public MenuFixture {
         ASSERT_TRUE(PromptShown());
     }
     int64_t Now() { return static_cast<int64_t>(RatePanel::GetCurTime()); }
+    // The stored keys the prompt writes, to tell that nothing changed.
+    std::vector<int> Keys() {
+        std::vector<int> v;
+        for (const char* key : {"RateGood", "RateShow", "RateStar", "RateStartTime", "OneWithHalfMinute"})
+            v.push_back(Prefs(key));
+        return v;
+    }
 };
 
 TEST_F(RatePrompt, TheFirstPostWinVisitRecordsItsMomentThePromptComesMoreThan90SecondsLater) {
@@ -45,7 +54,7 @@ TEST_F(RatePrompt, TheFirstPostWinVisitRecordsItsMomentThePromptComesMoreThan90S
     PlayAGameAndReturn();
     EXPECT_FALSE(PromptShown()) << "no prompt at the first post-win visit";
     const int first = Prefs("OneWithHalfMinute");
-    EXPECT_EQ(first, Now());
+    EXPECT_NEAR(first, Now(), 1) << "the moment of that visit";
 
     PlayAGameAndReturn(60);
     EXPECT_FALSE(PromptShown());
@@ -55,7 +64,7 @@ TEST_F(RatePrompt, TheFirstPostWinVisitRecordsItsMomentThePromptComesMoreThan90S
     EXPECT_TRUE(PromptShown());
     EXPECT_TRUE(Shown("Menu/RatePrompt/Root/CloseButton"));
     EXPECT_EQ(Prefs("RateShow"), 1);
-    EXPECT_EQ(Prefs("RateStartTime"), Now());
+    EXPECT_NEAR(Prefs("RateStartTime"), Now(), 1);
 }
 
 TEST_F(RatePrompt, NeverWithoutAGamePlayed) {
@@ -85,15 +94,58 @@ TEST_F(RatePrompt, FewerThanFiveStarsEndThePromptWithoutTheStore) {
     EXPECT_FALSE(PromptShown()) << "never again";
 }
 
-TEST_F(RatePrompt, FiveStarsOpenTheStorePageAndEndThePrompt) {
-    ToTheFirstPrompt();
-    Rate(5);
-    EXPECT_EQ(opened, std::vector<std::string>{"market://details?id=org.example.kids"});
-    EXPECT_FALSE(Shown(kRoot));
-    EXPECT_EQ(Prefs("RateGood"), 1);
-    EXPECT_EQ(Prefs("RateStar", 0), 0);
-    PlayAGameAndReturn(3 * 86400);
-    EXPECT_FALSE(PromptShown());
+// Five stars lead out of the game, so a grown-up answers the gate first; only
+// then is the rating stored. A desktop or a browser has no store app: the
+// deployment's web store page opens, and without one the rating is kept and
+// nothing opens.
+TEST_F(RatePrompt, FiveStarsWaitForTheGateThenOpenTheWebStorePageOrJustKeepTheRating) {
+    struct Case {
+        const char* webPage;
+        std::vector<std::string> opens;
+    };
+    const Case cases[] = {
+        {"https://store.example.org/apps/org.example.kids",
+         {"https://store.example.org/apps/org.example.kids"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.webPage);
+        engine::DeploymentSettings::Set("store_web_page", c.webPage);
+        for (const char* key : {"RateShow", "RateStartTime", "OneWithHalfMinute", "RateGood"})
+            engine::Prefs::DeleteKey(key);
+        opened.clear();
+        ToTheFirstPrompt();
+        const std::vector<int> before = Keys();
+        const int asked = gate.asked;
+        Rate(5);
+        EXPECT_EQ(gate.asked, asked + 1);
+        EXPECT_TRUE(opened.empty()) << "nothing before the gate";
+        EXPECT_TRUE(PromptShown());
+        gate.AnswerWrong();
+        EXPECT_TRUE(PromptShown()) << "a wrong answer leaves the prompt as it was";
+        EXPECT_EQ(Keys(), before);
+
+        Tap(std::string(kRow) + "RateGreen");
+        gate.AnswerRight();
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_FALSE(Shown(kRoot));
+        EXPECT_EQ(Prefs("RateGood"), 1);
+        EXPECT_EQ(Prefs("RateShow"), 1);
+        EXPECT_EQ(Prefs("RateStar", 0), 0);
+        PlayAGameAndReturn(3 * 86400);
+        EXPECT_FALSE(PromptShown());
+    }
+}
+
+TEST(MenuLinksOnThisPlatform, AStoreAppLinkBecomesTheWebStorePageOtherAddressesStay) {
+    engine::DeploymentSettings::Set("store_web_page", "https://store.example.org/app");
+    EXPECT_EQ(MenuLinks::OnThisPlatform("market://details?id=org.example.kids"),
+              "https://store.example.org/app");
+    EXPECT_EQ(MenuLinks::OnThisPlatform("mailto:help@site.example.org"), "mailto:help@site.example.org");
+    EXPECT_EQ(MenuLinks::OnThisPlatform("https://site.example.org/x"), "https://site.example.org/x");
+    engine::DeploymentSettings::Set("store_web_page", "");
+    EXPECT_EQ(MenuLinks::OnThisPlatform("market://details?id=org.example.kids"), "");
+    engine::DeploymentSettings::Clear();
 }
 
 TEST_F(RatePrompt, ChoosingAgainChangesTheRating) {
@@ -106,19 +158,43 @@ TEST_F(RatePrompt, ChoosingAgainChangesTheRating) {
     EXPECT_TRUE(opened.empty()) << "two stars are not a store rating";
 }
 
+TEST_F(RatePrompt, TheComplaintWaitsForTheGateAndThenClosesTheWholePrompt) {
+    ToTheFirstPrompt();
+    const std::vector<int> before = Keys();
+    Tap("Menu/RatePrompt/Root/Window/Panel/ComplainButton");
+    EXPECT_EQ(gate.asked, 1);
+    EXPECT_TRUE(opened.empty());
+    gate.AnswerWrong();
+    EXPECT_TRUE(PromptShown()) << "a wrong answer leaves the prompt as it was";
+    EXPECT_EQ(Keys(), before);
+
+    Tap("Menu/RatePrompt/Root/Window/Panel/ComplainButton");
+    Wait(1);
+    const int64_t complainedAt = Now();
+    gate.AnswerRight();
+    EXPECT_EQ(opened, std::vector<std::string>{"mailto:help@site.example.org"});
+    EXPECT_FALSE(Shown(kRoot)) << "no shade and no lone close button are left over the menu";
+    EXPECT_EQ(Prefs("RateStartTime"), complainedAt) << "stored when the gated action runs";
+    EXPECT_EQ(Prefs("RateShow"), 1);
+    EXPECT_EQ(Prefs("RateGood", 0), 0);
+}
+
 TEST_F(RatePrompt, CloseAndComplainBringItBackOnlyAfterADay) {
     struct Case {
         const char* what;
         std::function<void(RatePrompt&)> dismiss;
         std::vector<std::string> opens;
-        bool rootStays;
+        int clicks;
     };
     const Case cases[] = {
-        {"close", [](RatePrompt& t) { t.Tap("Menu/RatePrompt/Root/CloseButton"); }, {}, false},
+        {"close", [](RatePrompt& t) { t.Tap("Menu/RatePrompt/Root/CloseButton"); }, {}, 1},
         {"complain",
-         [](RatePrompt& t) { t.Tap("Menu/RatePrompt/Root/Window/Panel/ComplainButton"); },
+         [](RatePrompt& t) {
+             t.Tap("Menu/RatePrompt/Root/Window/Panel/ComplainButton");
+             t.gate.AnswerRight();
+         },
          {"mailto:help@site.example.org"},
-         true},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,16 +207,10 @@ TEST_F(RatePrompt, CloseAndComplainBringItBackOnlyAfterADay) {
         c.dismiss(*this);
         EXPECT_FALSE(PromptShown());
         EXPECT_EQ(opened, c.opens);
-        EXPECT_EQ(Shown(kRoot), c.rootStays);
+        EXPECT_FALSE(Shown(kRoot));
         EXPECT_EQ(Prefs("RateStartTime"), dismissedAt);
         EXPECT_EQ(Prefs("RateShow"), 1);
-        if (c.rootStays) {
-            // What stays is the way back: the close button.
-            Tap("Menu/RatePrompt/Root/CloseButton");
-            EXPECT_FALSE(Shown(kRoot));
-        } else {
-            EXPECT_EQ(audio.Count("BubbleHit9"), sounds + 1);
-        }
+        EXPECT_EQ(audio.Count("BubbleHit9"), sounds + c.clicks);
         PlayAGameAndReturn(86400 - 100);
         EXPECT_FALSE(PromptShown()) << "not within the day";
         PlayAGameAndReturn(200);

@@ -81,8 +81,9 @@ class GameSession {
     // Sends the command, then an echo marker, and returns every line up to the marker.
     std::vector<nlohmann::json> Run(const std::string& command, int timeoutMs = 20000) {
         std::string marker = "done-" + std::to_string(++_markers);
-        Send(command);
-        Send("echo " + marker);
+        // One write: after a command that ends the game (quit) a second write
+        // could meet a pipe the game has already closed.
+        Send(command + "\necho " + marker);
         std::vector<nlohmann::json> got;
         while (auto line = ReadLine(timeoutMs)) {
             if (line->value("ev", "") == "echo" && line->value("text", "") == marker) break;

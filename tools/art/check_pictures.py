@@ -97,7 +97,7 @@ def check_menu(layout):
 
 
 def check_room(layout):
-    problems = check_file_ref(layout["room"], "room", layout["size"])
+    problems = check_file_ref(layout["picture"], "room", layout["size"])
     objects = layout["objects"]
     if len(objects) < 10:
         problems.append(f"room: only {len(objects)} objects")
@@ -116,8 +116,9 @@ def check_room(layout):
             gap = math.dist(a["target"], b["target"])
             if gap < MIN_TARGET_GAP:
                 problems.append(f"room: {a['name']} and {b['name']} places are {gap:.0f} px apart")
-    if not 1 <= len(layout["startSlots"]) <= 3:
-        problems.append(f"room: {len(layout['startSlots'])} start slots")
+    tx, ty = layout["tray"]
+    if abs(tx) > half_w or abs(ty) > half_h:
+        problems.append(f"room: the tray at {layout['tray']} is off the room")
     return problems
 
 

@@ -5,6 +5,7 @@ build() returns (pictures, layout); the layout positions are offsets from the
 centre of the 1920x1080 picture, y up, as the game places things.
 """
 
+import layouts
 from scenery import cloud, tree, bush, flower, grass_tuft, sun, butterfly
 from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, darken, num, OUTLINE,
                     THIN, WHITE, CREAM, MEADOW, LILAC, PINK, CORAL, SUN)
@@ -20,6 +21,12 @@ BASKETS = [("Red", 470, 430, RED), ("Yellow", 960, 400, YELLOW), ("Blue", 1450, 
 RIM_RX, RIM_RY = 150, 34
 SPOTS = [(600, 880), (960, 900), (1320, 880)]
 THING = 160  # pictures are drawn in a 160 px box
+# a thing counts when let go about over a basket's opening; three sets of one thing per colour;
+# onlookers at the sides, the visitor comes up right of the waiting things, below the right basket
+DROP_TOLERANCE = (130, 110)
+IDLE_SECONDS = 6
+SETS = 3
+CAST = layouts.cast(["Bear", "Cow2", "Rabbit", "Dog", "Cat"], visitor_height=300, jump_in_x=(590, 610))
 
 
 def basket_back(cx, cy, colour):
@@ -230,6 +237,7 @@ def build():
         pictures.append(pic)
         things.append({"name": name, "sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height],
                        "basket": basket})
-    layout = {"picture": "pictures/colors/meadow.svg", "size": [W, H], "baskets": baskets,
-              "spots": [centred(x, y) for x, y in SPOTS], "things": things}
+    layout = {**layouts.scene_keys("pictures/colors/meadow.svg", "Meadow", idle=IDLE_SECONDS, drop=DROP_TOLERANCE,
+                                   sets=SETS, cast=CAST),
+              "baskets": baskets, "spots": [centred(x, y) for x, y in SPOTS], "things": things}
     return pictures, layout

@@ -9,6 +9,7 @@ from the centre of the 1920x1080 picture, y up, as the game places things.
 
 import json
 
+import layouts
 from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, darken, num, OUTLINE, THIN,
                     WHITE, CREAM, SKY, SUN, SUN_LIGHT, CORAL, MEADOW, WOOD, WOOD_LIGHT, WOOD_DARK,
                     LILAC_LIGHT)
@@ -21,6 +22,16 @@ SPOTS = [(560, 905), (960, 915), (1360, 905)]
 # eggs crack over the middle, the fruit lands in the left of the bowl, the
 # pourable things are carried from here along their path
 TARGETS = [(1000, 420), (960, 440), (880, 470)]
+# the landing places lie within the bowl's middle: an ingredient let go anywhere over the
+# bowl's opening counts; three sets of one ingredient per spot
+DROP_TOLERANCE = (200, 140)
+IDLE_SECONDS = 6
+SETS = 3
+# onlookers at the sides, the visitor right of the waiting ingredients; the cooks stand behind
+# the table either side of the bowl, above the waiting ingredients
+CAST = layouts.cast(["Bear", "Cow2", "Pig", "Dog", "Lisa"], visitor_height=300, jump_in_x=(600, 620))
+COOKS = [("MomCow", (-560, -200)), ("Cat", (560, -200))]
+COOK_HEIGHT = 300
 BOWL_COLOUR, BOWL_LIGHT = "#5FB7E8", "#A8DCF8"
 SHELL, SHELL_SHADE = "#FFF6E6", "#F2DDBE"
 YOLK = "#FFC02E"
@@ -311,7 +322,9 @@ def build():
     ]
     fx, fy = BOWL[0], BOWL[1] - 40 + front.Height / 2
     layout = {
-        "picture": "pictures/cooking/kitchen.svg", "size": [W, H],
+        **layouts.scene_keys("pictures/cooking/kitchen.svg", "Kitchen", idle=IDLE_SECONDS, drop=DROP_TOLERANCE,
+                             sets=SETS, cast=CAST),
+        "cooks": [{"type": kind, "feet": list(feet), "height": COOK_HEIGHT} for kind, feet in COOKS],
         "bowl": {"at": centred(*BOWL), "front": f"pictures/{front.Name}.svg", "frontSize": [front.Width, front.Height],
                  "frontAt": centred(fx, fy)},
         "targets": [centred(x, y) for x, y in TARGETS],

@@ -4,6 +4,7 @@ Four guests stand on the glade, each with its own four foods (the rabbit's
 carrot, the dog's bone ...); the foods wait on the blanket in front of them.
 """
 
+import layouts
 from svgkit import (Picture, circle, ellipse, rect, path, line, polygon, highlight, num, OUTLINE, THIN, WHITE,
                     CREAM, SUN, SUN_LIGHT, CORAL, CORAL_LIGHT, PINK, LILAC, MEADOW, MEADOW_DARK,
                     MEADOW_LIGHT, ORANGE, WOOD, WOOD_LIGHT, WOOD_DARK, SKY_LIGHT)
@@ -19,6 +20,11 @@ GUEST_HEIGHT = 330
 BUBBLE_Y = 330
 START_Y = -405
 START_X = [-570, -190, 190, 570]
+# a food counts as given when let go this close to the guest's middle; a wrong drop lands on
+# the guest within GUEST_REACH of its feet, up to its head
+DROP_TOLERANCE = (130, 170)
+GUEST_REACH = (150, 320)
+IDLE_SECONDS = 6
 
 
 # ------------------------------------------------------------------ foods
@@ -229,6 +235,12 @@ def all_pictures():
     return [glade(), bubble()] + foods
 
 
+# a visitor now and then from the cast not at the picnic, no onlookers (the guests fill the
+# glade); jumpers come up at the right edge, peekers at the left
+CAST = layouts.cast(["Cow2", "MomCow", "Pig", "Lisa", "Cow1", "DadBull"], onlookers=False, visitor_height=320,
+                    jump_in_x=(800, 860))
+
+
 def layout():
     guests = []
     for i, (kind, draws) in enumerate(GUESTS):
@@ -237,12 +249,14 @@ def layout():
             "feet": [GUEST_X[i], GUEST_FEET_Y],
             "height": GUEST_HEIGHT,
             "bubble": [GUEST_X[i] + 40, BUBBLE_Y],
+            "spot": [START_X[i], START_Y],
             "foods": [{"name": d.__name__.capitalize(), "sprite": f"pictures/food/{d.__name__}.svg",
                        "size": [S, S]} for d in draws],
         })
     return {
-        "picture": "pictures/food/glade.svg", "size": [W, H],
+        **layouts.scene_keys("pictures/food/glade.svg", "Glade", idle=IDLE_SECONDS, drop=DROP_TOLERANCE, cast=CAST),
+        "guestReach": list(GUEST_REACH),
         "bubble": "pictures/food/bubble.svg", "bubbleSize": [240, 230], "bubbleFoodSize": [150, 150],
+        "bubbleFoodOffset": [0, 12],
         "guests": guests,
-        "startSlots": [[x, START_Y] for x in START_X],
     }

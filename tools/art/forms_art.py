@@ -8,6 +8,7 @@ centre of the 1920x1080 picture, y up, as the game places things.
 
 import math
 
+import layouts
 from scenery import cloud, bush, flower, sun
 from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, darken, num,
                     round_star_d, circle_d, rect_d, OUTLINE, LINE, WHITE, CREAM, WOOD, WOOD_LIGHT,
@@ -20,6 +21,11 @@ BOARD = (560, 70, 800, 640)   # x, y, width, height
 HOLES_X = (740, 960, 1180)
 HOLES_Y = (185, 395, 605)
 SPOTS = [(600, 905), (960, 915), (1320, 905)]
+# the holes stand 210 px apart: a shape let go within 80 px of its hole's middle is meant for it;
+# onlookers at the sides of the board, the visitor comes up right of the waiting shapes
+DROP_TOLERANCE = (80, 80)
+IDLE_SECONDS = 6
+CAST = layouts.cast(["Dog", "Pig", "Bear", "Lisa", "Cow2"], visitor_height=300, jump_in_x=(590, 610))
 
 # (name, kind, colour, which spot's queue it waits in)
 SHAPES = [("Circle", "circle", "#E8484A", 0), ("Square", "square", "#3F8FE8", 1),
@@ -161,6 +167,7 @@ def build():
         pictures.append(pic)
         shapes.append({"name": name, "sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height],
                        "hole": centred(*holes[name]), "spot": spot})
-    layout = {"picture": "pictures/forms/playroom.svg", "size": [W, H],
+    layout = {**layouts.scene_keys("pictures/forms/playroom.svg", "Playroom", idle=IDLE_SECONDS,
+                                   drop=DROP_TOLERANCE, cast=CAST),
               "spots": [centred(x, y) for x, y in SPOTS], "shapes": shapes}
     return pictures, layout

@@ -21,6 +21,41 @@ SOUND_TOGGLE = [-860, 460]
 MUSIC_TOGGLE = [-740, 460]
 
 
+def scene_keys(picture, picture_name, *, idle=None, drop=None, sets=None, win_score=None, cast=None):
+    """The keys every game scene's layout starts with, in the order the README lists them.
+
+    picture: the scene's picture (a Picture or its asset path); picture_name: its object's name;
+    idle: seconds without a move before the hint; drop: (x, y) drop tolerance in design pixels;
+    sets / win_score: how the scene is won; cast: made by cast() below.
+    """
+    out = {"picture": picture if isinstance(picture, str) else asset(picture), "pictureName": picture_name,
+           "size": [ROOM_W, ROOM_H]}
+    if idle is not None:
+        out["idleSecondsBeforeHint"] = idle
+    if drop is not None:
+        out["dropTolerance"] = list(drop)
+    if sets is not None:
+        out["sets"] = sets
+    if win_score is not None:
+        out["winScore"] = win_score
+    if cast is not None:
+        out["cast"] = cast
+    return out
+
+
+def cast(characters, *, onlookers=True, visitor_height=None, jump_in_x=None):
+    """A scene's cast: who may visit (two of them stand at the sides when onlookers is true),
+    how tall the visitor is and the x range (design pixels) it jumps up in."""
+    out = {"characters": list(characters)}
+    if not onlookers:
+        out["onlookers"] = False
+    if visitor_height is not None:
+        out["visitorHeight"] = visitor_height
+    if jump_in_x is not None:
+        out["jumpInX"] = list(jump_in_x)
+    return out
+
+
 def from_card(x, y):
     return [round(x - BUTTON_SIZE / 2), round(BUTTON_SIZE / 2 - y)]
 
@@ -57,15 +92,24 @@ def check_targets(objects):
                 raise ValueError(f"{a.Name} and {b.Name} places are only {gap:.0f} px apart")
 
 
+# the bedroom's tuning: a thing counts within 70 px of its silhouette; the visitor comes up
+# right of the tray, clear of the thing waiting on it
+ROOM_DROP_TOLERANCE = (70, 70)
+ROOM_IDLE_SECONDS = 6
+ROOM_CAST = cast(["Bear", "Cow2", "Pig", "MomCow", "Lisa", "Dog"], visitor_height=340, jump_in_x=(420, 600))
+
+
 def room_layout(room):
     check_targets(room.Objects)
+    # the game brings every thing to the middle one of the room's slots
+    tray = room.StartSlots[len(room.StartSlots) // 2]
     return {
-        "room": asset(room.Room), "size": [ROOM_W, ROOM_H],
+        **scene_keys(room.Room, "Room", idle=ROOM_IDLE_SECONDS, drop=ROOM_DROP_TOLERANCE, cast=ROOM_CAST),
         "objects": [{"name": o.Name, "sprite": asset(o.Sprite), "place": asset(o.Place),
                      "size": [o.Sprite.Width, o.Sprite.Height], "target": from_room(*o.Target)}
                     for o in room.Objects],
-        "startSlots": [from_room(x, y) for x, y in room.StartSlots],
-        "startSlotSize": list(room.SlotBox),
+        "tray": from_room(*tray),
+        "traySize": list(room.SlotBox),
     }
 
 
@@ -76,4 +120,7 @@ def to_json(data):
     text = numbers.sub(lambda m: "[" + ", ".join(v.strip() for v in m.group(1).split(",")) + "]", text)
     # a list of [x, y] pairs also fits on one line
     pairs = re.compile(r"\[\s*(\[-?[\d.]+, -?[\d.]+\](?:,\s*\[-?[\d.]+, -?[\d.]+\])*)\s*\]")
-    return pairs.sub(lambda m: "[" + re.sub(r"\],\s*\[", "], [", m.group(1)) + "]", text) + "\n"
+    text = pairs.sub(lambda m: "[" + re.sub(r"\],\s*\[", "], [", m.group(1)) + "]", text)
+    # and so does a list of names (a cast)
+    names = re.compile(r'\[\s*("\w+"(?:,\s*"\w+")*)\s*\]')
+    return names.sub(lambda m: "[" + re.sub(r",\s*", ", ", m.group(1)) + "]", text) + "\n"

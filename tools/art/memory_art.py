@@ -6,6 +6,7 @@ The toys themselves are the Place room's pictures (props.py), shown again here.
 
 import random
 
+import layouts
 from layouts import from_room, to_json
 from svgkit import (Picture, circle, ellipse, rect, path, line, darken, num, OUTLINE, WHITE, SUN, CORAL,
                     SKY, LILAC, MEADOW, WOOD, WOOD_LIGHT, WOOD_DARK)
@@ -19,6 +20,8 @@ MAT_XS = (600, 960, 1320)
 CHOICE_BOX = (190, 190)    # a choice picture is fitted into this box
 TOY_SCALE = 1.3
 WIN_SCORE = 5
+# onlookers at the sides of the room; the visitor comes up right of the three choices
+CAST = layouts.cast(["Cow2", "Bear", "Cat", "Dog", "Lisa"], visitor_height=300, jump_in_x=(590, 610))
 
 # each toy: picture and size in the Place room's art
 TOYS = {
@@ -140,7 +143,8 @@ def memory_layout():
                             "pos": from_room(x, SHELF_TOP - size[1] / 2 + 4), "choices": choices,
                             "right": right})
         sets.append({"name": set_name, "objects": objects})
-    return {"room": "pictures/memory/room.svg", "size": [W, H], "winScore": WIN_SCORE,
+    # the game keeps its own wait before the hint: no idle seconds here
+    return {**layouts.scene_keys("pictures/memory/room.svg", "Room", win_score=WIN_SCORE, cast=CAST),
             "choiceSlots": [from_room(x, MAT_Y - 40) for x in MAT_XS], "choiceBox": list(CHOICE_BOX),
             "sets": sets}
 

@@ -159,13 +159,37 @@ def floor(pic, y, colour):
                  f"{pic.Height - 90} Z", colour, None))
 
 
+RABBIT_FUR = "#D8DCE6"
+
+
+def bunny_body(cx, cy, s):
+    """The rabbit's body below its head, as the cast draws it: grey fur, a white
+    belly, white paws and feet, a puff of a tail."""
+    out = circle(cx + s * 0.62, cy + s * 1.55, s * 0.26, WHITE)  # the tail, behind
+    out += ellipse(cx - s * 0.36, cy + s * 2.18, s * 0.34, s * 0.17, WHITE)  # feet
+    out += ellipse(cx + s * 0.36, cy + s * 2.18, s * 0.34, s * 0.17, WHITE)
+    out += ellipse(cx, cy + s * 1.45, s * 0.62, s * 0.78, RABBIT_FUR)
+    out += ellipse(cx, cy + s * 1.58, s * 0.38, s * 0.52, WHITE, None)
+    for side in (-1, 1):
+        out += path(f"M{num(cx + side * s * 0.48)} {num(cy + s * 0.98)} "
+                    f"Q{num(cx + side * s * 0.86)} {num(cy + s * 1.3)} {num(cx + side * s * 0.66)} {num(cy + s * 1.72)}",
+                    "none", OUTLINE, s * 0.3 + 2 * THIN)
+        out += path(f"M{num(cx + side * s * 0.48)} {num(cy + s * 0.98)} "
+                    f"Q{num(cx + side * s * 0.86)} {num(cy + s * 1.3)} {num(cx + side * s * 0.66)} {num(cy + s * 1.72)}",
+                    "none", RABBIT_FUR, s * 0.3)
+        out += circle(cx + side * s * 0.66, cy + s * 1.74, s * 0.14, WHITE)  # paws
+    return out
+
+
 def bunny(cx, cy, s, eyes_closed=False, pose=""):
-    """The cast's rabbit as a simple flat figure, head and ears, s = head radius."""
-    out = ellipse(cx - s * 0.42, cy - s * 1.35, s * 0.26, s * 0.75, WHITE)
-    out += ellipse(cx + s * 0.42, cy - s * 1.35, s * 0.26, s * 0.75, WHITE)
+    """The cast's rabbit, the whole of it, s = head radius; its feet reach 2.35 s below the head's centre."""
+    out = bunny_body(cx, cy, s)
+    out += ellipse(cx - s * 0.42, cy - s * 1.35, s * 0.26, s * 0.75, RABBIT_FUR)
+    out += ellipse(cx + s * 0.42, cy - s * 1.35, s * 0.26, s * 0.75, RABBIT_FUR)
     out += ellipse(cx - s * 0.42, cy - s * 1.3, s * 0.12, s * 0.52, PINK, None)
     out += ellipse(cx + s * 0.42, cy - s * 1.3, s * 0.12, s * 0.52, PINK, None)
-    out += circle(cx, cy, s, WHITE)
+    out += circle(cx, cy, s, RABBIT_FUR)
+    out += ellipse(cx, cy + s * 0.28, s * 0.42, s * 0.3, WHITE, None)  # the muzzle
     if eyes_closed:
         out += line(f"M{num(cx - s * 0.5)} {num(cy - s * 0.05)} q{num(s * 0.18)} {num(s * 0.16)} {num(s * 0.36)} 0",
                     THIN, OUTLINE)
@@ -188,8 +212,9 @@ def action_none():
     pic = Picture("timer/actions/none", 1100, 760)
     w, h = frame(pic, "#D8F1FD", "#F4FBF0")
     floor(pic, 560, MEADOW_LIGHT)
-    pic.add(bunny(550, 470, 120))
-    pic.add(ellipse(550, 650, 200, 40, MEADOW, None, opacity=0.6))
+    # The rabbit on the left; the clock's animation sways on the right.
+    pic.add(ellipse(380, 606, 170, 28, MEADOW, None, opacity=0.6))
+    pic.add(bunny(380, 320, 120))
     return pic
 
 

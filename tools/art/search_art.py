@@ -7,6 +7,7 @@ The toys are the Place room's pictures (props.py), drawn smaller here.
 
 import random
 
+import layouts
 from layouts import from_room, to_json
 from scenery import cloud, tree, bush, flower, grass_tuft, sun, butterfly, mushroom, fence
 from svgkit import (Picture, ellipse, rect, path, OUTLINE, WHITE, SKY, SUN, CORAL, PINK, LILAC,
@@ -14,6 +15,9 @@ from svgkit import (Picture, ellipse, rect, path, OUTLINE, WHITE, SKY, SUN, CORA
 
 W, H = 1920, 1080
 WIN_SCORE = 6
+IDLE_SECONDS = 8
+# the visitors only peek in at the left edge, behind the asker and clear of every hiding spot
+CAST = layouts.cast(["Cat", "Lisa", "Pig", "Cow1"], onlookers=False, visitor_height=300)
 TOY_SCALE = 0.72
 # where the asking character stands (bottom left, feet on the ground) and its height
 CHARACTER_ANCHOR = (380, 960)
@@ -132,15 +136,16 @@ def search_layout():
                       "spots": [from_room(x, y) for x, y in own]})
     ax, ay = CHARACTER_ANCHOR
     return {
-        "garden": "pictures/search/garden.svg", "front": "pictures/search/garden_front.svg", "size": [W, H],
-        "winScore": WIN_SCORE, "items": items,
+        **layouts.scene_keys("pictures/search/garden.svg", "Garden", idle=IDLE_SECONDS, win_score=WIN_SCORE,
+                             cast=CAST),
+        "front": "pictures/search/garden_front.svg",
+        "items": items,
         "anchor": from_room(ax, ay),
         # two possible askers; each may shift the anchor and the bubble and turn a little
-        "characters": [
-            {"name": "Bear", "skeleton": "characters/bear/bear.json", "height": CHARACTER_HEIGHT,
-             "anchorShift": [0, 0], "bubbleShift": [0, 0], "rotation": 0},
-            {"name": "Dog", "skeleton": "characters/dog/dog.json", "height": CHARACTER_HEIGHT,
-             "anchorShift": [20, 0], "bubbleShift": [0, -40], "rotation": 4},
+        "askers": [
+            {"name": "Bear", "height": CHARACTER_HEIGHT, "anchorShift": [0, 0], "bubbleShift": [0, 0], "rotation": 0},
+            {"name": "Dog", "height": CHARACTER_HEIGHT, "anchorShift": [20, 0], "bubbleShift": [0, -40],
+             "rotation": 4},
         ],
         "bubble": {"sprite": "pictures/search/bubble.svg", "size": [320, 270], "pictureBox": [170, 150],
                    "pictureOffset": [0, 18],

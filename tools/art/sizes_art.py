@@ -5,6 +5,7 @@ sizes. Objects stand on their foot (the bottom of the picture), so the layout
 gives the foot points of the places and start places.
 """
 
+import layouts
 import props
 from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, darken, num, OUTLINE, THIN, WHITE,
                     CREAM, SUN, SUN_LIGHT, CORAL, CORAL_LIGHT, SKY, SKY_LIGHT, LILAC, LILAC_LIGHT, MEADOW,
@@ -22,6 +23,9 @@ STEPS = (0.45, 0.58, 0.72, 0.86, 1.0)   # the five sizes, smallest first
 START_PLACES = [(960, 950), (1440, 935), (480, 935), (1200, 955), (720, 955)]
 WIN_SCORE = 20
 DROP_TOLERANCE = (60, 80)
+IDLE_SECONDS = 6
+# onlookers at the sides, below the shelves' ends; the visitor comes up right of the waiting row
+CAST = layouts.cast(["Bear", "Lisa", "Dog", "Cow2", "Pig"], visitor_height=280, jump_in_x=(660, 680))
 
 
 # ----------------------------------------------------------------- playroom
@@ -160,15 +164,14 @@ def build():
     pictures = [room, mark] + [pic for _, _, pic in sets]
     holders = [from_room(cx, y) for y in PLANKS for cx in COLUMNS]
     layout = {
-        "room": asset(room), "size": [W, H],
+        **layouts.scene_keys(room, "Playroom", idle=IDLE_SECONDS, drop=DROP_TOLERANCE, win_score=WIN_SCORE,
+                             cast=CAST),
         "holders": holders,
         "placeOffsets": [[PLACE_SPACING * (j - 2), 0] for j in range(5)],
-        "pad": asset(mark),
-        "padSizes": [[round(132 * s) + 12, 26] for s in STEPS],
-        "startPlaces": [from_room(x, y) for x, y in START_PLACES],
+        "placeMark": asset(mark),
+        "placeMarkSizes": [[round(132 * s) + 12, 26] for s in STEPS],
+        "spots": [from_room(x, y) for x, y in START_PLACES],
         "sets": [{"name": name, "item": item, "sprite": asset(pic), "sizes": sizes_of(pic)}
                  for name, item, pic in sets],
-        "winScore": WIN_SCORE,
-        "dropTolerance": list(DROP_TOLERANCE),
     }
     return pictures, layout

@@ -5,6 +5,7 @@ canvas as its cabinet, so they all stand at the cabinet's centre; an open door
 is a narrow picture of its own beside the hinge.
 """
 
+import layouts
 from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, darken, OUTLINE,
                     LINE, THIN, WHITE, CREAM, SUN, SUN_LIGHT, CORAL, CORAL_LIGHT, SKY, SKY_LIGHT, LILAC, LILAC_LIGHT,
                     MEADOW, MEADOW_DARK, MEADOW_LIGHT, ORANGE, PINK, WOOD, WOOD_LIGHT, WOOD_DARK)
@@ -20,6 +21,11 @@ START_PLACES = [(885, TABLE_TOP - 92), (1040, TABLE_TOP - 92)]
 WAITING = (885, 1300)              # below the bottom edge, out of sight
 FOOD_BOX = 150
 WIN_SCORE = 8
+IDLE_SECONDS = 6
+STORED_SCALE = 0.6  # a stored food shrinks onto its shelf
+# onlookers outside the fridge and the cupboard (clear of their open doors); the visitor comes
+# up between them, below the waiting food
+CAST = layouts.cast(["Cow2", "Rabbit", "Bear", "Cat", "Dog"], visitor_height=280, jump_in_x=(-80, 80))
 
 FRIDGE_WHITE = "#F4FBFF"
 FRIDGE_SHADE = "#D6EAF5"
@@ -348,6 +354,9 @@ def entry(pic, x, y):
     return {"sprite": asset(pic), "size": [pic.Width, pic.Height], "pos": from_kitchen(x, y)}
 
 
+TARGET_OF = {"fridge": 0, "cupboard": 1}
+
+
 def build():
     """(pictures, layout) of the whole game."""
     fx, fy, fw, fh = FRIDGE
@@ -361,25 +370,27 @@ def build():
                 c_sign] + [pic for _, _, pic in foods]
     fridge_left = fx - fw / 2
     cupboard_right = cx + cw / 2
+    # a food counts when let go over the front of its target
+    drop = [min(fw, cw) / 2 - 10, min(fh, ch) / 2 - 20]
     layout = {
-        "kitchen": asset(pictures[0]), "size": [W, H],
-        "targets": {
-            "fridge": {"name": "Fridge", "pos": from_kitchen(fx, fy), "area": [fw - 40, fh - 60],
-                       "body": entry(f_body, fx, fy), "inside": entry(f_inside, fx, fy),
-                       "sign": entry(f_sign, fx + 20, fy - fh * 0.34),
-                       "doorClosed": entry(f_closed, fx, fy),
-                       "doorOpen": entry(f_open, fridge_left - f_open.Width / 2 + 6, fy)},
-            "cupboard": {"name": "Cupboard", "pos": from_kitchen(cx, cy), "area": [cw - 40, ch - 60],
-                         "body": entry(c_body, cx, cy), "inside": entry(c_inside, cx, cy),
-                         "sign": entry(c_sign, cx + 10, cy - ch * 0.22),
-                         "doorClosed": entry(c_closed, cx, cy),
-                         "doorOpen": entry(c_open, cupboard_right + c_open.Width / 2 - 12, cy)},
-        },
-        "dropTolerance": [min(fw, cw) / 2 - 10, min(fh, ch) / 2 - 20],
-        "startPlaces": [from_kitchen(x, y) for x, y in START_PLACES],
+        **layouts.scene_keys(pictures[0], "Kitchen", idle=IDLE_SECONDS, drop=drop, win_score=WIN_SCORE, cast=CAST),
+        "storedScale": STORED_SCALE,
+        # a food's "target" is the number of its target in this list
+        "targets": [
+            {"name": "Fridge", "pos": from_kitchen(fx, fy), "area": [fw - 40, fh - 60],
+             "body": entry(f_body, fx, fy), "inside": entry(f_inside, fx, fy),
+             "sign": entry(f_sign, fx + 20, fy - fh * 0.34),
+             "doorClosed": entry(f_closed, fx, fy),
+             "doorOpen": entry(f_open, fridge_left - f_open.Width / 2 + 6, fy)},
+            {"name": "Cupboard", "pos": from_kitchen(cx, cy), "area": [cw - 40, ch - 60],
+             "body": entry(c_body, cx, cy), "inside": entry(c_inside, cx, cy),
+             "sign": entry(c_sign, cx + 10, cy - ch * 0.22),
+             "doorClosed": entry(c_closed, cx, cy),
+             "doorOpen": entry(c_open, cupboard_right + c_open.Width / 2 - 12, cy)},
+        ],
+        "spots": [from_kitchen(x, y) for x, y in START_PLACES],
         "waiting": from_kitchen(*WAITING),
-        "foods": [{"name": name, "tag": tag, "sprite": asset(pic), "size": [pic.Width, pic.Height]}
+        "foods": [{"name": name, "target": TARGET_OF[tag], "sprite": asset(pic), "size": [pic.Width, pic.Height]}
                   for name, tag, pic in foods],
-        "winScore": WIN_SCORE,
     }
     return pictures, layout

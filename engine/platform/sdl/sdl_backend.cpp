@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/app_info.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/sdl/raster_pool.h"
 #include "engine/platform/sdl/sdl_audio_device.h"
 #include "engine/platform/sdl/sdl_renderer.h"
+#include "engine/platform/sdl/sdl_url_opener.h"
 #include "engine/render/screen.h"
 #include "engine/render/video_player.h"
 
@@ -35,6 +37,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : _options(std::move(options))
 
 SdlBackend::~SdlBackend() {
     Stop();
+    RemoveUrlOpener();
     _drawer.reset();
     if (_kept) SDL_DestroyTexture(_kept);
     if (_renderer) SDL_DestroyRenderer(_renderer);
@@ -71,7 +74,23 @@ bool SdlBackend::Start(Runtime& runtime, std::string& error) {
 #ifdef POLYANKA_HAS_LIBAV
     VideoModuleLoader::InstallDecoding();
 #endif
+    InstallUrlOpener();
     return true;
+}
+
+void SdlBackend::InstallUrlOpener() {
+#ifndef __EMSCRIPTEN__
+    // A page opens addresses in the tap's own browser gesture; the page's
+    // start-up installs that opener itself.
+    SdlUrlOpener::Install();
+    _urlOpenerInstalled = true;
+#endif
+}
+
+void SdlBackend::RemoveUrlOpener() {
+    if (!_urlOpenerInstalled) return;
+    Application::SetUrlOpener(nullptr);
+    _urlOpenerInstalled = false;
 }
 
 namespace {

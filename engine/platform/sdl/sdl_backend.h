@@ -39,7 +39,8 @@ struct SdlBackendOptions {
 // only what changed over the frame the window keeps, desktop full screen on --fullscreen or
 // F11, high-DPI drawing (the engine's screen is the drawable size, pointer
 // positions are converted to it), mouse and touch into the pointer router, focus
-// and minimise into the application notifications, SDL_mixer sound.
+// and minimise into the application notifications, SDL_mixer sound, and the
+// desktop's handler for the addresses the game opens.
 class SdlBackend : public Backend {
   public:
     explicit SdlBackend(SdlBackendOptions options);
@@ -64,6 +65,9 @@ class SdlBackend : public Backend {
     void HandlePointer(const SDL_Event& e);
     void SyncScreenSize();
     void SetWindowIcon();
+    // Addresses (links, mail) go to the desktop's handler while the window is up.
+    void InstallUrlOpener();
+    void RemoveUrlOpener();
     static void SoftwareFramebuffer();
     bool CreateRenderer(std::string& error);
     void MakeKeptFrame();
@@ -87,6 +91,7 @@ class SdlBackend : public Backend {
     DrawList _list;
     std::function<void()> _back;
     bool _closed = false;
+    bool _urlOpenerInstalled = false;
     bool _focused = true;
     bool _minimised = false;
     bool _vsync = false;

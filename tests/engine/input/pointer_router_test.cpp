@@ -144,3 +144,88 @@ TEST_F(PointerRouterTest, ButtonsClickOnlyWhenInteractable) {
     Frame();
     EXPECT_EQ(clicks, 1);
 }
+
+namespace {
+
+// Two scenes with a target at the same place, and a long-lived target beside
+// it: what a press that began on one scene does once the other is loaded.
+class SceneChangeTest : public InputFixture {
+  protected:
+    void SetUp() override {
+        InputFixture::SetUp();
+        runtime.SetBuildList({{"first",
+                               [this](Scene&) {
+                                   Make("Cam", {0, 0, -10})->AddComponent<Camera>()->OrthographicSize = 5;
+                                   Target("A", {0, 0, 0});
+                                   if (!runtime.FindObject("Kept")) Target("Kept", {3, 0, 0});
+                                   Target("Kept", {3, 0, 0})->DontDestroyOnLoad();
+                               }},
+                              {"second", [this](Scene&) {
+                                   Make("Cam", {0, 0, -10})->AddComponent<Camera>()->OrthographicSize = 5;
+                                   Target("B", {0, 0, 0});
+                               }}});
+        runtime.LoadSceneNow(0);
+        // Long-lived once awake, as the game's own long-lived objects are.
+        runtime.FindObject("Kept")->DontDestroyOnLoad();
+        Frame();
+    }
+    // A whole tap on the next scene works again.
+    void ExpectTheNextTapReaches(const std::string& name, Vec2 at) {
+        journal.clear();
+        Router().InjectPress(Px(at));
+        Router().InjectRelease(Px(at));
+        Frame();
+        EXPECT_EQ(journal, (Journal{name + ".Down", name + ".Up", name + ".Click"}));
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneChangeTest, APressThatBeganBeforeASceneChangeNeverReachesTheNewScene) {
+    struct Case {
+        const char* what;
+        Vec2 at;
+        bool pressHandledBeforeTheLoad;
+        Journal before;
+    };
+    const Case cases[] = {
+        {"down on the old scene, lifted on the new", {0, 0}, true, {"A.Down"}},
+        {"down on a long-lived object, lifted on the new scene", {3, 0}, true, {"Kept.Down"}},
+        {"pressed in the frame the scene changes", {0, 0}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runtime.LoadSceneNow(0);
+        Frame();
+        journal.clear();
+        Router().InjectPress(Px(c.at));
+        if (c.pressHandledBeforeTheLoad) Frame();
+        EXPECT_EQ(journal, c.before);
+        runtime.LoadScene(1);
+        Frame();
+        Router().InjectMove(Px({0.2f, 0}));
+        Frame();
+        Router().InjectRelease(Px({0, 0}));
+        Frame();
+        EXPECT_EQ(journal, c.before) << "no move, release or click of it reaches anything";
+        EXPECT_FALSE(Router().IsPointerDown());
+        ExpectTheNextTapReaches("B", {0, 0});
+    }
+}
+
+TEST_F(SceneChangeTest, PressesWithinTheIgnoredMomentReachNothing) {
+    runtime.LoadSceneNow(1);
+    Router().IgnorePressesFor(0.5);
+    Router().InjectPress(Px({0, 0}));
+    Frame();
+    Router().InjectRelease(Px({0, 0}));
+    Frame();
+    EXPECT_TRUE(journal.empty());
+    for (int i = 0; i < 20; ++i) Frame();  // 0.37 s in
+    Router().InjectPress(Px({0, 0}));
+    Router().InjectRelease(Px({0, 0}));
+    Frame();
+    EXPECT_TRUE(journal.empty()) << "still within the moment";
+    for (int i = 0; i < 10; ++i) Frame();
+    ExpectTheNextTapReaches("B", {0, 0});
+}

@@ -1,0 +1,136 @@
+// The desktop build in a real (virtual) X window opens what a parent reached
+// through the gate with the desktop's own handler, xdg-open, which SDL starts.
+// A stand-in xdg-open on PATH writes down what it was given; taken away, the
+// next open is one line in the log.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/menu_start.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/window_support.h"
+
+namespace {
+
+using namespace testsupport;
+using nlohmann::json;
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class WindowGame {
+  public:
+    explicit WindowGame(Child& game) : _game(game) {}
+    std::optional<json> Find(const std::string& path) {
+        _game.Send("find " + path + "\necho found\n");
+        std::optional<json> found;
+        WaitFor(
+            _game,
+            [&](const json& j) {
+                if (j.value("ev", "") == "object" && j.value("path", "") == path) found = j;
+                return j.value("ev", "") == "echo";
+            },
+            std::chrono::seconds(20));
+        return found;
+    }
+    void Run(const std::string& command) {
+        _game.Send(command + "\necho ran\n");
+        WaitFor(
+            _game,
+            [&](const json& j) {
+                if (j.value("ev", "") == "url") urls.push_back(j["address"]);
+                if (j.value("ev", "") == "log") logs.push_back(j.value("text", ""));
+                return j.value("ev", "") == "echo";
+            },
+            std::chrono::seconds(20));
+    }
+    // The gate's right answer (or a wrong one).
+    void Answer(bool right) {
+        auto task = Find("ParentGate/Window/Task");
+        ASSERT_TRUE(task.has_value());
+        int a = 0, b = 0;
+        ASSERT_EQ(std::sscanf(task->value("text", "").c_str(), "%d + %d", &a, &b), 2);
+        for (int i = 1; i <= 4; ++i) {
+            const std::string button = "ParentGate/Window/Answer" + std::to_string(i);
+            auto label = Find(button + "/Label");
+            ASSERT_TRUE(label.has_value());
+            if ((label->value("text", "") == std::to_string(a + b)) == right) {
+                Run("tap " + button);
+                return;
+            }
+        }
+        FAIL() << "no answer to pick";
+    }
+    std::vector<std::string> urls;
+    std::vector<std::string> logs;
+
+  private:
+    Child& _game;
+};
+
+TEST(UrlOpenerWindowE2E, ARightAnswerAtTheGateOpensTheLinkWithTheDesktopsHandler) {
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is needed";
+    VirtualDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "no virtual display could be started";
+    TempDir data("url_opener_window");
+    ASSERT_TRUE(AgreeToPrivacy(data.Path().string()));
+
+    const auto bin = data.Path() / "bin";
+    const auto opened = data.Path() / "opened.txt";
+    std::filesystem::create_directories(bin);
+    {
+        std::ofstream script(bin / "xdg-open");
+        script << "#!/bin/sh\necho \"$1\" >> '" << opened.string() << "'\n";
+    }
+    ::chmod((bin / "xdg-open").c_str(), 0755);
+    // Only the stand-in: the machine's own xdg-open must never be reached.
+    std::vector<std::string> env{"DISPLAY=" + display.Name(), kNoLeakCheckInWindows, "SDL_AUDIODRIVER=dummy",
+                                 "PATH=" + bin.string()};
+    Child child({POLYANKA_BINARY, "--automation", "-", "--size", "1024x768", "--seed", "2", "--data-dir",
+                 data.Path().string(), "--cache-dir", "none"},
+                env);
+    ASSERT_TRUE(child.Running());
+    WindowGame game(child);
+    ASSERT_TRUE(WaitFor(
+        child, [](const json& j) { return j.value("ev", "") == "scene"; }, std::chrono::seconds(20)));
+    // Past the splash, in real time.
+    for (auto until = Clock::now() + std::chrono::seconds(30); Clock::now() < until;) {
+        auto splash = game.Find("Menu/Splash");
+        if (splash && !splash->value("activeInHierarchy", true)) break;
+        game.Run("frames 10");
+    }
+
+    game.Run("tap Menu/SettingsButton");
+    game.Run("tap Menu/InfoPanel/Panel/TermsButton");
+    game.Answer(false);
+    game.Run("tap Menu/InfoPanel/Panel/TermsButton");
+    game.Answer(true);
+    const std::string terms = "https://polyanka.example.org/legal/Terms_of_Service_Kids";
+    EXPECT_EQ(game.urls, std::vector<std::string>{terms}) << "the automation line is still written";
+    // xdg-open runs beside the game; it has a moment to write.
+    for (int i = 0; i < 100 && ReadAll(opened).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ReadAll(opened), terms + "\n") << "a wrong answer opened nothing, the right one the page";
+
+    // No handler left: one line in the log, and the game goes on.
+    std::filesystem::remove(bin / "xdg-open");
+    game.Run("tap Menu/InfoPanel/Panel/ContactButton");
+    game.Answer(true);
+    game.Run("frames 5");
+    int failures = 0;
+    for (const auto& l : game.logs) failures += l.find("could not be opened") != std::string::npos;
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(game.urls.back(), "mailto:support@polyanka.example.org");
+    EXPECT_EQ(ReadAll(opened), terms + "\n");
+    child.Send("quit\n");
+    EXPECT_EQ(child.Wait(std::chrono::seconds(20)), 0);
+}
+
+}  // namespace

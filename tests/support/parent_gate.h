@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
+#include <string>
+
+#include "tests/support/game_session.h"
+
+namespace testsupport {
+
+// The general parent gate as a script meets it: its sum and its four answer
+// buttons under ParentGate/Window.
+class ParentGateDriver {
+  public:
+    static constexpr const char* kWindow = "ParentGate/Window";
+
+    explicit ParentGateDriver(GameSession& game) : _game(game) {}
+
+    bool Open() {
+        auto o = Find(kWindow);
+        return o && o->value("activeInHierarchy", false);
+    }
+
+    // The sum's answer as the question reads ("3 + 4 = ?" gives 7).
+    std::optional<int> Answer() {
+        auto task = Find(std::string(kWindow) + "/Task");
+        if (!task) return std::nullopt;
+        static const std::regex sum("([0-9]+) \\+ ([0-9]+) = \\?");
+        std::smatch m;
+        const std::string text = task->value("text", "");
+        if (!std::regex_match(text, m, sum)) return std::nullopt;
+        return std::stoi(m[1]) + std::stoi(m[2]);
+    }
+
+    // Taps the answer button that shows `right` (true) or any other (false).
+    void Pick(bool right) {
+        const std::optional<int> answer = Answer();
+        ASSERT_TRUE(answer.has_value()) << "the gate shows no sum";
+        for (int i = 1; i <= 4; ++i) {
+            const std::string button = std::string(kWindow) + "/Answer" + std::to_string(i);
+            auto label = Find(button + "/Label");
+            ASSERT_TRUE(label.has_value()) << button;
+            if ((label->value("text", "") == std::to_string(*answer)) == right) {
+                _game.Run("tap " + button);
+                return;
+            }
+        }
+        FAIL() << "no answer button to pick";
+    }
+    void PassRight() { Pick(true); }
+    void AnswerWrong() { Pick(false); }
+    void Close() { _game.Run("tap " + std::string(kWindow) + "/CloseButton"); }
+
+  private:
+    std::optional<nlohmann::json> Find(const std::string& path) {
+        for (auto& l : _game.Run("find " + path))
+            if (l.value("ev", "") == "object" && l.value("path", "") == path) return l;
+        return std::nullopt;
+    }
+
+    GameSession& _game;
+};
+
+}  // namespace testsupport
