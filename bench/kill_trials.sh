@@ -196,7 +196,7 @@ for mode in modes:
         pass
     delivered_names = collections.Counter(names.get(i, "") for i in accepted)
     rejected_names = collections.Counter(rejected.values())
-    lost_seen = made - set(accepted) - set(rejected) - {i for i in made if pending(data) and False}
+    lost_seen = made - set(accepted) - set(rejected)
     left = pending(data)
     lost_ack = 0
     for name, n in acked.items():
