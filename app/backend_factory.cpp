@@ -31,7 +31,8 @@ void PressBack() {
     if (button && back->ActiveInHierarchy() && button->Interactable) button->OnClick.Invoke();
 }
 
-std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl, std::string&) {
+std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl,
+                                             std::optional<engine::WindowPlacement> saved, std::string&) {
     if (cl.headless) {
         auto headless = std::make_unique<engine::HeadlessBackend>(cl.width, cl.height);
         headless->SetOffscreenShot(engine::OffscreenRenderer::ShotFunction());
@@ -46,7 +47,9 @@ std::unique_ptr<engine::Backend> MakeBackend(const CommandLine& cl, std::string&
     if (cl.sizeGiven) {
         options.Width = cl.width;
         options.Height = cl.height;
+        options.FitToScreen = false;
     }
+    options.Saved = std::move(saved);
     options.Fullscreen = cl.fullscreen;
     options.FrameStatsFile = cl.frameStats;
     options.Renderer = engine::ParseRendererRequest(cl.renderer).value_or(engine::RendererRequest::Auto);

@@ -13,6 +13,10 @@ struct CommandLine {
     // "none" for no disk cache.
     std::string cacheDir;
     std::string configFile;
+    // The browser's deployment.json is the host's, not the player's choice:
+    // one the game cannot read is reported and the shipped values are kept,
+    // where a --config file that cannot be used stops the game.
+    bool configMayFail = false;
     std::optional<unsigned long long> seed;
     int fps = 60;
     std::string clock;  // ISO 8601 start of the wall clock (headless)
@@ -29,10 +33,19 @@ struct CommandLine {
     // Rasterise a picture to PNG at a square size and exit (the icon sizes).
     std::string renderPicture, renderPictureOut;
     int renderPictureSize = 0;
-    std::string error;  // set when the arguments cannot be used
+    std::string error;  // set when the arguments cannot be used: one line, no program name
 };
 
+// GNU conventions: a value after "=" or as the next argument, a long option
+// shortened to any unambiguous beginning, --help and --version acted on as
+// soon as they are met. Parsing stops at the first error.
 CommandLine ParseCommandLine(int argc, const char* const* argv);
-const char* UsageText();
+// --help: the player's options, then those for testing and tools under their
+// own heading, then where to report a problem.
+std::string UsageText();
+// --version: the version, the copyright and the licence.
+std::string VersionText();
+// What a wrong command line prints: the error and where to read more.
+std::string UsageErrorText(const std::string& error);
 
 }  // namespace app

@@ -4,8 +4,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "app/asset_location.h"
@@ -19,6 +21,7 @@
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
 #include "engine/platform/sdl/picture_disk_cache.h"
+#include "engine/platform/sdl/sdl_backend.h"
 #include "scenes/menu_scene.h"
 #include "scenes/scene_table.h"
 
@@ -30,6 +33,40 @@ namespace {
 double RealSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// How long a minimised or hidden game sleeps between looks at its events: a
+// script driving the window is still read this often.
+constexpr double kSuspendedWait = 0.1;
+
+std::optional<engine::WindowPlacement> LoadWindowPlacement(const fs::path& file) {
+    std::ifstream in(file);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto placement = engine::ParseWindowPlacement(text.str());
+    if (!placement)
+        engine::Log::Warning("The window's place in " + file.string() + " cannot be read; it is chosen anew");
+    return placement;
+}
+
+// Written aside and renamed over the old one, so that a game stopped halfway
+// leaves the previous place, never half of one.
+void SaveWindowPlacement(const fs::path& file, const engine::WindowPlacement& placement) {
+    fs::path aside = file;
+    aside += ".tmp";
+    {
+        std::ofstream out(aside, std::ios::trunc);
+        out << engine::WindowPlacementJson(placement);
+        if (!out.flush()) {
+            engine::Log::Warning("The window's place cannot be written to " + aside.string());
+            return;
+        }
+    }
+    std::error_code ec;
+    fs::rename(aside, file, ec);
+    if (ec)
+        engine::Log::Warning("The window's place cannot be kept in " + file.string() + ": " + ec.message());
 }
 }  // namespace
 
@@ -80,7 +117,7 @@ bool GameApp::Init(const CommandLine& cl) {
 
     engine::DeploymentSettings::Clear();
     engine::DeploymentSettings::LoadFile(assets / "resources" / "Deployment.json");
-    if (!cl.configFile.empty() && !engine::DeploymentSettings::LoadFile(cl.configFile)) {
+    if (!cl.configFile.empty() && !engine::DeploymentSettings::LoadFile(cl.configFile) && !cl.configMayFail) {
         std::fprintf(stderr, "polyanka: the settings file %s cannot be used\n", cl.configFile.c_str());
         return false;
     }
@@ -112,8 +149,17 @@ bool GameApp::Init(const CommandLine& cl) {
     }
 
     OpenPictureCache(cl.cacheDir);
+    std::optional<engine::WindowPlacement> saved;
+#ifndef __EMSCRIPTEN__
+    // The page decides the size in a browser.
+    if (!_headless) {
+        _placementFile = dataDir / "window.json";
+        // A size the player asks for wins over the one of last time.
+        if (!cl.sizeGiven) saved = LoadWindowPlacement(_placementFile);
+    }
+#endif
     std::string error;
-    _backend = MakeBackend(cl, error);
+    _backend = MakeBackend(cl, saved, error);
     if (!_backend || !_backend->Start(*_runtime, error)) {
         std::fprintf(stderr, "polyanka: %s\n", error.c_str());
         return false;
@@ -155,6 +201,12 @@ void GameApp::OpenPictureCache(const std::string& given) {
 
 void GameApp::Step() {
     if (!_backend->PumpEvents()) _windowClosed = true;
+    if (_backend->Suspended() && !_windowClosed && !_runtime->QuitRequested()) {
+        // Minimised or hidden: no logic and no frame until the window is back.
+        _backend->WaitForEvents(kSuspendedWait);
+        _lastFrame = RealSeconds();
+        return;
+    }
     float dt = 1.0f / static_cast<float>(_fps);
     if (_backend->IsRealTime()) {
         double now = RealSeconds();
@@ -186,6 +238,8 @@ void GameApp::Shutdown() {
     if (_shutDown || !_runtime) return;
     _shutDown = true;
     _runtime->Quit();
+    if (auto* window = dynamic_cast<engine::SdlBackend*>(_backend.get()); window && !_placementFile.empty())
+        if (auto placement = window->Placement()) SaveWindowPlacement(_placementFile, *placement);
     if (_backend) _backend->Stop();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,7 @@ class GameApp {
     std::unique_ptr<engine::PictureDiskCache> _pictureCache;
     std::unique_ptr<engine::Backend> _backend;
     std::unique_ptr<engine::Runtime> _runtime;
+    std::filesystem::path _placementFile;  // the window's place between runs; empty: none kept
     bool _headless = false;
     bool _windowClosed = false;
     bool _shutDown = false;

@@ -69,16 +69,16 @@ int RenderIntroFrames(const app::CommandLine& cl, const std::filesystem::path& a
 
 int main(int argc, char** argv) {
     app::CommandLine cl = app::ParseCommandLine(argc, argv);
-    if (cl.help) {
-        std::fputs(app::UsageText(), stdout);
-        return 0;
-    }
     if (!cl.error.empty()) {
-        std::fprintf(stderr, "polyanka: %s\n\n%s", cl.error.c_str(), app::UsageText());
+        std::fputs(app::UsageErrorText(cl.error).c_str(), stderr);
         return 2;
     }
+    if (cl.help) {
+        std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
     if (cl.version) {
-        std::printf("polyanka %s\n", POLYANKA_VERSION);
+        std::fputs(app::VersionText().c_str(), stdout);
         return 0;
     }
     if (!cl.renderPicture.empty()) {

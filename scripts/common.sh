@@ -9,7 +9,7 @@ BUILD_PACKAGES=(build-essential cmake pkg-config
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libcurl4-openssl-dev ca-certificates nlohmann-json3-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth xdotool clang-format desktop-file-utils appstream dpkg-dev)
+  xvfb xauth xdotool x11-utils clang-format desktop-file-utils appstream dpkg-dev lintian)
 
 # Installs what is missing when run as root; otherwise prints the one line to run.
 ensure_packages() {

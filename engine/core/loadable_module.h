@@ -32,8 +32,9 @@ class LoadableModule {
     using Complete = bool (*)(const void* table);
 
     // The folder of the running program (/proc/self/exe: the build tree keeps
-    // the modules beside the program), then its ../lib/polyanka (an installed
-    // or unpacked package). Empty when the program's path cannot be read.
+    // the modules beside the program), then its ../POLYANKA_MODULE_DIR
+    // (lib/<multiarch>/polyanka: an installed or unpacked package). Empty when
+    // the program's path cannot be read.
     static std::vector<std::filesystem::path> Folders();
 
     // The identity of module `file` recorded when this program was built;

@@ -27,6 +27,11 @@ class Backend {
     virtual AudioDevice& Audio() = 0;
     // Real-time backends pace frames themselves (vsync); headless ones don't.
     virtual bool IsRealTime() const = 0;
+    // True while nobody can see the game (its window minimised or hidden):
+    // then no frame is worth drawing and nothing worth running.
+    virtual bool Suspended() const { return false; }
+    // Sleeps until an event comes or `seconds` have passed.
+    virtual void WaitForEvents(double /*seconds*/) {}
     virtual void Stop() {}
 };
 

@@ -9,6 +9,7 @@
 #include "tests/support/goal_player.h"
 #include "tests/support/menu_start.h"
 #include "tests/support/parent_gate.h"
+#include "tests/support/scene_rows.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -87,7 +88,7 @@ TEST(MenuE2E, AFreshStartThenAWonGameThenTheRatePromptLater) {
     // A game to its win; the win window brings the menu back on its own.
     game.Run("tap Menu/LevelButtons/PlaceRoom");
     game.Run("wait 4");
-    ASSERT_EQ(Scenes(game, 3), 1);
+    ASSERT_EQ(Scenes(game, testsupport::FirstSceneOf("PlaceRoom")), 1);
     testsupport::GoalPlayer player(game);
     ASSERT_GT(player.PlayToWin(30), 0);
     ASSERT_TRUE(player.WinWindowOpen());

@@ -33,17 +33,20 @@ inline bool OnPath(const char* tool) {
     return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// A child process with its standard input and output as pipes.
+// A child process with its standard input and output as pipes; its standard
+// error goes to `errorFile` when one is named, else nowhere.
 class Child {
   public:
-    Child(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    Child(const std::vector<std::string>& args, const std::vector<std::string>& env,
+          const std::string& errorFile = "") {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) return;
         _pid = fork();
         if (_pid == 0) {
             dup2(in[0], 0);
             dup2(out[1], 1);
-            int devnull = open("/dev/null", O_WRONLY);
+            int devnull = errorFile.empty() ? open("/dev/null", O_WRONLY)
+                                            : open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(devnull, 2);
             for (int fd : {in[0], in[1], out[0], out[1], devnull}) close(fd);
             for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
@@ -118,11 +121,14 @@ class Child {
 // Xvfb on the first free display number from 70 up.
 class VirtualDisplay {
   public:
-    // Xvfb picks a free display itself and says which once it is ready.
+    // Xvfb picks a free display itself and says which once it is ready. It
+    // keeps what a test's tools set on it (-noreset): by default it would
+    // start afresh each time its last client leaves.
     VirtualDisplay() {
-        _xvfb = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
-                                                                 "1280x800x24", "-nolisten", "tcp"},
-                                        std::vector<std::string>{});
+        _xvfb =
+            std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
+                                                             "1280x800x24", "-nolisten", "tcp", "-noreset"},
+                                    std::vector<std::string>{});
         auto number = _xvfb->ReadLine(std::chrono::seconds(15));
         if (number && !number->empty() && std::isdigit(static_cast<unsigned char>((*number)[0])))
             _name = ":" + *number;

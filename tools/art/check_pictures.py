@@ -1,6 +1,7 @@
 """Checks the pictures against what the game's small SVG reader can draw, and the layouts against the files.
 
-python3 tools/art/check_pictures.py   -> prints problems, exits 1 if there are any
+python3 tools/art/check_pictures.py [GAME...]   -> prints problems, exits 1 if there are any
+(GAME: forms, cooking, food, sorting; only their scenes are held to the screen shapes)
 """
 
 import json
@@ -9,6 +10,8 @@ import os
 import re
 import sys
 import xml.etree.ElementTree as ET
+
+import screen_shapes
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
@@ -122,8 +125,90 @@ def check_room(layout):
     return problems
 
 
-def main():
+def check_food_and_sorting_scenes(games=("food", "sorting")):
+    """The Sorting scenes and the further Food scenes (a folder each under their game's): every picture their
+    layout names exists at its size, and every guest, bubble, target, piece and figure fits every
+    screen shape clear of the corner buttons and of each other, with drop boxes covering the targets."""
+    import food_kit
+    import sorting_kit
     problems = []
+    # the kitchen, the first Sorting scene, holds to the same checks
+    for game, kit, first in (("food", food_kit, False), ("sorting", sorting_kit, True)):
+        if game not in games:
+            continue
+        for scene in [""] * first + sorted(os.listdir(os.path.join(PICTURES, game))):
+            file = os.path.join(PICTURES, game, scene, "layout.json")
+            if not os.path.isfile(file):
+                continue
+            where = f"{game}/{scene}".rstrip("/")
+            with open(file, encoding="utf-8") as f:
+                layout = json.load(f)
+            problems += check_file_ref(layout["picture"], where, layout["size"])
+            entries = [f for g in layout.get("guests", []) for f in g["foods"]] + layout.get("foods", [])
+            entries += [t[part] for t in layout.get("targets", [])
+                        for part in ("body", "inside", "sign", "doorClosed", "doorOpen")]
+            for entry in entries:
+                problems += check_file_ref(entry["sprite"], where, entry["size"])
+            problems += [f"{where}: {p}" for p in kit.problems(layout)]
+    return problems
+
+
+def check_colors(layout, where):
+    problems = check_file_ref(layout["picture"], where, layout["size"])
+    baskets, things = layout["baskets"], layout["things"]
+    if len(baskets) != 3 or len(layout["spots"]) != len(baskets):
+        problems.append(f"{where}: {len(baskets)} containers, {len(layout['spots'])} spots")
+    for basket in baskets:
+        problems += check_file_ref(basket["front"], f"{where} {basket['name']}", basket["frontSize"])
+    for index in range(len(baskets)):
+        count = sum(1 for t in things if t["basket"] == index)
+        if count != 3:
+            problems.append(f"{where}: container {index} has {count} things, a game of three sets needs 3")
+    for item in things:
+        problems += check_file_ref(item["sprite"], f"{where} {item['name']}", item["size"])
+    return problems
+
+
+def layouts_under(game):
+    """The game's layout files: its own, and one in each folder of another scene."""
+    found = []
+    for folder, _, files in sorted(os.walk(os.path.join(PICTURES, game))):
+        if "layout.json" in files:
+            found.append(os.path.join(folder, "layout.json"))
+    return found
+
+
+def check_drag_scenes(games=("forms", "cooking")):
+    """Every shape board and dish on every screen shape: pieces, holes, hops, pours and the cast
+    wholly on screen and clear of the corner buttons and of each other, every drop box covering
+    its target."""
+    problems = []
+    for game in ("forms", "cooking"):
+        if game not in games:
+            continue
+        for folder, _, files in sorted(os.walk(os.path.join(PICTURES, game))):
+            if "layout.json" not in files:
+                continue
+            where = os.path.relpath(folder, PICTURES)
+            with open(os.path.join(folder, "layout.json"), encoding="utf-8") as f:
+                layout = json.load(f)
+            problems += check_file_ref(layout["picture"], where, layout["size"])
+            for entry in layout.get("shapes", []) + layout.get("ingredients", []):
+                if "sprite" in entry:
+                    problems += check_file_ref(entry["sprite"], f"{where} {entry['name']}", entry["size"])
+                else:
+                    problems += check_file_ref(entry["skeleton"], f"{where} {entry['name']}")
+            problems += [f"{where}: {p}" for p in screen_shapes.problems(screen_shapes.drag_scene_things(layout))]
+            problems += [f"{where}: {p}" for p in screen_shapes.drop_box_problems(layout)]
+            problems += [f"{where}: {p}" for p in sorted(set(screen_shapes.cast_problems(layout)))]
+    return problems
+
+
+def main(games):
+    """games: whose scenes to hold to the screen shapes (all four when none are named); every
+    picture is checked against the SVG subset whatever is named."""
+    games = games or ("forms", "cooking", "food", "sorting", "placeroom", "colors")
+    problems = check_drag_scenes(games) + check_food_and_sorting_scenes(games)
     count = 0
     for folder, _, files in os.walk(PICTURES):
         for name in sorted(files):
@@ -132,8 +217,12 @@ def main():
                 problems += check_svg(os.path.join(folder, name))
     with open(os.path.join(PICTURES, "menu", "layout.json"), encoding="utf-8") as f:
         problems += check_menu(json.load(f))
-    with open(os.path.join(PICTURES, "placeroom", "layout.json"), encoding="utf-8") as f:
-        problems += check_room(json.load(f))
+    for file in layouts_under("placeroom") if "placeroom" in games else []:
+        with open(file, encoding="utf-8") as f:
+            problems += [f"{os.path.relpath(file, PICTURES)}: {p}" for p in check_room(json.load(f))]
+    for file in layouts_under("colors") if "colors" in games else []:
+        with open(file, encoding="utf-8") as f:
+            problems += check_colors(json.load(f), os.path.relpath(file, PICTURES))
     for problem in problems:
         print(problem)
     print(f"{count} pictures checked, {len(problems)} problems")
@@ -141,4 +230,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

@@ -163,9 +163,16 @@ def egg_yolk():
     return pic
 
 
-def egg_skeleton(whole, top, bottom, yolk):
-    def part(name, bone, pic, y, order, alpha):
-        return {"name": name, "bone": bone, "picture": f"pictures/{pic.Name}.svg", "x": 0, "y": y,
+def shell_skeleton(name, height, whole, top, bottom, inner, inner_name="yolk", top_y=30, bottom_y=-28,
+                   top_off=(-34, 30, 38), bottom_off=(30, -4, -34), fall=-100):
+    """A small skeleton whose "Crack" splits a shell in two and lets what was inside fall.
+
+    whole shows at rest; at the crack it gives way to the two halves, which fly
+    apart (top_off and bottom_off: x, y and turn) and fade, while the inner
+    part drops by `fall` and stays. Units are design pixels, y up.
+    """
+    def part(part_name, bone, pic, y, order, alpha):
+        return {"name": part_name, "bone": bone, "picture": f"pictures/{pic.Name}.svg", "x": 0, "y": y,
                 "size": [pic.Width, pic.Height], "pivot": [0.5, 0.5], "order": order, "alpha": alpha}
 
     def keys(*pairs, curve=None):
@@ -177,34 +184,44 @@ def egg_skeleton(whole, top, bottom, yolk):
             out.append(key)
         return out
 
+    def fly(dx, dy, turn):
+        return {"translate": [{"time": 0.2, "x": 0, "y": 0, "curve": "easeOut"}, {"time": 0.55, "x": dx, "y": dy}],
+                "rotate": [{"time": 0.2, "value": 0, "curve": "easeOut"}, {"time": 0.55, "value": turn}]}
+
     return {
-        "skeleton": "Egg", "height": EGG_H,
+        "skeleton": name, "height": height,
         "bones": [{"name": "root"}, {"name": "top", "parent": "root", "y": 2},
-                  {"name": "bottom", "parent": "root", "y": -2}, {"name": "yolk", "parent": "root"}],
-        "parts": [part("yolk", "yolk", yolk, 0, 5, 0), part("bottom", "bottom", bottom, -28, 10, 0),
-                  part("top", "top", top, 30, 11, 0), part("whole", "root", whole, 0, 12, 1)],
+                  {"name": "bottom", "parent": "root", "y": -2}, {"name": inner_name, "parent": "root"}],
+        "parts": [part(inner_name, inner_name, inner, 0, 5, 0), part("bottom", "bottom", bottom, bottom_y, 10, 0),
+                  part("top", "top", top, top_y, 11, 0), part("whole", "root", whole, 0, 12, 1)],
         "animations": {"Crack": {
             "duration": 1.0,
             "bones": {
                 "root": {"rotate": keys((0, 0), (0.06, -9), (0.12, 9), (0.18, 0))},
-                "top": {"translate": [{"time": 0.2, "x": 0, "y": 0, "curve": "easeOut"},
-                                      {"time": 0.55, "x": -34, "y": 30}],
-                        "rotate": [{"time": 0.2, "value": 0, "curve": "easeOut"}, {"time": 0.55, "value": 38}]},
-                "bottom": {"translate": [{"time": 0.2, "x": 0, "y": 0, "curve": "easeOut"},
-                                         {"time": 0.55, "x": 30, "y": -4}],
-                           "rotate": [{"time": 0.2, "value": 0, "curve": "easeOut"},
-                                      {"time": 0.55, "value": -34}]},
-                "yolk": {"translate": [{"time": 0.2, "x": 0, "y": 0, "curve": "easeIn"},
-                                       {"time": 0.6, "x": 0, "y": -100}]},
+                "top": fly(*top_off),
+                "bottom": fly(*bottom_off),
+                inner_name: {"translate": [{"time": 0.2, "x": 0, "y": 0, "curve": "easeIn"},
+                                           {"time": 0.6, "x": 0, "y": fall}]},
             },
             "parts": {
                 "whole": {"alpha": keys((0, 1), (0.2, 0), curve="stepped")},
                 "top": {"alpha": keys((0, 0), (0.2, 1), (0.7, 1), (1.0, 0))},
                 "bottom": {"alpha": keys((0, 0), (0.2, 1), (0.7, 1), (1.0, 0))},
-                "yolk": {"alpha": keys((0, 0), (0.2, 1), curve="stepped")},
+                inner_name: {"alpha": keys((0, 0), (0.2, 1), curve="stepped")},
             },
         }},
     }
+
+
+def egg_skeleton(whole, top, bottom, yolk):
+    return shell_skeleton("Egg", EGG_H, whole, top, bottom, yolk)
+
+
+def spout_after_tilt(x, y, degrees=60):
+    """Where a point of a piece (px from its middle, y up) is once the pour has tipped it over."""
+    import math
+    a = math.radians(degrees)
+    return [round(x * math.cos(a) - y * math.sin(a)), round(x * math.sin(a) + y * math.cos(a))]
 
 
 def milk():
@@ -281,6 +298,12 @@ def centred(x, y):
 def pour_path(points):
     """Way points in pixels relative to the target slot (y up), for the game to scale."""
     return [[x, y] for x, y in points]
+
+
+def pour_over(target, points):
+    """A pour path through points of the picture (pixels, y down), relative to a target there."""
+    tx, ty = target
+    return pour_path([(x - tx, ty - y) for x, y in points])
 
 
 def build():

@@ -95,19 +95,38 @@ SHINE = {"circle": (-0.4, -0.45), "square": (-0.45, -0.45), "triangle": (-0.2, -
          "flower": (-0.5, -0.5)}
 
 
-def piece(name, kind, colour):
-    pic = Picture(f"forms/{name.lower()}", PIECE, PIECE)
-    c = PIECE / 2
-    d = shape_d(kind, c, c, R)
+def wooden_piece(name, outline_d, colour, shine, decorate=None, size=PIECE, reach=R):
+    """A bright wooden shape: a thicker edge below its face and one shine.
+
+    outline_d(cx, cy, r) gives the shape's path; decorate(cx, cy, r), when
+    given, adds what is painted on the face.
+    """
+    pic = Picture(name, size, size)
+    c = size / 2
     # a thicker wooden edge below the face
-    pic.add(path(shape_d(kind, c, c + 6, R), darken(colour, 0.3), OUTLINE, LINE))
-    pic.add(path(d, colour, OUTLINE, LINE))
-    if kind == "flower":
-        pic.add(path(d, colour, None))
-        pic.add(circle(c, c, R * 0.26, SUN, OUTLINE, 4))
-    sx, sy = SHINE[kind]
-    pic.add(highlight(c + sx * R, c + sy * R, R * 0.2, R * 0.11, 0.6, -35))
+    pic.add(path(outline_d(c, c + 6, reach), darken(colour, 0.3), OUTLINE, LINE))
+    pic.add(path(outline_d(c, c, reach), colour, OUTLINE, LINE))
+    if decorate:
+        pic.add(decorate(c, c, reach))
+    sx, sy = shine
+    pic.add(highlight(c + sx * reach, c + sy * reach, reach * 0.2, reach * 0.11, 0.6, -35))
     return pic
+
+
+def hole(outline_d, x, y, r=R, colour="#6B4226", inner="#8A5A36"):
+    """A hole cut into a board at (x, y), a little larger than its shape, with a lit lower lip."""
+    out = path(outline_d(x, y, r + 8), colour, OUTLINE, 5)
+    out += path(outline_d(x, y, r + 8), colour, None)  # no seams inside shapes drawn as unions
+    out += path(outline_d(x + 4, y + 8, r + 2), inner, None, opacity=0.7)
+    return out
+
+
+def piece(name, kind, colour):
+    def flower_middle(cx, cy, r):
+        return path(shape_d(kind, cx, cy, r), colour, None) + circle(cx, cy, r * 0.26, SUN, OUTLINE, 4)
+
+    return wooden_piece(f"forms/{name.lower()}", lambda x, y, r: shape_d(kind, x, y, r), colour, SHINE[kind],
+                        flower_middle if kind == "flower" else None)
 
 
 def board_picture():
@@ -138,9 +157,7 @@ def board_picture():
     pic.add(highlight(x + 70, y + 40, 40, 10, 0.35, 0))
     for name, (hx, hy) in hole_positions().items():
         kind = next(k for n, k, _, _ in SHAPES if n == name)
-        pic.add(path(shape_d(kind, hx, hy, R + 8), "#6B4226", OUTLINE, 5))
-        pic.add(path(shape_d(kind, hx, hy, R + 8), "#6B4226", None))  # no seams inside the flower
-        pic.add(path(shape_d(kind, hx + 4, hy + 8, R + 2), "#8A5A36", None, opacity=0.7))
+        pic.add(hole(lambda x, y, r: shape_d(kind, x, y, r), hx, hy))
     # the rug where the shapes wait
     pic.add(ellipse(960, 915, 560, 110, "#FFE7A8", OUTLINE, 5))
     pic.add(ellipse(960, 915, 500, 86, "none", WHITE, 6, stroke_dasharray="18 14", stroke_opacity=0.8))

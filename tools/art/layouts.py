@@ -68,6 +68,11 @@ def asset(pic):
     return f"pictures/{pic.Name}.svg"
 
 
+def object_name(pic):
+    """A piece's object name from its picture's file name: "rain_boots" gives "RainBoots"."""
+    return "".join(part.capitalize() for part in pic.Name.rsplit("/", 1)[1].split("_"))
+
+
 def menu_layout(buttons):
     entries = {}
     for index, button in enumerate(buttons):

@@ -1,6 +1,7 @@
 """Preview PNGs of the pictures, alone and put together as the game shows them.
 
-python3 tools/art/preview.py [OUT_DIR]   (default /tmp/art-preview)
+python3 tools/art/preview.py [OUT_DIR [NAME_PART]]   (default /tmp/art-preview; only the
+previews whose name holds NAME_PART, e.g. "train")
 
 Rasterises with rsvg-convert (or ImageMagick's convert). To see exactly what
 the game sees, point ART_RENDER at a command that uses the game's own SVG
@@ -59,9 +60,11 @@ def render(pic, out_dir):
 
 def main():
     out_dir = sys.argv[1] if len(sys.argv) > 1 else "/tmp/art-preview"
+    only = sys.argv[2] if len(sys.argv) > 2 else ""
     import previews
     for pic in previews.all_previews():
-        print(render(pic, out_dir))
+        if only in pic.Name:
+            print(render(pic, out_dir))
 
 
 if __name__ == "__main__":

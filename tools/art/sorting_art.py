@@ -13,19 +13,23 @@ from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, darke
 W, H = 1920, 1080
 FLOOR = 760
 
-FRIDGE = (530, 505, 340, 660)      # centre x, centre y, width, height (kitchen pixels, y down)
-CUPBOARD = (1400, 535, 360, 600)
+# Every screen shape shows the cabinets whole with their doors open, clear of the corner buttons;
+# both stand on the floor line, so the onlookers below them stand clear of them too.
+FRIDGE = (560, 480, 320, 560)      # centre x, centre y, width, height (kitchen pixels, y down)
+CUPBOARD = (1240, 500, 300, 520)
 TABLE_TOP = 800                    # the table's top edge
-TABLE_LEFT, TABLE_RIGHT = 730, 1190
-START_PLACES = [(885, TABLE_TOP - 92), (1040, TABLE_TOP - 92)]
-WAITING = (885, 1300)              # below the bottom edge, out of sight
+TABLE_LEFT, TABLE_RIGHT = 760, 1060
+START_PLACES = [(835, TABLE_TOP - 92), (975, TABLE_TOP - 92)]
+WAITING = (835, 1300)              # below the bottom edge, out of sight
 FOOD_BOX = 150
 WIN_SCORE = 8
 IDLE_SECONDS = 6
 STORED_SCALE = 0.6  # a stored food shrinks onto its shelf
-# onlookers outside the fridge and the cupboard (clear of their open doors); the visitor comes
-# up between them, below the waiting food
-CAST = layouts.cast(["Cow2", "Rabbit", "Bear", "Cat", "Dog"], visitor_height=280, jump_in_x=(-80, 80))
+# onlookers in the bottom corners, the right one (who may be MomCow, who stands a little lower) by
+# the cupboard's open door; the visitor comes up in front of the fridge. Cow2 and the Rabbit cheer
+# in the win window, so they are not in the roster.
+CAST = {**layouts.cast(["Cat", "Bear", "MomCow", "Dog", "Lisa"], visitor_height=215, jump_in_x=(-420, -380)),
+        "jumpInY": -440, "leftOnlooker": [-630, -440], "rightOnlooker": [630, -340], "onlookerHeight": 215}
 
 FRIDGE_WHITE = "#F4FBFF"
 FRIDGE_SHADE = "#D6EAF5"
@@ -33,7 +37,8 @@ ICE = "#BFE6FA"
 CHEESE = "#FFD25A"
 BUTTER = "#FFF0A0"
 BREAD = "#E9A35B"
-TEA_GREEN = "#5DBB8A"
+HONEY = "#F5A524"
+HONEY_LIGHT = "#FFC95A"
 
 
 # ------------------------------------------------------------------ kitchen
@@ -63,6 +68,15 @@ def kitchen():
 
 
 def window(pic):
+    """The window over the table, between the fridge and the cupboard."""
+    mid = (TABLE_LEFT + TABLE_RIGHT) / 2
+    body = Picture("window", W, H)
+    _window(body)
+    pic._defs.append(body.defs())
+    pic.add(f'<g transform="translate({mid:.0f} 230) scale(0.8) translate(-960 -230)">\n{body.body()}</g>\n')
+
+
+def _window(pic):
     glass = pic.linear([(0, "#8CD2F4"), (1, "#DDF4FD")], 0, 110, 0, 380, user=True)
     pic.add(rect(792, 86, 336, 300, 24, WHITE))
     pic.add(rect(812, 106, 296, 260, 12, glass, OUTLINE, 4))
@@ -119,14 +133,18 @@ def fridge_inside():
     cold = pic.linear([(0, "#FFFFFF"), (0.5, SKY_LIGHT), (1, ICE)])
     pic.add(rect(32, 32, w - 64, h - 88, 18, cold, OUTLINE, THIN))
     pic.add(ellipse(w / 2, 60, 60, 14, "#FFF8C8", None, opacity=0.9))
-    for y in (200, 330, 460):
-        pic.add(rect(36, y, w - 72, 12, 5, WHITE, "#8FB4C8", 3))
+    x, y = w / 340, h / 660          # the shelves and what stands on them follow the fridge's size
+    for shelf in (200, 330, 460):
+        pic.add(rect(36, shelf * y, w - 72, 12, 5, WHITE, "#8FB4C8", 3))
     # a few things already inside, so it reads as a fridge
-    pic.add(rect(70, 150, 46, 50, 8, CORAL_LIGHT, OUTLINE, 3), rect(70, 140, 46, 14, 5, CORAL, OUTLINE, 3))
-    pic.add(ellipse(230, 184, 44, 16, "#FFB3C6", OUTLINE, 3), ellipse(230, 176, 32, 10, WHITE, None, opacity=0.6))
-    pic.add(circle(100, 312, 18, "#9BD46A", OUTLINE, 3), circle(136, 314, 16, "#F06A5A", OUTLINE, 3))
-    pic.add(rect(200, 410, 90, 50, 10, ICE, "#8FB4C8", 3))
-    pic.add(rect(44, 520, w - 88, 50, 14, "#E8F6FD", "#8FB4C8", 3))    # the drawer
+    pic.add(rect(70 * x, 200 * y - 50, 46, 50, 8, CORAL_LIGHT, OUTLINE, 3),
+            rect(70 * x, 200 * y - 60, 46, 14, 5, CORAL, OUTLINE, 3))
+    pic.add(ellipse(230 * x, 200 * y - 16, 44, 16, "#FFB3C6", OUTLINE, 3),
+            ellipse(230 * x, 200 * y - 24, 32, 10, WHITE, None, opacity=0.6))
+    pic.add(circle(100 * x, 330 * y - 18, 18, "#9BD46A", OUTLINE, 3), circle(136 * x, 330 * y - 16, 16, "#F06A5A",
+                                                                             OUTLINE, 3))
+    pic.add(rect(200 * x, 460 * y - 50, 90, 50, 10, ICE, "#8FB4C8", 3))
+    pic.add(rect(44, h - 140, w - 88, 50, 14, "#E8F6FD", "#8FB4C8", 3))    # the drawer
     return pic
 
 
@@ -149,9 +167,11 @@ def fridge_door_open():
     pic = Picture("sorting/fridge_door_open", 130, h)
     d = f"M124 14 L14 54 Q6 57 6 66 V{h - 88} Q6 {h - 78} 14 {h - 74} L124 {h - 38} Z"
     pic.add(path(d, FRIDGE_SHADE))
-    for y in (150, 300, 450):
-        pic.add(path(f"M116 {y} L22 {y + 26} V{y + 62} L116 {y + 44} Z", WHITE, OUTLINE, 3))
-    pic.add(rect(46, 104, 20, 66, 8, "#9BD46A", OUTLINE, 3), rect(76, 260, 22, 60, 8, SUN, OUTLINE, 3))
+    k = h / 660
+    for y in (150 * k, 300 * k, 450 * k):
+        pic.add(path(f"M116 {y:.0f} L22 {y + 26:.0f} V{y + 62:.0f} L116 {y + 44:.0f} Z", WHITE, OUTLINE, 3))
+    pic.add(rect(46, 150 * k - 46, 20, 66, 8, "#9BD46A", OUTLINE, 3), rect(76, 300 * k - 40, 22, 60, 8, SUN,
+                                                                          OUTLINE, 3))
     return pic
 
 
@@ -183,13 +203,15 @@ def cupboard_inside():
     pic = Picture("sorting/cupboard_inside", w, h)
     back = pic.linear([(0, "#F4D7AE"), (1, "#DDB07A")])
     pic.add(rect(36, 62, w - 72, h - 122, 10, back, OUTLINE, THIN))
-    for y in (220, 370):
-        pic.add(rect(38, y, w - 76, 16, 5, WOOD, OUTLINE, 3))
-    pic.add(rect(70, 150, 50, 70, 8, CORAL, OUTLINE, 3), rect(74, 140, 42, 14, 5, CREAM, OUTLINE, 3))
-    pic.add(rect(150, 130, 70, 90, 8, SUN, OUTLINE, 3))
-    pic.add(ellipse(270, 350, 46, 22, BREAD, OUTLINE, 3))
-    pic.add(rect(80, 300, 60, 70, 10, MEADOW_LIGHT, OUTLINE, 3))
-    pic.add(rect(190, 460, 100, 42, 10, LILAC_LIGHT, OUTLINE, 3))
+    x, y = w / 360, h / 600          # the shelves and what stands on them follow the cupboard's size
+    for shelf in (220, 370):
+        pic.add(rect(38, shelf * y, w - 76, 16, 5, WOOD, OUTLINE, 3))
+    pic.add(rect(70 * x, 220 * y - 70, 50, 70, 8, CORAL, OUTLINE, 3),
+            rect(70 * x + 4, 220 * y - 80, 42, 14, 5, CREAM, OUTLINE, 3))
+    pic.add(rect(150 * x, 220 * y - 90, 70, 90, 8, SUN, OUTLINE, 3))
+    pic.add(ellipse(270 * x, 370 * y - 20, 46, 22, BREAD, OUTLINE, 3))
+    pic.add(rect(80 * x, 370 * y - 70, 60, 70, 10, MEADOW_LIGHT, OUTLINE, 3))
+    pic.add(rect(190 * x, h - 140, 100, 42, 10, LILAC_LIGHT, OUTLINE, 3))
     return pic
 
 
@@ -314,13 +336,22 @@ def jam():
     return pic
 
 
-def tea():
-    pic = food_picture("tea")
-    pic.add(rect(24, 40, 102, 96, 10, TEA_GREEN))
-    pic.add(path("M24 40 L40 24 H142 L126 40 Z", MEADOW_LIGHT))
-    pic.add(path("M126 40 L142 24 V120 L126 136 Z", darken(TEA_GREEN, 0.15)))
-    pic.add(ellipse(75, 88, 24, 30, MEADOW_LIGHT, OUTLINE, 3))
-    pic.add(line("M75 62 V114", 3, MEADOW_DARK))
+def honey():
+    """A pot of honey, honey running over its rim and a dipper standing in it (what a bear would
+    steal from the cupboard)."""
+    pic = food_picture("honey")
+    pic.add(line("M96 58 L122 10", 7, WOOD_DARK))
+    pic.add(path("M108 20 L130 8 L138 22 L116 34 Z", WOOD_LIGHT, OUTLINE, THIN))
+    pic.add(line("M116 14 L124 28 M124 10 L132 24", 3, WOOD_DARK))
+    pic.add(path("M40 58 Q14 84 22 112 Q34 144 75 144 Q116 144 128 112 Q136 84 110 58 Z", HONEY))
+    pic.add(rect(34, 46, 82, 20, 9, darken(HONEY, 0.18)))
+    pic.add(path("M36 62 H114 Q116 74 108 76 Q102 96 96 76 Q86 78 80 74 Q74 90 68 76 Q56 80 52 74 Q46 84 42 74 "
+                 "Q34 72 36 62 Z", HONEY_LIGHT, OUTLINE, 3))
+    pic.add(ellipse(75, 110, 26, 18, CREAM, OUTLINE, 3))
+    pic.add(ellipse(75, 110, 9, 6, SUN, OUTLINE, 2.5))
+    pic.add(line("M70 108 V112 M80 108 V112", 2.5))
+    pic.add(ellipse(69, 102, 5, 4, WHITE, OUTLINE, 2), ellipse(81, 102, 5, 4, WHITE, OUTLINE, 2))
+    pic.add(highlight(42, 96, 6, 16, 0.5, 12))
     return pic
 
 
@@ -336,7 +367,7 @@ def cookies():
 
 FOODS = [("Milk", "fridge", milk), ("Cheese", "fridge", cheese), ("Fish", "fridge", fish),
          ("Butter", "fridge", butter), ("Yogurt", "fridge", yogurt), ("Bread", "cupboard", bread),
-         ("Cereal", "cupboard", cereal), ("Jam", "cupboard", jam), ("Tea", "cupboard", tea),
+         ("Cereal", "cupboard", cereal), ("Jam", "cupboard", jam), ("Honey", "cupboard", honey),
          ("Cookies", "cupboard", cookies)]
 
 
@@ -370,8 +401,8 @@ def build():
                 c_sign] + [pic for _, _, pic in foods]
     fridge_left = fx - fw / 2
     cupboard_right = cx + cw / 2
-    # a food counts when let go over the front of its target
-    drop = [min(fw, cw) / 2 - 10, min(fh, ch) / 2 - 20]
+    # a food counts when let go anywhere over its target
+    drop = [max(fw, cw) / 2 + 5, max(fh, ch) / 2 + 5]
     layout = {
         **layouts.scene_keys(pictures[0], "Kitchen", idle=IDLE_SECONDS, drop=drop, win_score=WIN_SCORE, cast=CAST),
         "storedScale": STORED_SCALE,

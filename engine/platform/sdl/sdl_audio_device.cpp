@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
 
 #include "engine/core/log.h"
 #include "engine/platform/headless/headless_audio_device.h"
@@ -19,6 +22,29 @@ static_assert((1 << kChannelBits) >= SdlAudioDevice::kMaxChannels);
 int MixVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+extern "C" void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card, opening ALSA's default device makes libasound print
+// eight lines of its configuration's errors on stderr before SDL reports the
+// failure; the game's own warning says it in one. SDL loads libasound itself
+// when it picks ALSA, so it is only looked up here (RTLD_NOLOAD), never loaded
+// or linked, and the handle is kept so that the handler stays as long as the
+// library does.
+void QuietAlsa() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (!driver || SDL_strcmp(driver, "alsa") != 0) return;
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!library) return;
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(ErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
+        set(SilentAlsaError);
+}
+#else
+void QuietAlsa() {}
+#endif
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice() : _library(SDL_INIT_AUDIO) {}
@@ -38,6 +64,7 @@ bool SdlAudioDevice::Open(std::string& error) {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
+    QuietAlsa();
     if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         error = Mix_GetError();
         Mix_Quit();
@@ -63,6 +90,15 @@ Mix_Chunk* SdlAudioDevice::Chunk(const std::filesystem::path& clip) {
         return nullptr;
     }
     return _chunks[key] = chunk;
+}
+
+void SdlAudioDevice::SetPaused(bool paused) {
+    if (!_open || paused == _paused) return;
+    _paused = paused;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 int SdlAudioDevice::FreeChannel() {
@@ -91,6 +127,8 @@ int SdlAudioDevice::Play(const std::filesystem::path& clip, float volume, bool l
         Log::Warning("Clip cannot be played: " + clip.string() + " (" + Mix_GetError() + ")");
         return 0;
     }
+    // A sound started while the others wait waits with them.
+    if (_paused) Mix_Pause(ch);
     // Serials wrap long before an int would; 0 is never a voice.
     _serial = (_serial + 1) & ((1 << (30 - kChannelBits)) - 1);
     if (_serial == 0) _serial = 1;

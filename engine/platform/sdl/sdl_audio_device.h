@@ -41,6 +41,10 @@ class SdlAudioDevice : public AudioDevice {
 
     int CachedClipCount() const { return static_cast<int>(_chunks.size()); }
 
+    // Holds every playing sound where it is (true) and lets it go on (false).
+    void SetPaused(bool paused);
+    bool Paused() const { return _paused; }
+
     // A working device, or (with a warning) the silent headless one when no
     // sound output can be opened.
     static std::unique_ptr<AudioDevice> OpenOrSilent();
@@ -53,6 +57,7 @@ class SdlAudioDevice : public AudioDevice {
 
     SdlLibrary _library;
     bool _open = false;
+    bool _paused = false;
     int _frequency = kRate;
     int _outChannels = 2;
     int _bytesPerSample = 2;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/app_info.h"
+#include "engine/core/automation_output.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/runtime.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/sdl/sdl_audio_device.h"
 #include "engine/platform/sdl/sdl_renderer.h"
 #include "engine/platform/sdl/sdl_url_opener.h"
+#include "engine/platform/sdl/video_driver_choice.h"
 #include "engine/render/screen.h"
 #include "engine/render/video_player.h"
 
@@ -31,8 +33,33 @@ int FingerPointer(SDL_FingerID finger) {
 }
 }  // namespace
 
-SdlBackend::SdlBackend(SdlBackendOptions options) : _options(std::move(options)), _library(SDL_INIT_VIDEO) {
+SdlBackend::SdlBackend(SdlBackendOptions options)
+    : _options(std::move(options)), _library(WindowSubsystem(_noDisplay)) {
     _stats.SetFile(_options.FrameStatsFile);
+}
+
+uint32_t SdlBackend::WindowSubsystem(std::string& problem) {
+#ifdef __EMSCRIPTEN__
+    // The page is the display.
+    (void)problem;
+    return SDL_INIT_VIDEO;
+#else
+    // A driver named in SDL_VIDEODRIVER is the caller's choice, offscreen included.
+    if (const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER); requested && *requested)
+        return SDL_INIT_VIDEO;
+    std::vector<std::string> available;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) available.emplace_back(SDL_GetVideoDriver(i));
+    // Left to itself SDL ends its search with the offscreen driver, and the
+    // game would run where nobody can see it.
+    const std::string drivers =
+        WindowDriverList(available, SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"));
+    if (drivers.empty()) {
+        problem = NoDisplayMessage(nullptr, nullptr, "");
+        return 0;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    return SDL_INIT_VIDEO;
+#endif
 }
 
 SdlBackend::~SdlBackend() {
@@ -47,8 +74,16 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::Start(Runtime& runtime, std::string& error) {
     _runtime = &runtime;
+    if (!_noDisplay.empty()) {
+        error = _noDisplay;
+        return false;
+    }
     if (!_library.Ok()) {
-        error = "no window can be opened: " + _library.Error();
+        const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        const bool ours = requested && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+        error = ours
+                    ? NoDisplayMessage(SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"), _library.Error())
+                    : "no window can be opened: " + _library.Error();
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -57,8 +92,7 @@ bool SdlBackend::Start(Runtime& runtime, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (_options.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               _options.Width, _options.Height, flags);
+    CreatePlacedWindow(flags);
     if (!_window) {
         error = std::string("no window can be opened: ") + SDL_GetError();
         return false;
@@ -142,6 +176,89 @@ bool SdlBackend::CreateRenderer(std::string& error) {
     return true;
 }
 
+std::vector<ScreenRect> SdlBackend::UsableAreas() const {
+    std::vector<ScreenRect> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0)
+            areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
+namespace {
+// How long after the window opens a frame the window manager announces still
+// moves the window into place. Window managers announce it as they map the
+// window; a slow start still has this long.
+constexpr uint64_t kRefitMs = 10000;
+}  // namespace
+
+void SdlBackend::CreatePlacedWindow(uint32_t flags) {
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    int w = _options.Width, h = _options.Height;
+    bool maximise = false;
+    const std::vector<ScreenRect> areas = UsableAreas();
+    // The frame the window manager adds is known only once it has framed the
+    // window: until then the place is worked out without it, and again with it
+    // (RefitWhenFramed) as soon as it is known.
+    if (_options.Saved && !areas.empty()) {
+        const ScreenRect r = PlaceSavedWindow(_options.Saved->Normal, areas, {});
+        x = r.X, y = r.Y, w = r.W, h = r.H;
+        if (_options.Saved->Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        maximise = _options.Saved->Maximised;
+        _refitFirst = false;
+        _refitUntil = SDL_GetTicks64() + kRefitMs;
+    } else if (_options.FitToScreen && !areas.empty()) {
+        const ScreenRect r = FitFirstWindow(areas.front(), {}, w, h);
+        x = r.X, y = r.Y, w = r.W, h = r.H;
+        _refitFirst = true;
+        _refitUntil = SDL_GetTicks64() + kRefitMs;
+    }
+    _window = SDL_CreateWindow(_options.Title.c_str(), x, y, w, h, flags);
+    if (!_window) return;
+    if (maximise) SDL_MaximizeWindow(_window);
+    _normal = {x, y, w, h};
+    if (x == SDL_WINDOWPOS_CENTERED) SDL_GetWindowPosition(_window, &_normal.X, &_normal.Y);
+}
+
+void SdlBackend::RememberNormalPlace() {
+    const Uint32 flags = SDL_GetWindowFlags(_window);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))
+        return;
+    SDL_GetWindowPosition(_window, &_normal.X, &_normal.Y);
+    SDL_GetWindowSize(_window, &_normal.W, &_normal.H);
+}
+
+void SdlBackend::RefitWhenFramed() {
+    if (SDL_GetTicks64() > _refitUntil) {
+        _refitUntil = 0;
+        return;
+    }
+    FrameBorders b;
+    if (SDL_GetWindowBordersSize(_window, &b.Top, &b.Left, &b.Bottom, &b.Right) != 0 || !b.Known()) return;
+    _refitUntil = 0;
+    if (SDL_GetWindowFlags(_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+    const std::vector<ScreenRect> areas = UsableAreas();
+    if (areas.empty()) return;
+    RememberNormalPlace();
+    const ScreenRect r = _refitFirst ? FitFirstWindow(areas.front(), b, _options.Width, _options.Height)
+                                     : PlaceSavedWindow(_normal, areas, b);
+    if (r == _normal) return;
+    if (r.W != _normal.W || r.H != _normal.H) SDL_SetWindowSize(_window, r.W, r.H);
+    SDL_SetWindowPosition(_window, r.X, r.Y);
+    _normal = r;
+}
+
+std::optional<WindowPlacement> SdlBackend::Placement() const {
+    if (!_window) return std::nullopt;
+    const Uint32 flags = SDL_GetWindowFlags(_window);
+    WindowPlacement p;
+    p.Normal = _normal;
+    p.Maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    p.Fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return p;
+}
+
 void SdlBackend::MakeKeptFrame() {
     if (_kept) SDL_DestroyTexture(_kept);
     _kept = nullptr;
@@ -203,6 +320,7 @@ void SdlBackend::SyncScreenSize() {
 bool SdlBackend::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (_refitUntil) RefitWhenFramed();
     // A game that asked to quit is as good as a closed window.
     return !_closed && !(_runtime && _runtime->QuitRequested());
 }
@@ -236,6 +354,10 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
             SyncScreenSize();
+            RememberNormalPlace();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            RememberNormalPlace();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_FOCUS_LOST: {
@@ -248,17 +370,21 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
             break;
         }
         case SDL_WINDOWEVENT_MINIMIZED:
-            if (!_minimised) {
-                _minimised = true;
-                _runtime->SendPause(true);
-            }
+            _minimised = true;
+            UpdateSuspension();
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            _hidden = true;
+            UpdateSuspension();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            _hidden = false;
+            UpdateSuspension();
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            if (_minimised) {
-                _minimised = false;
-                _runtime->SendPause(false);
-            }
+            _minimised = false;
+            UpdateSuspension();
             SyncScreenSize();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
@@ -271,6 +397,32 @@ void SdlBackend::HandleWindowEvent(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void SdlBackend::UpdateSuspension() {
+    const bool suspended = _minimised || _hidden;
+    if (suspended == _suspended) return;
+    _suspended = suspended;
+    // Sound waits where it is and goes on from there; the game's own clocks
+    // stop with the frames, while the play-time limit reckons by the wall
+    // clock when it hears of the resume.
+    if (auto* sound = dynamic_cast<SdlAudioDevice*>(_audio.get())) sound->SetPaused(suspended);
+    _runtime->SendPause(suspended);
+    AutomationOutput::Emit({{"ev", "window"}, {"visible", !suspended}, {"presented", _presented}});
+    if (!suspended) {
+        // What the window showed before may be gone.
+        _change.Invalidate();
+        if (_drawer) _drawer->ForgetFrame();
+    }
+}
+
+void SdlBackend::WaitForEvents(double seconds) {
+#ifdef __EMSCRIPTEN__
+    // The browser runs the page's frames; it cannot be held here.
+    (void)seconds;
+#else
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+#endif
 }
 
 void SdlBackend::HandleKey(const SDL_Event& e) {
@@ -336,6 +488,7 @@ bool SdlBackend::DrawFrame() {
 }
 
 void SdlBackend::ShowFrame() {
+    ++_presented;
     if (_software) {
         // Only the parts drawn again go to the window.
         SDL_RenderFlush(_renderer);
@@ -358,6 +511,8 @@ void SdlBackend::ShowFrame() {
 }
 
 void SdlBackend::Present() {
+    // Nobody would see it.
+    if (_suspended) return;
     double start = FrameStats::Now();
     if (!DrawFrame()) {
         _stats.RecordStill();

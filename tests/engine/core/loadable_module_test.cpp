@@ -177,7 +177,7 @@ TEST(LoadableModule, TheProgramsFoldersComeFromItsOwnPathNotTheCurrentDirectory)
     const auto folders = LoadableModule::Folders();
     ASSERT_EQ(folders.size(), 2u);
     EXPECT_EQ(folders[0], self.parent_path());
-    EXPECT_EQ(folders[1], (self.parent_path().parent_path() / "lib" / "polyanka").lexically_normal());
+    EXPECT_EQ(folders[1], (self.parent_path().parent_path() / POLYANKA_MODULE_DIR).lexically_normal());
 
     const fs::path before = fs::current_path();
     fs::current_path(kModules / "good");

@@ -1,0 +1,220 @@
+"""What of a 1920x1080 game picture each screen shape shows, and where the corner buttons cover it.
+
+The game fits its camera to the picture: a screen narrower than 16:9 shows the
+picture's full height and cuts its sides, a wider one shows its full width and
+cuts its top and bottom. The back button (top left) and the timer button (top
+right) sit on a canvas that scales with the screen's height. Boxes here are
+(left, top, right, bottom) in picture pixels, y down.
+"""
+
+W, H = 1920, 1080
+SHAPES = [("4:3", 1024, 768), ("16:10", 1280, 800), ("16:9", 1920, 1080), ("19.5:9", 1950, 900)]
+HOP = 200           # a right drop hops the piece 2 world units (of 100 picture pixels) up and back
+BACK = (120, 120, 140)     # the back button: its middle from the top-left corner, and its size (canvas units)
+TIMER = (95, 95, 130)      # the timer button, from the top-right corner
+
+
+# Where a drag scene's cast stands so that every figure is wholly on screen at every shape and
+# clear of every piece: the onlookers in the bottom corners of the 4:3 view, their feet on the
+# 19.5:9 view's bottom edge, the visitor rising there right of the waiting pieces, and the
+# pieces' three spots sharing the rest of the bottom row.
+ONLOOKER_FEET = ((362, 976), (1558, 976))   # room for a cow's ears inside the 4:3 view
+ONLOOKER_HEIGHT = 240
+VISITOR_X = (1292, 1312)          # the visitor comes up anywhere between these
+VISITOR_FEET_Y = 976
+VISITOR_HEIGHT = 220
+SPOT_X = (589, 817, 1045)
+
+# A figure's touch box, as the kit gives it: 120 x 150 skeleton units with its middle 72 above
+# the feet, on a skeleton of the height below (the calves' rig is smaller, so at the same
+# height their box is larger).
+BODY = (120, 150, 72)
+SKELETON_HEIGHT = {"Cow1": 126, "Cow2": 126, "DadBull": 159}
+JUMPERS = ("Bear", "Cow2", "MomCow", "Dog")   # who visits while onlookers stand at the sides
+
+
+def body_box(feet_x, feet_y, height, who=None):
+    s = height / SKELETON_HEIGHT.get(who, 150)
+    w, h, middle = BODY
+    return (feet_x - w * s / 2, feet_y - (middle + h / 2) * s, feet_x + w * s / 2, feet_y - (middle - h / 2) * s)
+
+
+def union(boxes):
+    return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
+
+
+def visible(width, height):
+    aspect = width / height
+    half_w, half_h = min(W / 2, H / 2 * aspect), min(H / 2, W / 2 / aspect)
+    return (W / 2 - half_w, H / 2 - half_h, W / 2 + half_w, H / 2 + half_h)
+
+
+def corner_buttons(width, height):
+    left, top, right, _ = visible(width, height)
+    unit = (visible(width, height)[3] - top) / 1080     # picture pixels per canvas unit
+    bx, by, bs = BACK
+    tx, ty, ts = TIMER
+    return {"back button": (left + (bx - bs / 2) * unit, top + (by - bs / 2) * unit,
+                            left + (bx + bs / 2) * unit, top + (by + bs / 2) * unit),
+            "timer button": (right - (tx + ts / 2) * unit, top + (ty - ts / 2) * unit,
+                             right - (tx - ts / 2) * unit, top + (ty + ts / 2) * unit)}
+
+
+def box_at(x, y, w, h):
+    return (x - w / 2, y - h / 2, x + w / 2, y + h / 2)
+
+
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def inside(a, b):
+    return a[0] >= b[0] and a[1] >= b[1] and a[2] <= b[2] and a[3] <= b[3]
+
+
+def problems(things):
+    """things: (what, box) pairs that must be wholly on screen and clear of the corner buttons."""
+    out = []
+    for name, width, height in SHAPES:
+        screen = visible(width, height)
+        buttons = corner_buttons(width, height)
+        for what, box in things:
+            if not overlaps(box, screen):
+                out.append(f"{what} is out of sight on a {name} screen")
+            elif not inside(box, screen):
+                out.append(f"{what} is cut by the {name} screen's edge")
+            for button, button_box in buttons.items():
+                if overlaps(box, button_box):
+                    out.append(f"{what} is under the {button} on a {name} screen")
+    return out
+
+
+def drag_scene_things(layout):
+    """The boxes a drag game's layout puts on screen: every piece at its spot, at its target, in its
+    hop and along its pour. Layout positions are offsets from the picture's middle, y up."""
+
+    def screen(p):
+        return W / 2 + p[0], H / 2 - p[1]
+
+    things = []
+    spots = layout["spots"]
+    if "shapes" in layout:                     # a shape board: every shape has its own hole
+        for shape in layout["shapes"]:
+            w, h = shape["size"]
+            things.append((f"{shape['name']} on its spot", box_at(*screen(spots[shape["spot"]]), w, h)))
+            x, y = screen(shape["hole"])
+            things.append((f"{shape['name']} in its hole", box_at(x, y, w, h)))
+            things.append((f"{shape['name']} hopping in its hole", box_at(x, y - HOP, w, h)))
+    for item in layout.get("ingredients", []):   # a dish: every spot's things go to one target
+        w, h = item["size"]
+        things.append((f"{item['name']} on its spot", box_at(*screen(spots[item["spot"]]), w, h)))
+        x, y = screen(layout["targets"][item["spot"]])
+        if item["kind"] == "hop":
+            things.append((f"{item['name']} hopping in", box_at(x, y - HOP, w, h)))
+        elif item["kind"] == "pour":
+            for px, py in item["path"]:
+                things.append((f"{item['name']} pouring", box_at(x + px, y - py, w, h)))
+        else:
+            things.append((f"{item['name']} cracking", box_at(x, y, w, h)))
+    return things
+
+
+def drop_box_problems(layout, margin=12):
+    """A right drop is tested within the layout's drop tolerance of the target: that box must cover
+    what a child sees as the target (a shape's hole, the whole dish), all but `margin` pixels of its edge."""
+    tolerance = layout.get("dropTolerance")
+    if tolerance is None:
+        return []
+    tx, ty = tolerance
+    out = []
+
+    def covers(target, box):
+        x, y = W / 2 + target[0], H / 2 - target[1]
+        return (x - tx <= box[0] + margin and x + tx >= box[2] - margin and
+                y - ty <= box[1] + margin and y + ty >= box[3] - margin)
+
+    for shape in layout.get("shapes", []):
+        x, y = shape["hole"]
+        w, h = shape["size"]
+        if not covers(shape["hole"], box_at(W / 2 + x, H / 2 - y, w, h)):
+            out.append(f"the drop box of {shape['name']}'s hole is smaller than the hole")
+    if "bowl" in layout:
+        bowl = layout["bowl"]
+        fx, fy = bowl["frontAt"]
+        dish = box_at(W / 2 + fx, H / 2 - fy, *bowl["frontSize"])
+        for k, target in enumerate(layout["targets"]):
+            if not covers(target, dish):
+                out.append(f"the drop box of target {k} does not cover the dish")
+    return out
+
+
+def cast_things(layout):
+    """The boxes of a drag scene's figures, read from its layout as the game places them: the two
+    onlookers, the visitor at either end of where it comes up, and the cooks of a dish."""
+    def screen(p):
+        return W / 2 + p[0], H / 2 - p[1]
+
+    cast = layout.get("cast", {})
+    roster = cast.get("characters", []) or [None]
+    onlookers = cast.get("onlookers", True)
+    out = []
+    if onlookers:
+        # any of the roster may stand at a side: the box holds every one of them there
+        height = cast.get("onlookerHeight", 260)
+        for side, default in (("leftOnlooker", (-835, -500)), ("rightOnlooker", (835, -500))):
+            x, y = screen(cast.get(side, default))
+            out.append((f"the {side[:-8]} onlooker",
+                        union([body_box(x, y - SIDE_LIFT.get(who, 0), height, who) for who in roster])))
+    height = cast.get("visitorHeight", 340)
+    feet_y = H / 2 - cast.get("jumpInY", -600)
+    visitors = [who for who in roster if not onlookers or who in JUMPERS] or [None]
+    for x in cast.get("jumpInX", (-550, 550)):
+        out.append(("the visitor", union([body_box(W / 2 + x, feet_y, height, who) for who in visitors])))
+    for cook in layout.get("cooks", []):
+        out.append((f"the cook {cook['type']}",
+                    body_box(*screen(cook["feet"]), cook.get("height", 300), cook["type"])))
+    return out
+
+
+# who cheers in the win window (the kit's WinWindowSetup)
+WIN_CHEER = ("Cow2", "Rabbit")
+# how much higher than the side point an onlooker stands (the character controller's rule)
+SIDE_LIFT = {"MomCow": -100, "Pig": 40}
+
+
+def cast_problems(layout):
+    """Every figure wholly on screen at every shape, clear of the corner buttons, of every piece
+    and target, and of every other figure (the visitor's two ends are one figure); no cook twice,
+    nor one the win window may cheer with. (An onlooker can still meet its twin in the cheer: a
+    roster needs three of Bear, Cow2, MomCow and Dog, and MomCow stands too low at a side.)"""
+    figures = cast_things(layout)
+    out = problems(figures)
+    cooks = [cook["type"] for cook in layout.get("cooks", [])]
+    roster = layout.get("cast", {}).get("characters", [])
+    for who in cooks:
+        if who in WIN_CHEER:
+            out.append(f"the cook {who} stands while the win window may cheer with another {who}")
+        if cooks.count(who) + roster.count(who) > 1:
+            out.append(f"{who} is on screen twice")
+    pieces = drag_scene_things(layout)
+    for who, box in figures:
+        for what, piece in pieces:
+            if overlaps(box, piece):
+                out.append(f"{who} covers {what}")
+    for i, (who, box) in enumerate(figures):
+        for other, other_box in figures[i + 1:]:
+            if who != other and overlaps(box, other_box):
+                out.append(f"{who} and {other} cover each other")
+    return out
+
+
+def wholly_seen_cast(characters):
+    """A layout's "cast" (layouts.cast) standing where the constants above say, positions from the
+    picture's middle, y up."""
+    import layouts
+    out = layouts.cast(characters, visitor_height=VISITOR_HEIGHT, jump_in_x=[x - W // 2 for x in VISITOR_X])
+    out.update({"jumpInY": H // 2 - VISITOR_FEET_Y,
+                "leftOnlooker": [ONLOOKER_FEET[0][0] - W // 2, H // 2 - ONLOOKER_FEET[0][1]],
+                "rightOnlooker": [ONLOOKER_FEET[1][0] - W // 2, H // 2 - ONLOOKER_FEET[1][1]],
+                "onlookerHeight": ONLOOKER_HEIGHT})
+    return out
