@@ -19,10 +19,13 @@ W, H = 1920, 1080
 NAME = "search/bedroom"
 WIN_SCORE = 6
 IDLE_SECONDS = 8
-# the visitors peek in at the bottom right corner, clear of every hiding spot
-PEEK_AT = (630, -590)
-PEEK_BOX = (520, -445, 720, -275)
-CAST = {**layouts.cast(["Cow1", "Cat"], onlookers=False, visitor_height=300), "peekAt": list(PEEK_AT)}
+# the visitors peek in at the bottom right corner, clear of every hiding spot; the box is
+# the widest visitor's (the calf's, horns and tail included) as the game places it
+PEEK_AT = (645, -590)
+VISITOR_HEIGHT = 260
+PEEK_BOX = (PEEK_AT[0] - 0.48 * VISITOR_HEIGHT, PEEK_AT[1] - 10,
+            PEEK_AT[0] + 0.48 * VISITOR_HEIGHT, PEEK_AT[1] + 1.19 * VISITOR_HEIGHT)
+CAST = {**layouts.cast(["Cow1", "Cat"], onlookers=False, visitor_height=VISITOR_HEIGHT), "peekAt": list(PEEK_AT)}
 ASKERS = ("MomCow", "DadBull")
 ASKER_FEET = (-605, -425)
 ASKER_HEIGHTS = (250, 250)
