@@ -38,7 +38,8 @@ Keeper& Keep() {
 std::shared_ptr<LoadedModule> Open(Keeper& k) {
     std::string why;
     auto m = std::make_shared<LoadedModule>();
-    m->Opened = LoadableModule::Open(VideoModule::kFile, VideoModule::kEntry, VideoModule::kAbi, why);
+    m->Opened = LoadableModule::Open(VideoModule::kFile, VideoModule::kEntry, VideoModule::kAbi,
+                                     &VideoModule::Complete, why);
     if (m->Opened.Table) return m;
     std::lock_guard lock(k.Mutex);
     if (!k.Told) Log::Warning("Videos are not played: " + why);
