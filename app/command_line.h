@@ -13,6 +13,10 @@ struct CommandLine {
     // "none" for no disk cache.
     std::string cacheDir;
     std::string configFile;
+    // The browser's deployment.json is the host's, not the player's choice:
+    // one the game cannot read is reported and the shipped values are kept,
+    // where a --config file that cannot be used stops the game.
+    bool configMayFail = false;
     std::optional<unsigned long long> seed;
     int fps = 60;
     std::string clock;  // ISO 8601 start of the wall clock (headless)

@@ -115,7 +115,7 @@ bool GameApp::Init(const CommandLine& cl) {
 
     engine::DeploymentSettings::Clear();
     engine::DeploymentSettings::LoadFile(assets / "resources" / "Deployment.json");
-    if (!cl.configFile.empty() && !engine::DeploymentSettings::LoadFile(cl.configFile)) {
+    if (!cl.configFile.empty() && !engine::DeploymentSettings::LoadFile(cl.configFile) && !cl.configMayFail) {
         std::fprintf(stderr, "polyanka: the settings file %s cannot be used\n", cl.configFile.c_str());
         return false;
     }

@@ -8,13 +8,14 @@ if(NOT EXISTS "${POLYANKA_WEB_LIBS}/lib/cmake/SDL2/SDL2Config.cmake")
   message(FATAL_ERROR "POLYANKA_WEB_LIBS must name the prefix that tools/web/build_libs.sh printed")
 endif()
 
-# Threads stay: the analytics client's writers and loader run on workers.
-# Exceptions stay too, as on the desktop (the analytics set-up reports a bad
-# address with one).
-# Routines hand over from one coroutine to the next with a guaranteed tail
-# call, which WebAssembly has as the tail-call feature (every current browser).
-add_compile_options(-pthread -fexceptions -mtail-call)
-add_link_options(-pthread -fexceptions -mtail-call)
+# Threads stay: the analytics client's writers and loader run on workers,
+# which need shared memory and so a cross-origin isolated page (the service
+# worker makes one on any host). Exceptions stay too, as on the desktop (the
+# analytics set-up reports a bad address with one). No optional WebAssembly
+# feature beyond threads is asked for (no tail calls, no SIMD), so that the
+# browsers of a few years back run it.
+add_compile_options(-pthread -fexceptions)
+add_link_options(-pthread -fexceptions)
 add_compile_definitions(POLYANKA_WEB=1)
 # emscripten's libc++ lacks <coroutine>; tools/web/include has it.
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/tools/web/include)
@@ -56,8 +57,15 @@ set(POLYANKA_HTTP_NOT_HERE)
 set(POLYANKA_LIBAV)
 set(POLYANKA_HTTP)
 
+set(POLYANKA_WEB_INITIAL_MEMORY 100663296 CACHE STRING "The page's memory at start, bytes (a multiple of 64 KiB)")
+set(POLYANKA_WEB_MAXIMUM_MEMORY 536870912 CACHE STRING "The most the page's memory may grow to, bytes")
+find_program(POLYANKA_PYTHON python3 NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
 # polyanka.html/.js/.wasm/.data: the assets are packed into polyanka.data and
 # appear under /assets before main() runs; the page is app/web/shell.html.
+# Beside them the page's own files: the app manifest and its icons, the
+# picture asking to turn the device, and the service worker that keeps all of
+# it for offline starts (tools/web/make_offline.py, run after every link).
 function(polyanka_web_executable)
   file(GLOB web_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/web/*.cpp)
   add_executable(polyanka ${web_srcs})
@@ -69,9 +77,13 @@ function(polyanka_web_executable)
     "SHELL:--exclude-file *.md"
     "SHELL:--shell-file ${shell}"
     "SHELL:-s PTHREAD_POOL_SIZE=6"
-    # Shared memory cannot grow without slowing every access from JavaScript;
-    # the game with its pictures rasterised needs well under this.
-    "SHELL:-s INITIAL_MEMORY=268435456"
+    # The game's measured peak in the page (./web.sh test reports it) with
+    # room; it grows past that if a large screen needs more pictures. The
+    # ceiling is modest because shared memory reserves its whole maximum up
+    # front, which phones refuse for large ones.
+    "SHELL:-s INITIAL_MEMORY=${POLYANKA_WEB_INITIAL_MEMORY}"
+    "SHELL:-s ALLOW_MEMORY_GROWTH=1"
+    "SHELL:-s MAXIMUM_MEMORY=${POLYANKA_WEB_MAXIMUM_MEMORY}"
     # Debian's emscripten has no HTML minifier.
     "SHELL:-s MINIFY_HTML=0"
     "SHELL:-s FETCH=1"
@@ -80,4 +92,20 @@ function(polyanka_web_executable)
     "SHELL:-s EXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','FS','addRunDependency','removeRunDependency']"
     -lidbfs.js)
   set_property(TARGET polyanka APPEND PROPERTY LINK_DEPENDS ${shell} ${PROJECT_SOURCE_DIR}/app/web/sdl_support.js)
+  set(page_files
+    ${PROJECT_SOURCE_DIR}/app/web/index.html
+    ${PROJECT_SOURCE_DIR}/app/web/polyanka.webmanifest
+    ${PROJECT_SOURCE_DIR}/app/web/turn_device.svg
+    ${PROJECT_SOURCE_DIR}/app/web/service_worker.js
+    ${POLYANKA_ASSETS_DIR}/icons/png/192.png
+    ${POLYANKA_ASSETS_DIR}/icons/png/512.png
+    ${POLYANKA_ASSETS_DIR}/icons/png/maskable-192.png
+    ${POLYANKA_ASSETS_DIR}/icons/png/maskable-512.png)
+  # The assets are packed at link time: a changed picture or sound links again.
+  file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${POLYANKA_ASSETS_DIR}/*)
+  set_property(TARGET polyanka APPEND PROPERTY LINK_DEPENDS ${page_files} ${asset_files})
+  add_custom_command(TARGET polyanka POST_BUILD
+    COMMAND ${POLYANKA_PYTHON} ${PROJECT_SOURCE_DIR}/tools/web/make_offline.py
+            --source ${PROJECT_SOURCE_DIR} --out ${CMAKE_BINARY_DIR} --version ${PROJECT_VERSION}
+    VERBATIM)
 endfunction()

@@ -7,12 +7,18 @@
 
 namespace Lumeno::DataPlatform::Core {
 
-std::coroutine_handle<> AsyncTask::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+void AsyncTask::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
-    if (p.continuation) return p.continuation;
+    if (std::coroutine_handle<> awaiting = p.continuation) {
+        // A plain call rather than handing the handle back: that hand-over
+        // needs a guaranteed tail call, which WebAssembly has only as an
+        // optional feature that older browsers lack. The stack grows by one
+        // routine per task awaiting a task, a few at most. Nothing of this
+        // frame is touched after the call: the awaiting routine frees it.
+        awaiting.resume();
+        return;
+    }
     if (p.scope) p.scope->Ended(h);
-    return std::noop_coroutine();
 }
 
 TaskScope::~TaskScope() {

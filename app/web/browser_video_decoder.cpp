@@ -50,7 +50,14 @@ EM_JS(int, polyanka_video_frame, (int id, double seconds, uint8_t* pixels, int w
     if (video.paused && !video.ended) video.play().catch(() => {});
     if (video.currentTime == v.shown) return 0;
     if (!v.canvas) {
-        v.canvas = new OffscreenCanvas(width, height);
+        // An element where there is no OffscreenCanvas (Safari before 16.4).
+        if (typeof OffscreenCanvas !== 'undefined') {
+            v.canvas = new OffscreenCanvas(width, height);
+        } else {
+            v.canvas = document.createElement('canvas');
+            v.canvas.width = width;
+            v.canvas.height = height;
+        }
         v.context = v.canvas.getContext('2d', {willReadFrequently: true});
     }
     v.context.drawImage(video, 0, 0, width, height);

@@ -5,4 +5,13 @@
 mergeInto(LibraryManager.library, {
   polyanka_keep_sdl_helpers__deps: ['$autoResumeAudioContext', '$dynCall'],
   polyanka_keep_sdl_helpers: function () {},
+
+  // SDL sizes the canvas's drawing buffer as its CSS size times this ratio
+  // (its high-DPI window). The page answers with the device's ratio capped
+  // (Module.polyankaPixelRatio in shell.html): a phone at a ratio of 3 would
+  // otherwise draw nine pixels for each one a child can tell apart.
+  emscripten_get_device_pixel_ratio: function () {
+    if (Module['polyankaPixelRatio']) return Module['polyankaPixelRatio']();
+    return (typeof devicePixelRatio == 'number' && devicePixelRatio) || 1.0;
+  },
 });

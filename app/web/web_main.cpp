@@ -2,9 +2,11 @@
 // the browser's animation frames instead of a loop of its own, with its data
 // folder kept in IndexedDB.
 #include <emscripten.h>
-#include <emscripten/html5.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -15,8 +17,11 @@
 #include "app/object_record.h"
 #include "app/web/browser_storage.h"
 #include "app/web/browser_video_decoder.h"
+#include "engine/core/app_info.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/input/collider_queries.h"
 #include "engine/render/camera.h"
 #include "engine/render/text.h"
@@ -36,6 +41,31 @@ constexpr const char* DeploymentFile = "/deployment.json";
 // Lives as long as the page: the browser's event loop outlives main().
 app::GameApp* g_game = nullptr;
 double g_lastSave = 0;
+// Whether the page wants the game to run: it is shown and held wide. The
+// page says so (shell.html) before the game starts and on every change.
+bool g_wanted = true;
+// Whether the game itself runs: its main loop and the pause it was told of.
+bool g_running = false;
+bool g_ended = false;
+// The highest the game's memory reached (the top of the heap), for the
+// page's figures.
+uintptr_t g_peakMemory = 0;
+
+// clang-format off
+// Opens an address the game hands over, in the browser; false when the
+// browser refused (a pop-up blocker) or the address is not a web or mail one.
+EM_JS(int, polyanka_open_in_browser, (const char* address), {
+    return Module.polyankaOpenUrl ? (Module.polyankaOpenUrl(UTF8ToString(address)) ? 1 : 0) : 0;
+});
+// Sound and the start-up film stop with the game and go on with it.
+EM_JS(void, polyanka_media_running, (int running), {
+    if (Module.polyankaMediaRunning) Module.polyankaMediaRunning(!!running);
+});
+// clang-format on
+
+void NoteMemory() {
+    g_peakMemory = std::max(g_peakMemory, reinterpret_cast<uintptr_t>(sbrk(0)));
+}
 
 // The desktop writes the settings store when the game quits; a page is never
 // asked, it is just closed, so every change is written at once.
@@ -46,10 +76,13 @@ void FlushAndSave() {
 }
 
 void Frame() {
+    if (g_ended) return;
     g_game->Step();
+    NoteMemory();
     const double now = emscripten_get_now() / 1000.0;
     if (g_game->Runtime().Settings().IsDirty() || now - g_lastSave >= SaveEverySeconds) FlushAndSave();
     if (g_game->WindowClosed() || g_game->Runtime().QuitRequested()) {
+        g_ended = true;
         emscripten_cancel_main_loop();
         g_game->Shutdown();
         BrowserStorage::Save();
@@ -57,10 +90,33 @@ void Frame() {
     }
 }
 
-EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
-    // A hidden page may be closed without a word: store everything now.
-    if (e->hidden && g_game) FlushAndSave();
-    return EM_FALSE;
+// Stops or starts the game as the page wants it: a hidden page or one held
+// upright shows no game, so its frames, sound and film stop; the game is told
+// it is paused, as an app sent to the background is, and back again (the
+// play-time limit then counts on by the wall clock).
+void Follow() {
+    if (!g_game || g_ended || g_wanted == g_running) return;
+    g_running = g_wanted;
+    if (g_running) {
+        g_game->Runtime().SendPause(false);
+        emscripten_resume_main_loop();
+    } else {
+        emscripten_pause_main_loop();
+        g_game->Runtime().SendPause(true);
+        // A hidden page may be closed without a word: store everything now.
+        FlushAndSave();
+    }
+    polyanka_media_running(g_running ? 1 : 0);
+}
+
+// Links leave the game in the browser. Browsers open a new tab only while
+// they handle a tap or a click, and the game sees that tap on its next frame;
+// so the page runs that frame inside its touchend and mouseup handlers
+// (polyanka_input_now), and the link the frame opens opens inside the same
+// gesture.
+void OpenInBrowser(const std::string& address) {
+    if (!polyanka_open_in_browser(address.c_str()))
+        engine::Log::Warning("The browser did not open the link " + address);
 }
 
 void Start() {
@@ -77,22 +133,56 @@ void Start() {
         argv.push_back("--config");
         argv.push_back(DeploymentFile);
     }
-    const app::CommandLine cl = app::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    app::CommandLine cl = app::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+    // The host's file is read by the game's own parser, as every deployment
+    // value is: one it refuses is reported in the page's log and the game
+    // plays with the values it ships with.
+    cl.configMayFail = true;
     // Before the first scene, which may start the start-up film.
     app::web::BrowserVideoDecoder::Install();
+    engine::Application::SetUrlOpener(OpenInBrowser);
     g_game = new app::GameApp();
     if (!g_game->Init(cl)) {
         EM_ASM(if (Module.polyankaFailed) Module.polyankaFailed(););
         return;
     }
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     g_lastSave = emscripten_get_now() / 1000.0;
+    NoteMemory();
     // 0 frames per second: one step per animation frame of the browser.
     emscripten_set_main_loop(Frame, 0, EM_FALSE);
+    g_running = true;
+    Follow();
     EM_ASM(if (Module.polyankaStarted) Module.polyankaStarted(););
 }
 
 }  // namespace
+
+// The page: whether the game should run (shown and held wide).
+extern "C" EMSCRIPTEN_KEEPALIVE void polyanka_set_running(int running) {
+    g_wanted = running != 0;
+    Follow();
+}
+
+// The page, at the end of a tap or a click: the game takes it at once, in
+// the browser's handler of that gesture, rather than on the next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void polyanka_input_now() {
+    if (g_game && g_running && !g_ended) Frame();
+}
+
+// For the page's figures: the top of the game's memory now and at its
+// highest, in bytes.
+extern "C" EMSCRIPTEN_KEEPALIVE double polyanka_memory_now() {
+    return static_cast<double>(reinterpret_cast<uintptr_t>(sbrk(0)));
+}
+extern "C" EMSCRIPTEN_KEEPALIVE double polyanka_memory_peak() {
+    NoteMemory();
+    return static_cast<double>(g_peakMemory);
+}
+
+// For the page's tests: frames the game has stepped.
+extern "C" EMSCRIPTEN_KEEPALIVE double polyanka_frame_count() {
+    return static_cast<double>(engine::Time::FrameCount());
+}
 
 // For the page and its tests: where an object would be pressed, in the
 // canvas's drawing pixels ("x y"), or "" when it cannot be (switched off,

@@ -45,14 +45,21 @@ void SearchController::PlaceCharacter() {
     figure->SetParent(anchor, true);
     engine::Transform& at = anchor->GetTransform();
     figure->GetTransform().SetPosition(at.Position());
-    // Mirrored, so that the character looks into the garden.
+    // Mirrored, so that the character looks into the picture.
     Vec3 scale = at.LocalScale();
     at.SetLocalScale({-scale.x, scale.y, scale.z});
-    at.SetPosition(at.Position() + _currentCharacter->AnchorShift);
-    figure->GetTransform().SetLocalEulerZ(_currentCharacter->Rotation);
+    Vec3 bubbleShift;
+    if (c == 1) {
+        figure->GetTransform().SetLocalPosition(kSecondAskerLocalPosition);
+        figure->GetTransform().SetLocalEulerZ(kSecondAskerTurn);
+        bubbleShift = kSecondAskerBubbleShift;
+    } else {
+        at.SetPosition(at.Position() + kFirstAskerAnchorLift);
+        bubbleShift = kFirstAskerBubbleShift;
+    }
     if (_bubbleController) {
         engine::Transform& bubbles = _bubbleController->GetTransform();
-        bubbles.SetPosition(bubbles.Position() + _currentCharacter->BubbleShift);
+        bubbles.SetPosition(bubbles.Position() + bubbleShift);
     }
     _currentCharacter->PlayIdle();
 }

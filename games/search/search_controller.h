@@ -7,11 +7,11 @@
 #include "games/search/asking_character.h"
 #include "games/search/search_model.h"
 
-// The Search game: toys are hidden at random spots of the garden; a character
+// The Search game: toys are hidden at random spots of the picture; a character
 // at the side shows the toy it wants in its speech bubble. The right toy
 // shrinks away with sparkles and, half a second later, the next one is asked
-// for; any other toy is answered with a wrong-move sound. The game is won when
-// as many toys as the win score have been found.
+// for; a tap on any other toy is answered with a wrong-move sound alone (it
+// stays still). The game is won when as many toys as the win score have been found.
 class SearchController : public ClickedController<SearchController, SearchModel> {
   public:
     engine::Ref<BubbleController> _bubbleController;
@@ -29,6 +29,16 @@ class SearchController : public ClickedController<SearchController, SearchModel>
     static constexpr float kBubbleScaleArgument = 1.5f;
     static constexpr float kVanishSeconds = 1.0f;
     static constexpr float kNextQuestionDelay = 0.5f;
+    // Where the drawn asker stands, in world units from the scene's anchor
+    // (the scene chooses the anchor, the askers' sizes and the bubble's way
+    // so that both placements fit): the first lifts the anchor and moves the
+    // bubble right; the second stands up and along in the mirrored anchor,
+    // turned, with the bubble lower.
+    static constexpr engine::Vec3 kFirstAskerAnchorLift{0, 4, 0};
+    static constexpr engine::Vec3 kFirstAskerBubbleShift{1, 0, 0};
+    static constexpr engine::Vec3 kSecondAskerLocalPosition{-4.55f, 5, 0};
+    static constexpr float kSecondAskerTurn = 20;
+    static constexpr engine::Vec3 kSecondAskerBubbleShift{0, -1, 0};
 
     void OnEnable() override;
     void Start() override;

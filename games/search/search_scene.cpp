@@ -65,7 +65,7 @@ SearchModel* MakeToy(SearchController* controller, GameObject* toys, GameObject*
 }
 
 // The asker is a figure of the shared cast (its skeleton, size and voices come
-// from the cast table by its name); the game only adds where it stands.
+// from the cast table by its name); the game places it when it draws it.
 AskingCharacter* MakeAsker(GameObject* holder, CharacterController* characters,
                            const kit::LayoutNode& entry) {
     const ECharacterType type = kit::CastMemberOf(entry, "name", ECharacterType::Bear);
@@ -74,9 +74,6 @@ AskingCharacter* MakeAsker(GameObject* holder, CharacterController* characters,
                            ToString(type), false);
     GameObject* o = figure->GetGameObject();
     auto* asker = o->AddComponent<AskingCharacter>();
-    asker->AnchorShift = ToWorld3(entry.Vec2("anchorShift", {0, 0}));
-    asker->BubbleShift = ToWorld3(entry.Vec2("bubbleShift", {0, 0}));
-    asker->Rotation = entry.Number("rotation", 0);
     o->SetActive(false);
     return asker;
 }

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -37,13 +44,13 @@ class SearchTest : public ::testing::Test {
         return o;
     }
 
-    void Open(uint64_t seed) {
+    void Open(uint64_t seed, const std::string& layout = "pictures/search/layout.json") {
         engine::Random::InitState(seed);
         engine::Screen::SetSize(1920, 1080);
         audio.Configure(testsupport::AllGroupNames());
         GameObject::Create("AudioController")->AddComponent<AudioController>();
         GameObject::Create("BlockTimer")->AddComponent<Nivra::Timer::BlockTimer>();
-        rt.SetBuildList({{"search", scenes::FromLayout(BuildSearchScene, "pictures/search/layout.json")}});
+        rt.SetBuildList({{"search", scenes::FromLayout(BuildSearchScene, layout)}});
         rt.LoadSceneNow(0);
         game = rt.FindObject("Search")->GetComponent<SearchController>();
         toys.clear();
@@ -92,7 +99,68 @@ class SearchTest : public ::testing::Test {
     int disablePicks = 0;
 };
 
+// The layout files of every Search scene of the shipped table.
+std::vector<std::string> SearchLayouts() {
+    std::ifstream in(std::filesystem::path(POLYANKA_ASSETS_DIR) / "scenes.json");
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    std::vector<std::string> out;
+    for (const auto& row : doc.value("scenes", nlohmann::json::array()))
+        if (row.value("mode", "") == "Search") out.push_back(row.value("layout", ""));
+    return out;
+}
+
+// A layout's [x, y] design pixels in world units.
+Vec3 WorldPointOf(const std::string& layout, const char* key) {
+    std::ifstream in(std::filesystem::path(POLYANKA_ASSETS_DIR) / layout);
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    const auto& p = doc.at(key);
+    return {p[0].get<float>() / 100, p[1].get<float>() / 100, 0};
+}
+
+void ExpectNear(Vec3 got, Vec3 want, const char* what) {
+    EXPECT_NEAR(got.x, want.x, 1e-3) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3) << what;
+}
+
 }  // namespace
+
+// The first asker lifts the anchor 4 units and the bubble goes 1 unit right;
+// the second stands at (-4.55, 5) in the mirrored anchor, turned 20 degrees,
+// the bubble 1 unit lower. Every Search scene of the table, both askers.
+TEST_F(SearchTest, EachAskerStandsWhereItsRuleSaysWithTheBubbleShiftedToIt) {
+    const std::vector<std::string> layouts = SearchLayouts();
+    ASSERT_FALSE(layouts.empty());
+    for (const std::string& layout : layouts) {
+        SCOPED_TRACE(layout);
+        const Vec3 anchorAt = WorldPointOf(layout, "anchor");
+        std::set<int> seen;
+        for (uint64_t seed = 1; seed <= 40 && seen.size() < 2; ++seed) {
+            Open(seed, layout);
+            ASSERT_EQ(game->_characters.size(), 2u);
+            const int c = game->_currentCharacter == game->_characters[0] ? 0 : 1;
+            seen.insert(c);
+            const engine::Transform& figure = game->_currentCharacter->GetGameObject()->GetTransform();
+            const engine::Transform& anchor = game->_parentForCharacter->GetTransform();
+            const Vec3 bubbles = game->_bubbleController->GetTransform().Position();
+            EXPECT_FLOAT_EQ(anchor.LocalScale().x, -1) << "mirrored";
+            if (c == 0) {
+                ExpectNear(anchor.Position(), anchorAt + Vec3{0, 4, 0}, "the anchor, 4 up");
+                ExpectNear(figure.Position(), anchorAt + Vec3{0, 4, 0}, "the first asker, on the anchor");
+                EXPECT_NEAR(figure.EulerZ(), 0, 1e-3);
+                ExpectNear(bubbles, {1, 0, 0}, "the bubble, 1 right");
+            } else {
+                ExpectNear(anchor.Position(), anchorAt, "the anchor stays");
+                ExpectNear(figure.LocalPosition(), {-4.55f, 5, 0}, "the second asker's local place");
+                ExpectNear(figure.Position(), anchorAt + Vec3{4.55f, 5, 0},
+                           "so, mirrored, right of the anchor");
+                EXPECT_NEAR(figure.LocalEulerZ(), 20, 1e-3);
+                ExpectNear(bubbles, {0, -1, 0}, "the bubble, 1 down");
+            }
+            rt.LoadSceneNow(0);
+        }
+        EXPECT_EQ(seen.size(), 2u) << "both askers drawn over the seeds";
+    }
+}
 
 TEST_F(SearchTest, EveryToyHidesAtOneOfItsOwnSpotsAndOneOfTwoCharactersAsks) {
     std::set<std::string> askers;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,6 +72,7 @@ struct SceneCase {
     int number;
     EGameMode mode;
     Screen screen;
+    std::string layout;
 };
 
 void PrintTo(const SceneCase& c, std::ostream* os) {
@@ -79,14 +83,18 @@ void PrintTo(const SceneCase& c, std::ostream* os) {
 std::vector<SceneCase> GameScenes() {
     std::vector<SceneCase> out;
     for (const scenes::SceneRow& row : testsupport::ShippedSceneTable())
-        for (const Screen& screen : kScreens) out.push_back({row.SceneNumber, row.Mode, screen});
+        for (const Screen& screen : kScreens) out.push_back({row.SceneNumber, row.Mode, screen, row.Layout});
     return out;
 }
 
 // The Food game seats its own guests and the Search game has its own asker:
-// they have a visitor only.
-bool HasOnlookers(EGameMode mode) {
-    return mode != EGameMode::Food && mode != EGameMode::Search;
+// they have a visitor only; any other scene has onlookers unless its layout's
+// cast says it has none.
+bool HasOnlookers(const SceneCase& c) {
+    if (c.mode == EGameMode::Food || c.mode == EGameMode::Search) return false;
+    std::ifstream in(std::filesystem::path(POLYANKA_ASSETS_DIR) / c.layout);
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    return !doc.is_object() || doc.value("/cast/onlookers"_json_pointer, true);
 }
 
 class SceneCastTest : public ::testing::TestWithParam<SceneCase> {
@@ -174,7 +182,7 @@ TEST_P(SceneCastTest, OnlookersAndTheVisitorStandClearOfEveryPieceAndTargetAndLe
     Open(7);
     ASSERT_NE(manager, nullptr) << "the scene has no characters";
 
-    if (HasOnlookers(GetParam().mode)) {
+    if (HasOnlookers(GetParam())) {
         EXPECT_TRUE(manager->_needSideCharacter) << "the roster breaks the placement rules";
         ASSERT_EQ(manager->_sideChars.size(), 2u);
     } else {

@@ -1,7 +1,8 @@
 """Checks the pictures against what the game's small SVG reader can draw, and the layouts against the files.
 
 python3 tools/art/check_pictures.py [GAME...]   -> prints problems, exits 1 if there are any
-(GAME: forms, cooking, food, sorting, memory; only their scenes are held to the screen shapes)
+(GAME: forms, cooking, food, sorting, placeroom, colors, memory; only their scenes are held to the
+screen shapes)
 """
 
 import json
@@ -153,6 +154,31 @@ def check_food_and_sorting_scenes(games=("food", "sorting")):
     return problems
 
 
+def check_colors(layout, where):
+    problems = check_file_ref(layout["picture"], where, layout["size"])
+    baskets, things = layout["baskets"], layout["things"]
+    if len(baskets) != 3 or len(layout["spots"]) != len(baskets):
+        problems.append(f"{where}: {len(baskets)} containers, {len(layout['spots'])} spots")
+    for basket in baskets:
+        problems += check_file_ref(basket["front"], f"{where} {basket['name']}", basket["frontSize"])
+    for index in range(len(baskets)):
+        count = sum(1 for t in things if t["basket"] == index)
+        if count != 3:
+            problems.append(f"{where}: container {index} has {count} things, a game of three sets needs 3")
+    for item in things:
+        problems += check_file_ref(item["sprite"], f"{where} {item['name']}", item["size"])
+    return problems
+
+
+def layouts_under(game):
+    """The game's layout files: its own, and one in each folder of another scene."""
+    found = []
+    for folder, _, files in sorted(os.walk(os.path.join(PICTURES, game))):
+        if "layout.json" in files:
+            found.append(os.path.join(folder, "layout.json"))
+    return found
+
+
 def check_memory_scenes():
     """The Memory scenes: every picture their layout names exists, every thing on its shelf and
     every choice fits every screen shape clear of the corner buttons and of each other, a vanished
@@ -205,9 +231,9 @@ def check_drag_scenes(games=("forms", "cooking")):
 
 
 def main(games):
-    """games: whose scenes to hold to the screen shapes (all five when none are named); every
+    """games: whose scenes to hold to the screen shapes (every one of them when none are named); every
     picture is checked against the SVG subset whatever is named."""
-    games = games or ("forms", "cooking", "food", "sorting", "memory")
+    games = games or ("forms", "cooking", "food", "sorting", "placeroom", "colors", "memory")
     problems = check_drag_scenes(games) + check_food_and_sorting_scenes(games)
     if "memory" in games:
         problems += check_memory_scenes()
@@ -219,8 +245,12 @@ def main(games):
                 problems += check_svg(os.path.join(folder, name))
     with open(os.path.join(PICTURES, "menu", "layout.json"), encoding="utf-8") as f:
         problems += check_menu(json.load(f))
-    with open(os.path.join(PICTURES, "placeroom", "layout.json"), encoding="utf-8") as f:
-        problems += check_room(json.load(f))
+    for file in layouts_under("placeroom") if "placeroom" in games else []:
+        with open(file, encoding="utf-8") as f:
+            problems += [f"{os.path.relpath(file, PICTURES)}: {p}" for p in check_room(json.load(f))]
+    for file in layouts_under("colors") if "colors" in games else []:
+        with open(file, encoding="utf-8") as f:
+            problems += check_colors(json.load(f), os.path.relpath(file, PICTURES))
     for problem in problems:
         print(problem)
     print(f"{count} pictures checked, {len(problems)} problems")

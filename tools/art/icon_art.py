@@ -69,13 +69,38 @@ def build_icon():
     return pic
 
 
+def sun(cx, cy):
+    out = ""
+    for i in range(8):
+        out += k.group(k.rect(cx - 8, cy - 64, 16, 34, 8, k.SUN, width=k.THIN), f"rotate({i * 45} {cx} {cy})")
+    return out + k.circle(cx, cy, 46, k.SUN, width=k.THIN) + k.highlight(cx - 14, cy - 16, 14, 9)
+
+
+def build_maskable_icon():
+    """The same meadow for launchers that cut icons to their own shape: the
+    sky and grass reach every edge, and the daisy, the ladybug and the sun
+    keep inside the middle circle (40 % of the size) that every shape keeps."""
+    pic = k.Picture("icons/polyanka-maskable", SIZE, SIZE)
+    sky = pic.linear([(0, k.SKY_LIGHT), (1, k.SKY)])
+    hill = pic.linear([(0, k.MEADOW_LIGHT), (1, k.MEADOW_DARK)])
+    pic.add(k.rect(0, 0, SIZE, SIZE, 0, sky, stroke=None))
+    pic.add(k.path(f"M0 318 Q150 262 276 300 Q392 334 {SIZE} 282 L{SIZE} {SIZE} L0 {SIZE} Z", hill, width=k.LINE))
+    front = sun(352, 168)
+    front += k.line("M254 476 Q248 400 262 330", width=10, color=k.MEADOW_DARK)
+    front += daisy(262, 318, 118)
+    front += ladybug(pic, 262, 336, 58)
+    pic.add(k.group(front, "translate(256 262) scale(0.8) translate(-262 -300)"))
+    return pic
+
+
 def main():
     root = os.path.normpath(os.path.join(HERE, "..", ".."))
-    target = os.path.join(root, "assets", "icons", "polyanka.svg")
-    os.makedirs(os.path.dirname(target), exist_ok=True)
-    with open(target, "w", encoding="utf-8") as out:
-        out.write(build_icon().svg())
-    print(target)
+    for name, picture in (("polyanka.svg", build_icon()), ("polyanka-maskable.svg", build_maskable_icon())):
+        target = os.path.join(root, "assets", "icons", name)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target, "w", encoding="utf-8") as out:
+            out.write(picture.svg())
+        print(target)
 
 
 if __name__ == "__main__":

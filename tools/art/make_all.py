@@ -9,6 +9,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import bathroom_art  # noqa: E402
+import beach_art  # noqa: E402
 import colors_art  # noqa: E402
 import farmyard_art  # noqa: E402
 import cooking_art  # noqa: E402
@@ -18,6 +20,8 @@ import forms_train_art  # noqa: E402
 import hallway_art  # noqa: E402
 import food_art  # noqa: E402
 import fruit_salad_art  # noqa: E402
+import garden_art  # noqa: E402
+import kitchen_art  # noqa: E402
 import layouts  # noqa: E402
 import memory_art  # noqa: E402
 import memory_garden_art  # noqa: E402
@@ -30,9 +34,11 @@ import playroom_art  # noqa: E402
 import menu_panels_art  # noqa: E402
 import room_art  # noqa: E402
 import sizes_art  # noqa: E402
+import sizes_bath_art  # noqa: E402
 import soup_art  # noqa: E402
 import sorting_art  # noqa: E402
 import search_art  # noqa: E402
+import seaside_art  # noqa: E402
 import ui_art  # noqa: E402
 import win_art  # noqa: E402
 
@@ -74,10 +80,17 @@ def main():
     written = [write_picture(p) for p in pictures]
     written.append(write_text("menu/layout.json", layouts.to_json(layouts.menu_layout(buttons))))
     written.append(write_text("placeroom/layout.json", layouts.to_json(layouts.room_layout(room))))
+    # the Place room's other rooms, each in a folder of its own
+    for folder, module in (("placeroom/kitchen", kitchen_art), ("placeroom/bathroom", bathroom_art)):
+        other = module.build_room()
+        written.append(write_picture(other.Room))
+        written += [write_picture(p) for item in other.Objects for p in (item.Sprite, item.Place)]
+        written.append(write_text(f"{folder}/layout.json", layouts.to_json(module.layout(other))))
     # the games that keep their pictures and layout in one module each
     for game, build in (("colors", colors_art.build), ("forms", forms_art.build),
                         ("cooking", cooking_art.build), ("sorting", sorting_art.build),
-                        ("sizes", sizes_art.build)):
+                        ("sizes", sizes_art.build), ("sizes/bath", sizes_bath_art.build),
+                        ("colors/garden", garden_art.build), ("colors/seaside", seaside_art.build)):
         game_pictures, layout, *files = build()
         written += [write_picture(p) for p in game_pictures]
         written += [write_text(name, text) for extra in files for name, text in extra.items()]
@@ -89,6 +102,7 @@ def main():
         written.append(write_text(f"{folder}/layout.json", layouts.to_json(layout)))
     written += memory_art.write_all(write_text, write_picture)
     written += search_art.write_all(write_text, write_picture)
+    written += beach_art.write_all(write_text, write_picture)
     written.append(write_text("food/layout.json", layouts.to_json(food_art.layout())))
     print(f"{len(written)} files written under {PICTURES}")
 

@@ -1,11 +1,17 @@
 """The preview sheets: every picture alone, and whole screens put together as the game lays them out."""
 
+import bathroom_art
+import colors_kit
+import garden_art
+import kitchen_art
 import layouts
 import menu_art
 import parental_art
 import screen_shapes
 import menu_buttons
 import room_art
+import room_kit
+import seaside_art
 import ui_art
 import win_art
 from preview import compose, contact_sheet
@@ -51,7 +57,7 @@ def menu_screen(buttons, state=0):
     return compose(f"menu_screen_state{state}", 1920, 1080, placements)
 
 
-def room_screen(room, placed):
+def room_screen(room, placed, name="room"):
     """placed: how many objects already stand at their places; the rest show their silhouettes."""
     placements = [(room.Room, 960, 540, 1, 0)]
     for index, item in enumerate(room.Objects):
@@ -62,7 +68,43 @@ def room_screen(room, placed):
     for item, (x, y) in zip(waiting, room.StartSlots):
         shrink = min(1.0, box_w / item.Sprite.Width, box_h / item.Sprite.Height)
         placements.append((item.Sprite, x, y, shrink, 0))
-    return compose(f"room_screen_{placed}_placed", 1920, 1080, placements)
+    return compose(f"{name}_screen_{placed}_placed", 1920, 1080, placements)
+
+
+def colors_screen(pictures, layout, name, landed):
+    """A Colors scene with `landed` things in each container and the next set waiting on the spots."""
+    by_file = {f"pictures/{p.Name}.svg": p for p in pictures}
+    things = [by_file[t["sprite"]] for t in layout["things"]]
+    placements = [(by_file[layout["picture"]], 960, 540, 1, 0)]
+    for index, basket in enumerate(layout["baskets"]):
+        x, y = screen(*basket["target"])
+        inside = [t for t, entry in zip(things, layout["things"]) if entry["basket"] == index]
+        placements += [(t, x, y, 1, 0) for t in inside[:landed]]
+        placements.append((by_file[basket["front"]], x + basket["frontOffset"][0], y - basket["frontOffset"][1], 1, 0))
+    for index, spot in enumerate(layout["spots"]):
+        waiting = [t for t, entry in zip(things, layout["things"]) if entry["basket"] == index][landed:]
+        if waiting:
+            placements.append((waiting[0], *screen(*spot), 1, 0))
+    return compose(f"{name}_screen_{landed}_landed", 1920, 1080, placements)
+
+
+def shapes_screen(base, visitor):
+    """The screen shapes over one composed screen: what each shows and its corner buttons; and
+    where the onlookers stand and the visitor comes up."""
+    sheet = compose(f"{base.Name}_shapes", 1920, 1080, [(base, 960, 540, 1, 0)])
+    for x0, y0, x1, y1 in room_kit.onlooker_boxes() + [visitor]:
+        sheet.add(f'<rect x="{x0:.1f}" y="{y0:.1f}" width="{x1 - x0:.1f}" height="{y1 - y0:.1f}" rx="30" '
+                  f'fill="#B79BE8" fill-opacity="0.35" stroke="#7A5CC8" stroke-width="4"/>\n')
+    colours = {"4:3": "#E5484D", "16:10": "#F2C230", "16:9": "#4DA3E8", "19.5:9": "#7CC85A"}
+    for shape, aspect in room_kit.SHAPES.items():
+        left, top, right, bottom = room_kit.visible(aspect)
+        sheet.add(f'<rect x="{left + 3:.1f}" y="{top + 3:.1f}" width="{right - left - 6:.1f}" '
+                  f'height="{bottom - top - 6:.1f}" fill="none" stroke="{colours[shape]}" stroke-width="6" '
+                  f'stroke-dasharray="24 12"/>\n')
+        for x0, y0, x1, y1 in room_kit.corner_buttons(aspect):
+            sheet.add(f'<rect x="{x0:.1f}" y="{y0:.1f}" width="{x1 - x0:.1f}" height="{y1 - y0:.1f}" rx="20" '
+                      f'fill="{colours[shape]}" fill-opacity="0.35" stroke="{colours[shape]}" stroke-width="4"/>\n')
+    return sheet
 
 
 def win_screen():
@@ -188,7 +230,7 @@ def all_previews():
         menu_screen(buttons, 0), menu_screen(buttons, 1),
         room_screen(room, 0), room_screen(room, 6), room_screen(room, len(room.Objects)),
         win_screen(),
-    ] + drag_scenes()
+    ] + drag_scenes() + other_scenes()
 
 
 def drag_scenes():
@@ -204,4 +246,24 @@ def drag_scenes():
             out += scene_previews(folder, pictures, layout)
         else:
             out += drag_scene_previews(folder.replace("/", "_"), pictures, layout)
+    return out
+
+
+def other_scenes():
+    """The Place room's kitchen and bathroom and the Colors garden and seaside, each at its start,
+    half way and at its end, and its start with the screen shapes drawn over it."""
+    out = []
+    for name, build in (("kitchen", kitchen_art.build_room), ("bathroom", bathroom_art.build_room)):
+        room = build()
+        out.append(contact_sheet(f"sheet_{name}_objects", [o.Sprite for o in room.Objects]
+                                 + [o.Place for o in room.Objects], cell=300, columns=6, background="#FFE8CF"))
+        screens = [room_screen(room, placed, name) for placed in (0, 6, len(room.Objects))]
+        out += screens + [shapes_screen(screens[0], room_kit.visitor_box(room_kit.ROOM_VISITOR_HEIGHT,
+                                                                         room_kit.ROOM_JUMP_IN_X))]
+    for name, build in (("garden", garden_art.build), ("seaside", seaside_art.build)):
+        pictures, layout = build()
+        out.append(contact_sheet(f"sheet_{name}_things", pictures[1:], cell=240, columns=6))
+        screens = [colors_screen(pictures, layout, name, landed) for landed in (0, 1, 3)]
+        out += screens + [shapes_screen(screens[0], room_kit.visitor_box(colors_kit.VISITOR_HEIGHT,
+                                                                         colors_kit.JUMP_IN_X))]
     return out

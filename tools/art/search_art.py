@@ -5,6 +5,7 @@ bubble the asking character shows the wanted toy in, and the layout.
 The toys are the Place room's pictures (props.py), drawn smaller here.
 """
 
+import math
 import random
 
 import layouts
@@ -19,9 +20,112 @@ IDLE_SECONDS = 8
 # the visitors only peek in at the left edge, behind the asker and clear of every hiding spot
 CAST = layouts.cast(["Cat", "Lisa", "Pig", "Cow1"], onlookers=False, visitor_height=300)
 TOY_SCALE = 0.72
-# where the asking character stands (bottom left, feet on the ground) and its height
-CHARACTER_ANCHOR = (380, 960)
-CHARACTER_HEIGHT = 330
+CHARACTER_HEIGHT = 260
+
+# ------------------------------------------------------------ the askers
+# The game places the drawn asker by its rule, in design pixels from the scene's
+# anchor (y up): the first stands 400 above it with the bubble 100 to the right;
+# the second stands 455 along and 500 up (the anchor is mirrored), leaning 20
+# degrees, with the bubble 100 lower. A scene picks the anchor,
+# the askers' heights and the bubble's rest so that both placements fit.
+FIRST_LIFT = (0, 400)
+FIRST_BUBBLE = (100, 0)
+SECOND_AT = (455, 500)
+SECOND_TURN = 20
+SECOND_BUBBLE = (0, -100)
+# a figure's width for its height, ears, tail and paws included
+FIGURE_WIDTH = {"Bear": 0.62, "Dog": 0.8, "Cat": 0.8, "Lisa": 0.9, "Pig": 0.75, "Cow1": 0.75, "MomCow": 0.8,
+                "DadBull": 0.85}
+BUBBLE_SIZE = (300, 250)
+# what every screen shape shows, less a margin, and the corner buttons (design pixels, y up)
+VIEW = (-705, -430, 705, 430)
+CORNERS = [(-720, 330, -510, 540), (500, 330, 720, 540)]
+
+
+def asker_boxes(feet, names, heights):
+    """Both askers' boxes (x0, y0, x1, y1) as the game stands them, from the first one's feet."""
+    (name0, name1), (h0, h1) = names, heights
+    fx, fy = feet
+    w0 = FIGURE_WIDTH[name0] * h0 / 2
+    first = (fx - w0, fy, fx + w0, fy + h0)
+    sx, sy = fx - FIRST_LIFT[0] + SECOND_AT[0], fy - FIRST_LIFT[1] + SECOND_AT[1]
+    w1 = FIGURE_WIDTH[name1] * h1 / 2
+    turn = math.radians(SECOND_TURN)
+    # drawn leaning back toward the anchor's side: the head goes left and a little down
+    top = (sx - h1 * math.sin(turn), sy + h1 * math.cos(turn))
+    second = (top[0] - w1 * 0.8, sy - 10, sx + w1, top[1] + 10)
+    return first, second
+
+
+def bubble_boxes(rest, size=BUBBLE_SIZE):
+    """The bubble's boxes where it rests for the first and for the second asker."""
+    w, h = size
+    out = []
+    for dx, dy in (FIRST_BUBBLE, SECOND_BUBBLE):
+        x, y = rest[0] + dx, rest[1] + dy
+        out.append((x - w / 2, y - h / 2, x + w / 2, y + h / 2))
+    return out
+
+
+TOUCH = 36
+
+
+def overlaps(a, b, gap=0):
+    return a[0] < b[2] + gap and b[0] < a[2] + gap and a[1] < b[3] + gap and b[1] < a[3] + gap
+
+
+def inside_view(box):
+    return (VIEW[0] <= box[0] and box[2] <= VIEW[2] and VIEW[1] <= box[1] and box[3] <= VIEW[3]
+            and not any(overlaps(box, c) for c in CORNERS))
+
+
+def asker_keys(feet, names, heights, rest, bubble_sprite, bubble_size=BUBBLE_SIZE, picture_offset=(0, 20)):
+    """The layout's anchor, askers and bubble for askers whose first one stands with its feet at `feet`
+    and whose bubble rests at `rest` (both design pixels, y up; the game shifts the bubble per asker)."""
+    fx, fy = feet
+    head = (fx + 40, fy + heights[0] - 40)
+    rx, ry = rest
+    points = [head, (rx - 120, ry - 100), (rx - 30, ry - 10), rest]
+    return {
+        "anchor": [fx - FIRST_LIFT[0], fy - FIRST_LIFT[1]],
+        "askers": [{"name": n, "height": h} for n, h in zip(names, heights)],
+        "bubble": {"sprite": bubble_sprite, "size": list(bubble_size), "pictureBox": [160, 140],
+                   "pictureOffset": list(picture_offset),
+                   # hidden at the first asker's head, then out to where it rests shown
+                   "points": [[round(x), round(y)] for x, y in points]},
+    }
+
+
+def check_scene(name, feet, names, heights, rest, toys, bubble_size=BUBBLE_SIZE):
+    """Refuses a Search scene whose askers, bubble or hiding spots leave the screen, sit under a corner
+    button or cover one another. toys: (width, height, spots in design pixels) of each toy."""
+    askers = list(asker_boxes(feet, names, heights))
+    bubbles = bubble_boxes(rest, bubble_size)
+    problems = []
+    for i, (a, b) in enumerate(zip(askers, bubbles)):
+        if not inside_view(a):
+            problems.append(f"asker {i + 1} {a} is not wholly on every screen")
+        if not inside_view(b):
+            problems.append(f"bubble of asker {i + 1} {b} is not wholly on every screen")
+        if overlaps(a, b):
+            problems.append(f"bubble of asker {i + 1} covers it")
+    boxes = []
+    for w, h, spots in toys:
+        for x, y in spots:
+            box = (x - w / 2, y - h / 2, x + w / 2, y + h / 2)
+            if not inside_view(box):
+                problems.append(f"a toy at {x, y} is not wholly on every screen")
+            if any(overlaps(box, k, 10) for k in askers + bubbles):
+                problems.append(f"a toy at {x, y} would be under an asker or the bubble")
+            boxes.append(box)
+    # two toys may just touch (their pictures have soft margins and grass covers their feet)
+    for i, a in enumerate(boxes):
+        for b in boxes[i + 1:]:
+            if overlaps(a, b, -TOUCH):
+                problems.append(f"two hiding spots overlap: {a} {b}")
+    if problems:
+        raise ValueError(f"{name}: " + "; ".join(problems))
+
 
 TOYS = {
     "Ball": ("placeroom/ball", (120, 120)), "Teddy": ("placeroom/teddy", (150, 170)),
@@ -29,22 +133,37 @@ TOYS = {
     "Rocket": ("placeroom/rocket", (110, 190)), "Drum": ("placeroom/drum", (150, 130)),
     "Plant": ("placeroom/plant", (130, 180)), "Pillow": ("placeroom/pillow", (170, 100)),
 }
-# The part of the garden every screen shape shows (a 4:3 tablet loses the
-# sides, a long phone the top and bottom); the toys hide only in there.
-SAFE_X = (560, 1600)
-SAFE_Y = (480, 950)
+# the first asker's feet (design pixels, y up), the askers and where the bubble rests
+ASKER_FEET = (-615, -425)
+ASKERS = ("Bear", "Dog")
+ASKER_HEIGHTS = (CHARACTER_HEIGHT, 250)
+BUBBLE_REST = (-485, -20)
+
+
+def spots_clear_of(keep_out, xs, ys, seed, box=(70, 70), jitter=(14, 8)):
+    """A loose grid of spots (SVG pixels), none shared, each wholly on every screen shape and clear
+    of the boxes in keep_out (design pixels, y up); odd rows sit half a step along."""
+    rng = random.Random(seed)
+    bw, bh = box
+    jx, jy = jitter
+    xs = list(xs)
+    half = abs(xs[1] - xs[0]) / 2 if len(xs) > 1 else 0
+    spots, areas = [], []
+    for row, y in enumerate(ys):
+        for x in xs:
+            spot = (x + rng.randint(-jx, jx) - (half if row % 2 and jx > 14 else 0), y + rng.randint(-jy, jy // 2))
+            dx, dy = from_room(*spot)
+            area = (dx - bw, dy - bh, dx + bw, dy + bh)
+            if (inside_view(area) and not any(overlaps(area, k, 10) for k in keep_out)
+                    and not any(overlaps(area, a, -TOUCH) for a in areas)):
+                spots.append(spot)
+                areas.append(area)
+    return spots
 
 
 def hiding_spots():
-    """Three spots per toy on a loose grid, none shared, clear of the bubble."""
-    rng = random.Random(31)
-    spots = []
-    for y in (520, 670, 810, 940):
-        for x in (600, 760, 920, 1080, 1240, 1400, 1560):
-            if x < 780 and y < 700:
-                continue  # where the bubble shows
-            spots.append((x + rng.randint(-18, 18), y + rng.randint(-10, 4)))
-    return spots
+    keep_out = list(asker_boxes(ASKER_FEET, ASKERS, ASKER_HEIGHTS)) + bubble_boxes(BUBBLE_REST)
+    return spots_clear_of(keep_out, range(1598, 300, -128), (475, 580, 685, 790, 895), 31, box=(62, 62))
 
 
 SPOTS = hiding_spots()
@@ -99,8 +218,9 @@ def garden_picture():
     for x, y in ((560, 620), (1320, 640), (1680, 700), (860, 820), (1240, 860), (1560, 1000), (1000, 1000)):
         pic.add(grass_tuft(x, y, 1.0, "#6CB84E"))
     pic.add(butterfly(1060, 380, 0.9), butterfly(1600, 300, 0.8, SUN, CORAL))
-    # the ground where the asking character stands
-    pic.add(ellipse(CHARACTER_ANCHOR[0], CHARACTER_ANCHOR[1], 170, 36, "#6CB84E", None, opacity=0.7))
+    # the ground where the first asker stands
+    fx, fy = ASKER_FEET
+    pic.add(ellipse(fx + W / 2, H / 2 - fy, 150, 32, "#6CB84E", None, opacity=0.7))
     return pic
 
 
@@ -115,12 +235,16 @@ def front_picture():
     return pic
 
 
-def bubble_picture():
-    pic = Picture("search/bubble", 320, 270)
-    d = ("M60 20 H260 Q300 20 300 60 V170 Q300 210 260 210 H120 L60 262 L80 210 H60 Q20 210 20 170 V60 "
-         "Q20 20 60 20 Z")
-    pic.add(path(d, WHITE, OUTLINE, 6))
-    pic.add(path("M52 44 Q40 48 40 70", "none", SKY, 6, stroke_opacity=0.6))
+def bubble_picture(name="search/bubble", fill=WHITE, shine=SKY):
+    """The speech bubble, its tail in the middle of its bottom edge: the game shows it between its
+    two askers' places, one to each side below it."""
+    w, h = BUBBLE_SIZE
+    pic = Picture(name, w, h)
+    body = h - 46
+    d = (f"M56 18 H{w - 56} Q{w - 18} 18 {w - 18} 56 V{body - 38} Q{w - 18} {body} {w - 56} {body} "
+         f"H{w / 2 + 26} L{w / 2} {h - 6} L{w / 2 - 26} {body} H56 Q18 {body} 18 {body - 38} V56 Q18 18 56 18 Z")
+    pic.add(path(d, fill, OUTLINE, 6))
+    pic.add(path("M48 40 Q36 44 36 66", "none", shine, 6, stroke_opacity=0.6))
     return pic
 
 
@@ -134,33 +258,21 @@ def search_layout():
         items.append({"name": name, "sprite": f"pictures/{picture}.svg",
                       "size": [round(w * TOY_SCALE), round(h * TOY_SCALE)],
                       "spots": [from_room(x, y) for x, y in own]})
-    ax, ay = CHARACTER_ANCHOR
     return {
         **layouts.scene_keys("pictures/search/garden.svg", "Garden", idle=IDLE_SECONDS, win_score=WIN_SCORE,
                              cast=CAST),
         "front": "pictures/search/garden_front.svg",
         "items": items,
-        "anchor": from_room(ax, ay),
-        # two possible askers; each may shift the anchor and the bubble and turn a little
-        "askers": [
-            {"name": "Bear", "height": CHARACTER_HEIGHT, "anchorShift": [0, 0], "bubbleShift": [0, 0], "rotation": 0},
-            {"name": "Dog", "height": CHARACTER_HEIGHT, "anchorShift": [20, 0], "bubbleShift": [0, -40],
-             "rotation": 4},
-        ],
-        "bubble": {"sprite": "pictures/search/bubble.svg", "size": [320, 270], "pictureBox": [170, 150],
-                   "pictureOffset": [0, 18],
-                   # hidden at the character's head, then out to where it rests shown
-                   "points": [from_room(ax + 60, ay - 300), from_room(ax + 140, ay - 420),
-                              from_room(ax + 230, ay - 490), from_room(ax + 260, ay - 500)]},
+        **asker_keys(ASKER_FEET, ASKERS, ASKER_HEIGHTS, BUBBLE_REST, "pictures/search/bubble.svg"),
     }
 
 
 def write_all(write_text, write_picture):
     """Writes the garden, its front grass, the bubble and the layout; returns the files."""
-    inside = all(SAFE_X[0] <= x <= SAFE_X[1] and SAFE_Y[0] <= y <= SAFE_Y[1] for x, y in SPOTS)
-    if len(TOYS) < WIN_SCORE or len(SPOTS) < 3 * len(TOYS) or not inside:
-        raise ValueError("the Search game needs a toy per point and three spots per toy, all on every screen")
+    if len(TOYS) < WIN_SCORE or len(SPOTS) < 3 * len(TOYS):
+        raise ValueError("the Search game needs a toy per point and three spots per toy")
+    layout = search_layout()
+    check_scene("garden", ASKER_FEET, ASKERS, ASKER_HEIGHTS, BUBBLE_REST,
+                [(*item["size"], item["spots"]) for item in layout["items"]])
     return [write_picture(garden_picture()), write_picture(front_picture()), write_picture(bubble_picture()),
-            write_text("search/layout.json", to_json(search_layout()))]
-
-
+            write_text("search/layout.json", to_json(layout))]

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Serves the web build on 127.0.0.1 the way a real host must.
+"""Serves the web build on 127.0.0.1 as a good static host does.
 
 The game's workers need SharedArrayBuffer, which browsers give only to a page
-that is cross-origin isolated, so every answer carries the two isolation
-headers; .wasm goes out as application/wasm so that it compiles while it
-downloads. Files are sent gzip-compressed when the browser accepts it, as any
-production server would, which is also what the size report counts.
+that is cross-origin isolated. The page's service worker adds the two
+isolation headers itself, so a host need not send them; this one does (a
+first visit then starts without loading twice), unless --plain asks for a
+host that sends none. .wasm goes out as application/wasm so that it compiles
+while it downloads. Files are sent gzip-compressed when the browser accepts
+it, as any production server would, which is also what the size report
+counts.
 
-usage: serve.py FOLDER [PORT]   (PORT 0 picks a free one; the address is printed)
+usage: serve.py FOLDER [PORT] [--plain]   (PORT 0 picks a free one; the address is printed)
 """
 import functools
 import gzip
@@ -15,18 +18,24 @@ import http.server
 import os
 import sys
 
-COMPRESSIBLE = {".html", ".js", ".wasm", ".data", ".json"}
+COMPRESSIBLE = {".html", ".js", ".wasm", ".data", ".json", ".svg", ".webmanifest"}
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript",
-                      ".data": "application/octet-stream"}
+                      ".data": "application/octet-stream", ".svg": "image/svg+xml",
+                      ".webmanifest": "application/manifest+json"}
     _gzipped = {}
+    # False for a host that sends no isolation headers (--plain).
+    isolation = True
 
     def end_headers(self):
-        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
-        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        if self.isolation:
+            self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+            self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        # Every visit asks whether a file changed; the service worker keeps
+        # the copies for starts without a network.
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 
@@ -59,16 +68,18 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             super().log_message(fmt, *args)
 
 
-def make_server(folder, port=0, handler_class=Handler):
+def make_server(folder, port=0, handler_class=Handler, isolation=True):
+    handler_class = type(handler_class.__name__, (handler_class,), {"isolation": isolation})
     handler = functools.partial(handler_class, directory=folder)
     return http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
 
 
 def main():
-    if len(sys.argv) < 2:
+    args = [a for a in sys.argv[1:] if a != "--plain"]
+    if not args:
         print(__doc__, file=sys.stderr)
         return 2
-    server = make_server(sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 8080)
+    server = make_server(args[0], int(args[1]) if len(args) > 1 else 8080, isolation="--plain" not in sys.argv)
     print(f"Polyanka is at http://127.0.0.1:{server.server_address[1]}/polyanka.html (Ctrl+C stops)", flush=True)
     try:
         server.serve_forever()
