@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace app {
 
@@ -9,6 +10,13 @@ namespace app {
 // over each other. The lock is an advisory lock on a file in the folder; the
 // kernel drops it when the process ends, however it ends, so a killed game
 // never leaves the folder locked.
+//
+// Only a lock that a running game holds keeps a second one out. A lock file
+// this user cannot write (left by a run as another user) is locked through a
+// read-only descriptor, which holds the folder just as well; a folder where no
+// lock file can be made or opened (read-only, or a link or something else
+// under the lock's name, which is never followed) cannot be held at all, and
+// the caller plays without writing there.
 class DataDirLock {
   public:
     DataDirLock() = default;
@@ -18,9 +26,10 @@ class DataDirLock {
 
     static constexpr const char* FileName = "polyanka.lock";
 
-    enum class Result { Held, InUse, Failed };
-    // Takes the lock at once or reports why not; never waits.
-    Result Acquire(const std::filesystem::path& dataDir);
+    enum class Result { Held, InUse, Unavailable };
+    // Takes the lock at once or reports why not (in `why` for Unavailable);
+    // never waits.
+    Result Acquire(const std::filesystem::path& dataDir, std::string* why = nullptr);
 
   private:
     int _fd = -1;

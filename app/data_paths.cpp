@@ -9,12 +9,28 @@
 namespace app {
 
 std::filesystem::path ResolveDataDir(const std::string& given) {
-    if (!given.empty()) return std::filesystem::absolute(given);
+    // Never throws: a current folder that is gone or cannot be read leaves
+    // the path as given, and the caller finds out what it can reach.
+    std::error_code ec;
+    if (!given.empty()) {
+        std::filesystem::path full = std::filesystem::absolute(given, ec);
+        return ec ? std::filesystem::path(given) : full;
+    }
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
         return std::filesystem::path(xdg) / "polyanka";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "polyanka";
-    return std::filesystem::current_path() / "polyanka-data";
+    std::filesystem::path here = std::filesystem::current_path(ec);
+    return (ec ? std::filesystem::path(".") : here) / "polyanka-data";
+}
+
+std::string DataDirProblem(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::filesystem::file_status status = std::filesystem::status(dir, ec);
+    if (ec) return "it cannot be reached: " + ec.message();
+    if (!std::filesystem::is_directory(status)) return "it is not a folder";
+    return {};
 }
 
 bool ParseIsoUtc(const std::string& text, std::chrono::system_clock::time_point& out) {

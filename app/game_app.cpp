@@ -89,29 +89,31 @@ bool GameApp::Init(const CommandLine& cl) {
         return false;
     }
     const fs::path assets = location.Folder;
-    fs::path dataDir = ResolveDataDir(cl.dataDir);
-    std::error_code ec;
-    fs::create_directories(dataDir, ec);
-    if (!fs::is_directory(dataDir)) {
-        std::fprintf(stderr, "polyanka: data folder %s cannot be created\n", dataDir.c_str());
-        return false;
-    }
+    const fs::path dataDir = ResolveDataDir(cl.dataDir);
     // Before anything reads or writes the folder: a second game leaves it as
-    // the first one has it.
-    switch (_dataDirLock.Acquire(dataDir)) {
-        case DataDirLock::Result::Held:
-            break;
-        case DataDirLock::Result::InUse:
-            std::fprintf(stderr,
-                         "polyanka: another Polyanka is already running with the data folder %s; "
-                         "only one game at a time can use it\n",
-                         dataDir.c_str());
-            return false;
-        case DataDirLock::Result::Failed:
-            std::fprintf(stderr, "polyanka: the data folder %s cannot be locked for this game\n",
-                         dataDir.c_str());
-            return false;
+    // the first one has it. A folder the game cannot reach, write or hold is
+    // no reason to keep a child from playing: settings are read if they can
+    // be and kept in memory, and nothing is written there.
+    std::string problem = DataDirProblem(dataDir);
+    if (problem.empty()) {
+        switch (_dataDirLock.Acquire(dataDir, &problem)) {
+            case DataDirLock::Result::Held:
+                break;
+            case DataDirLock::Result::InUse:
+                std::fprintf(stderr,
+                             "polyanka: another Polyanka is already running with the data folder %s; "
+                             "only one game at a time can use it\n",
+                             dataDir.c_str());
+                return false;
+            case DataDirLock::Result::Unavailable:
+                if (problem.empty()) problem = "it cannot be locked for this game";
+                break;
+        }
     }
+    const bool memoryOnly = !problem.empty();
+    if (memoryOnly)
+        engine::Log::Warning("The data folder " + dataDir.string() + " cannot be used (" + problem +
+                             "): the game plays, but settings and progress are kept only until it ends");
 
     engine::DeploymentSettings::Clear();
     engine::DeploymentSettings::LoadFile(assets / "resources" / "Deployment.json");
@@ -124,9 +126,11 @@ bool GameApp::Init(const CommandLine& cl) {
     options.app = engine::AppInfo::FromHost();
     options.app.version = POLYANKA_VERSION;
     options.app.identifier = engine::DeploymentSettings::Get("app_package_id", options.app.identifier);
-    options.app.persistentDataPath = dataDir;
+    // No data folder for analytics: its events of this run stay in memory.
+    options.app.persistentDataPath = memoryOnly ? fs::path() : dataDir;
     options.app.assetsPath = assets;
     options.settingsFile = dataDir / "settings.json";
+    options.settingsReadOnly = memoryOnly;
     _runtime = std::make_unique<engine::Runtime>(options);
 
     engine::Random::InitState(cl.seed ? *cl.seed : std::random_device{}());
@@ -178,14 +182,19 @@ void GameApp::OpenPictureCache(const std::string& given) {
     (void)given;
 #else
     if (given == "none") return;
-    std::optional<fs::path> dir =
-        given.empty() ? engine::PictureDiskCache::DefaultDir() : std::optional<fs::path>(fs::absolute(given));
+    std::error_code ec;
+    std::optional<fs::path> dir = engine::PictureDiskCache::DefaultDir();
+    if (!given.empty()) {
+        fs::path full = fs::absolute(given, ec);
+        dir = ec ? fs::path(given) : full;
+    }
     if (!dir) {
         engine::Log::Info("No folder for the picture cache; pictures are rasterised each run");
         return;
     }
     // Null when the folder cannot be made: the game then just rasterises.
-    _pictureCache = engine::PictureDiskCache::Open(*dir);
+    _pictureCache =
+        engine::PictureDiskCache::Open(*dir, engine::PictureDiskCache::kDefaultBudget, given.empty());
     engine::PictureDiskCache::SetShared(_pictureCache.get());
 #endif
 }

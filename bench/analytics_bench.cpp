@@ -60,6 +60,7 @@ struct Client {
         counting = std::make_shared<CountingSender>(http);
         core = std::make_unique<Core::DataPlatformAnalyticsImpl>();
         core->Initialize(counting);
+        core->SetSendingAllowed(true);  // as after a parent's consent
         core->StartSession();
     }
     ~Client() {

@@ -34,6 +34,8 @@ def reader():
                 stats["warnings"] += 1
                 stats["warning_bytes"] += len(line)
 t = threading.Thread(target=reader, daemon=True); t.start()
+# Consent given: the client sends only after it.
+game.stdin.write("setprefs IsPrivacyAgree int 1\n"); game.stdin.flush()
 def cpu():
     with open(f"/proc/{game.pid}/stat") as f:
         parts = f.read().rsplit(")", 1)[1].split()

@@ -11,7 +11,7 @@ started it can count deliveries, duplicates and attempts. Modes:
   slow      hold the answer 6 s (past the client's 5 s limit), then 503
   flaky     each request picks one of the above at random (2 % get a 400)
 The mode can be changed with a POST to /mode/<name>; GET /stats returns the
-counts as JSON.
+counts as JSON (with the name of every event id it was sent).
 """
 import json
 import random
@@ -22,7 +22,7 @@ import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 lock = threading.Lock()
-state = {"mode": "up", "requests": 0, "accepted": {}, "attempted": set(), "answers": {}}
+state = {"mode": "up", "requests": 0, "accepted": {}, "attempted": set(), "answers": {}, "names": {}}
 
 
 def pick(mode):
@@ -48,6 +48,7 @@ class Handler(BaseHTTPRequestHandler):
                 "answers": state["answers"],
                 "accepted": state["accepted"],
                 "attempted": sorted(state["attempted"]),
+                "names": state["names"],
             }).encode()
         self.send_response(200)
         self.send_header("Content-Length", str(len(body)))
@@ -65,14 +66,17 @@ class Handler(BaseHTTPRequestHandler):
             self.end_headers()
             return
         try:
-            ids = [e.get("dp_event_id", "") for e in json.loads(body)]
+            events = json.loads(body)
+            ids = [e.get("dp_event_id", "") for e in events]
+            names = {e.get("dp_event_id", ""): e.get("event_name", "") for e in events}
         except Exception:
-            ids = []
+            ids, names = [], {}
         with lock:
             state["requests"] += 1
             outcome = pick(state["mode"])
             state["answers"][outcome] = state["answers"].get(outcome, 0) + 1
             state["attempted"].update(ids)
+            state["names"].update(names)
         if outcome == "down":
             self.close_connection = True
             self.connection.shutdown(2)

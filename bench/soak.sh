@@ -54,6 +54,9 @@ def start_game(extra_env=None):
     g = subprocess.Popen([binary, "--headless", "--automation", "-", "--data-dir", data, "--config", config,
                           "--seed", str(rng.randrange(1 << 30))],
                          stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=err, text=True, bufsize=1, env=env)
+    # A parent accepted the privacy terms: before that nothing is sent.
+    g.stdin.write("setprefs IsPrivacyAgree int 1\n")
+    g.stdin.flush()
     out = {"lines": 0, "errors": 0}
     def read():
         for line in g.stdout:

@@ -22,6 +22,9 @@ void LockPrivacy::ClickYes() {
     if (Block) Block->SetActive(false);
     Prefs::SetInt(kAgreeKey, 1);
     Prefs::SetInt(kLocalVersionKey, Prefs::GetInt(kServerVersionKey, 0));
+    // Written at once: a parent's answer must not be asked for again because
+    // the game was closed before the settings were next saved.
+    Prefs::Save();
 }
 
 void LockPrivacy::ClickRead() {

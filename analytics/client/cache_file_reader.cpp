@@ -1,9 +1,18 @@
 #include "analytics/client/cache_file_reader.h"
 
-#include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <unordered_set>
+
+#include "engine/core/hash64.h"
 #include "engine/core/log.h"
 
 namespace Lumeno::DataPlatform::Core {
@@ -12,11 +21,92 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void StripCarriageReturn(std::string& line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+// A plain file opened for reading, never through a link, never blocking on
+// a named pipe; -1 otherwise.
+int OpenPlain(const fs::path& file, int flags = O_RDONLY) {
+    int fd = ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Which kind of thing is under a name, not following a link.
+enum class Kind { Missing, Plain, Other };
+Kind KindOf(const fs::path& p) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) return errno == ENOENT ? Kind::Missing : Kind::Other;
+    return S_ISREG(st.st_mode) ? Kind::Plain : Kind::Other;
+}
+
+bool Contains(const std::vector<uint64_t>& sorted, uint64_t h) {
+    return std::binary_search(sorted.begin(), sorted.end(), h);
 }
 
 }  // namespace
+
+uint64_t CacheFileReader::IdHash(std::string_view id) {
+    return engine::Hash64(id);
+}
+
+bool CacheFileReader::ForEachLine(const fs::path& file, const std::function<void(std::string&)>& take) {
+    int fd = OpenPlain(file);
+    if (fd < 0) return false;
+    ::fcntl(fd, F_SETFL, 0);
+    std::string line;
+    char chunk[65536];
+    bool ok = true;
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        const char* p = chunk;
+        const char* end = chunk + n;
+        while (p < end) {
+            const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+            if (!nl) {
+                line.append(p, end);
+                break;
+            }
+            line.append(p, nl);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            take(line);
+            line.clear();
+            p = nl + 1;
+        }
+    }
+    ::close(fd);
+    if (ok && !line.empty()) take(line);
+    return ok;
+}
+
+bool CacheFileReader::AppendLines(const fs::path& file, const std::string& lines) {
+    int fd = OpenPlain(file, O_RDWR | O_APPEND);
+    if (fd < 0) return false;
+    ::fcntl(fd, F_SETFL, O_APPEND);
+    struct stat st {};
+    std::string out;
+    char last = '\n';
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
+        out = "\n";
+    out += lines;
+    size_t done = 0;
+    while (done < out.size()) {
+        ssize_t n = ::write(fd, out.data() + done, out.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return done == out.size();
+}
 
 std::vector<CacheFileReader::Pair> CacheFileReader::GetCacheFiles(const fs::path& dir) {
     std::vector<Pair> pairs;
@@ -24,6 +114,9 @@ std::vector<CacheFileReader::Pair> CacheFileReader::GetCacheFiles(const fs::path
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& p = it->path();
         if (p.extension() != ".sent") continue;
+        // A link or anything else under our name is not ours to read or delete.
+        std::error_code sec;
+        if (it->symlink_status(sec).type() != fs::file_type::regular) continue;
         fs::path events = p;
         events.replace_extension(".events");
         pairs.push_back({events, p});
@@ -32,63 +125,103 @@ std::vector<CacheFileReader::Pair> CacheFileReader::GetCacheFiles(const fs::path
     return pairs;
 }
 
-std::vector<CacheFileReader::PairEvents> CacheFileReader::ReadCache(const std::vector<Pair>& pairs) {
-    std::vector<PairEvents> loaded;
-    for (const Pair& pair : pairs) {
-        std::error_code ec;
-        if (!fs::exists(pair.events, ec) && !ec) {
+CacheFileReader::Loaded CacheFileReader::ReadCache(const std::vector<Pair>& pairs, Limits limits) {
+    struct Kept {
+        size_t pair;
+        std::string id;
+        std::string text;
+    };
+    std::deque<Kept> kept;
+    size_t keptBytes = 0;
+    std::vector<bool> readable(pairs.size(), false);
+    // Ids dropped for the limits, per pair, written out in chunks.
+    std::map<size_t, std::string> droppedIds;
+    size_t dropped = 0;
+    auto flushDropped = [&](size_t pair) {
+        auto it = droppedIds.find(pair);
+        if (it == droppedIds.end() || it->second.empty()) return;
+        if (!AppendLines(pairs[pair].sent, it->second))
+            engine::Log::Warning("DataPlatform cache files: events dropped from " +
+                                 pairs[pair].events.filename().string() + " could not be recorded there");
+        it->second.clear();
+    };
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        const Pair& pair = pairs[i];
+        const Kind events = KindOf(pair.events);
+        if (events == Kind::Missing) {
             // Left when the app was killed between the two deletions of a pair.
-            fs::remove(pair.sent, ec);
+            ::unlink(pair.sent.c_str());
             continue;
         }
-        auto sentIds = ReadSentEventIds(pair.sent);
-        auto events = sentIds ? ReadUnsentEvents(pair.events, *sentIds) : std::nullopt;
-        if (!events) {
+        auto sentIds = events == Kind::Plain ? ReadSentEventIds(pair.sent) : std::nullopt;
+        bool ok =
+            sentIds.has_value() &&
+            ReadUnsentEvents(pair.events, *sentIds, [&](std::string id, std::string text) {
+                keptBytes += text.size();
+                kept.push_back({i, std::move(id), std::move(text)});
+                // The oldest go first, so that the newest fit.
+                while (!kept.empty() && (kept.size() > limits.maxEvents || keptBytes > limits.maxBytes)) {
+                    Kept& old = kept.front();
+                    std::string& ids = droppedIds[old.pair];
+                    ids += old.id;
+                    ids += '\n';
+                    if (ids.size() >= 64 * 1024) flushDropped(old.pair);
+                    keptBytes -= old.text.size();
+                    kept.pop_front();
+                    ++dropped;
+                }
+            });
+        if (!ok) {
             engine::Log::Warning("DataPlatform cache files could not be read: " +
                                  pair.events.filename().string());
             continue;
         }
-        if (events->empty()) {
-            fs::remove(pair.events, ec);
-            fs::remove(pair.sent, ec);
-            continue;
-        }
-        loaded.push_back({pair, std::move(*events)});
+        readable[i] = true;
+    }
+    for (auto& [pair, ids] : droppedIds) flushDropped(pair);
+
+    Loaded loaded;
+    loaded.dropped = dropped;
+    std::vector<bool> holds(pairs.size(), false);
+    for (const Kept& k : kept) holds[k.pair] = true;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (!readable[i] || holds[i]) continue;
+        ::unlink(pairs[i].events.c_str());
+        ::unlink(pairs[i].sent.c_str());
+    }
+    for (Kept& k : kept) {
+        if (loaded.pairs.empty() || loaded.pairs.back().files.sent != pairs[k.pair].sent)
+            loaded.pairs.push_back({pairs[k.pair], {}});
+        loaded.pairs.back().events.emplace_back(std::move(k.id), std::move(k.text));
     }
     return loaded;
 }
 
-std::optional<std::unordered_set<std::string>> CacheFileReader::ReadSentEventIds(const fs::path& sent) {
-    std::ifstream in(sent, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::unordered_set<std::string> ids;
-    for (std::string line; std::getline(in, line);) {
-        StripCarriageReturn(line);
-        if (!line.empty()) ids.insert(line);
-    }
-    if (in.bad()) return std::nullopt;
+std::optional<std::vector<uint64_t>> CacheFileReader::ReadSentEventIds(const fs::path& sent) {
+    std::vector<uint64_t> ids;
+    if (!ForEachLine(sent, [&](std::string& line) {
+            if (!line.empty()) ids.push_back(IdHash(line));
+        }))
+        return std::nullopt;
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
 }
 
-std::optional<std::vector<std::pair<std::string, std::string>>> CacheFileReader::ReadUnsentEvents(
-    const fs::path& events, const std::unordered_set<std::string>& sentIds) {
-    std::ifstream in(events, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::pair<std::string, std::string>> out;
-    std::unordered_set<std::string> seen;
-    for (std::string line; std::getline(in, line);) {
-        StripCarriageReturn(line);
+bool CacheFileReader::ReadUnsentEvents(const fs::path& events, const std::vector<uint64_t>& sentIds,
+                                       const std::function<void(std::string id, std::string text)>& take) {
+    std::unordered_set<uint64_t> seen;
+    return ForEachLine(events, [&](std::string& line) {
         size_t colon = line.find(':');
-        if (colon == 0 || colon == std::string::npos) continue;
-        std::string id = line.substr(0, colon);
-        if (sentIds.count(id) || seen.count(id)) continue;
-        std::string text = line.substr(colon + 1);
-        if (text.empty() || text.front() != '{' || !nlohmann::json::accept(text)) continue;
-        seen.insert(id);
-        out.emplace_back(std::move(id), std::move(text));
-    }
-    if (in.bad()) return std::nullopt;
-    return out;
+        if (colon == 0 || colon == std::string::npos) return;
+        const std::string_view id(line.data(), colon);
+        const uint64_t h = IdHash(id);
+        if (Contains(sentIds, h) || seen.count(h)) return;
+        std::string_view text(line.data() + colon + 1, line.size() - colon - 1);
+        if (text.empty() || text.front() != '{' || !nlohmann::json::accept(text)) return;
+        seen.insert(h);
+        take(std::string(id), std::string(text));
+    });
 }
 
 }  // namespace Lumeno::DataPlatform::Core

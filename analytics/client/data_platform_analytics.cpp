@@ -36,6 +36,11 @@ void DataPlatformAnalytics::SetUserProperty(const std::string& key, const std::s
     _impl->SetUserProperty(key, value);
 }
 
+void DataPlatformAnalytics::SetSendingAllowed(bool allowed) {
+    if (!_impl) throw std::logic_error("DataPlatform Analytics is not initialized");
+    _impl->SetSendingAllowed(allowed);
+}
+
 void DataPlatformAnalytics::SendEvent(EventData data) {
     if (!_impl) throw std::logic_error("DataPlatform Analytics is not initialized");
     _impl->SendEvent(data);

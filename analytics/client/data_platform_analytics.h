@@ -25,6 +25,9 @@ class DataPlatformAnalytics : public IDataPlatformAnalytics {
     void Initialize(const std::string& apiKey, const std::string& host) override;
     void SetUserProperty(const std::string& key, const std::string& value) override;
     void SendEvent(EventData data) override;
+    // See DataPlatformAnalyticsImpl::SetSendingAllowed: nothing leaves the
+    // device before this is called with true.
+    void SetSendingAllowed(bool allowed);
 
     Core::DataPlatformAnalyticsImpl* Impl() const { return _impl.get(); }
     Core::DataPlatformUnityObject* LifecycleObject() const { return _lifecycleObject.Get(); }

@@ -6,6 +6,7 @@
 #include "analytics/client/default_event_builder.h"
 #include "analytics/client/file_event_cache.h"
 #include "analytics/client/guid_generator.h"
+#include "analytics/client/runtime_event_cache.h"
 #include "engine/core/app_info.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread_dispatcher.h"
@@ -15,11 +16,14 @@ namespace Lumeno::DataPlatform::Core {
 
 namespace {
 
-// A 4xx that says the request itself is wrong, not that the service is busy
-// (408, 429): sending the same body again can never succeed.
+// An answer that blames the body itself (malformed, too large, not
+// acceptable): sending the same events again can never succeed. Every other
+// refusal (a wrong key, a wrong address, a service being moved: 401, 403,
+// 404, 410...) says something about the service or its setup, which can be
+// mended, so the events wait for it.
 bool IsRefusal(const Net::SendingResult& r) {
-    return r.IsServerError() && r.StatusCode && *r.StatusCode >= 400 && *r.StatusCode <= 499 &&
-           *r.StatusCode != 408 && *r.StatusCode != 429;
+    return r.IsServerError() && r.StatusCode &&
+           (*r.StatusCode == 400 || *r.StatusCode == 413 || *r.StatusCode == 422);
 }
 
 }  // namespace
@@ -27,8 +31,15 @@ bool IsRefusal(const Net::SendingResult& r) {
 DataPlatformAnalyticsImpl::~DataPlatformAnalyticsImpl() = default;
 
 void DataPlatformAnalyticsImpl::Initialize(std::shared_ptr<Net::IEventSender> eventSender) {
-    auto cache = std::make_unique<FileEventCache>(engine::Application::PersistentDataPath(),
-                                                  engine::Runtime::Current().Dispatcher());
+    // No data folder (the game could not use it): this run's events live in
+    // memory, and the earlier runs' wait on disk for a run that can record
+    // their delivery.
+    const std::filesystem::path& dir = engine::Application::PersistentDataPath();
+    std::unique_ptr<IEventCache> cache;
+    if (dir.empty())
+        cache = std::make_unique<RuntimeEventCache>();
+    else
+        cache = std::make_unique<FileEventCache>(dir, engine::Runtime::Current().Dispatcher());
     Initialize(std::move(eventSender), std::move(cache));
 }
 
@@ -70,7 +81,15 @@ void DataPlatformAnalyticsImpl::SendEvent(EventData& eventData) {
     std::string json = _jsonEventDataSerializer.Serialize(eventData);
     std::string id = eventData.EventId();
     _eventCache->Add(id, json);
-    _tasks.Spawn(Sending(std::move(id), std::move(json)));
+    if (_sendingAllowed) _tasks.Spawn(Sending(std::move(id), std::move(json)));
+}
+
+void DataPlatformAnalyticsImpl::SetSendingAllowed(bool allowed) {
+    if (allowed == _sendingAllowed) return;
+    _sendingAllowed = allowed;
+    // The earlier runs' events come first; until they are in, their loading
+    // starts the pass.
+    if (allowed && _eventCache && _eventCache->IsLoaded()) RetrySending();
 }
 
 void DataPlatformAnalyticsImpl::Dispose() {
@@ -118,7 +137,10 @@ AsyncTask DataPlatformAnalyticsImpl::Sending(std::vector<std::string> eventIds,
     for (auto& id : eventIds) Lock(id);
     // One await per statement: GCC miscompiles co_await inside ?:.
     Net::SendingResult result;
-    if (eventDatas.size() == 1)
+    std::function<void()> record = _eventCache->DeliveryRecorder(eventIds);
+    if (record)
+        result = co_await _eventSender->Send(eventDatas, std::move(record));
+    else if (eventDatas.size() == 1)
         result = co_await _eventSender->Send(eventDatas.front());
     else
         result = co_await _eventSender->Send(eventDatas);
@@ -211,7 +233,7 @@ void DataPlatformAnalyticsImpl::FlushRepeatedWarning() {
 }
 
 void DataPlatformAnalyticsImpl::RetrySending() {
-    if (_closing) return;
+    if (_closing || !_sendingAllowed) return;
     ++_retryPasses;
     _tasks.Spawn(RetryPass());
 }

@@ -29,10 +29,16 @@ namespace Lumeno::DataPlatform::Core {
 // failure leads to a retry pass over all unsent events that are not in
 // flight, in batches of MaxEventAtOnce: at once after the first failure, then
 // after a growing wait (RetryBackoff) while the service keeps failing; a pass
-// stops at its first failed batch. A batch the service refuses outright (a
-// 4xx other than 408 and 429) is sent again event by event, and an event
-// refused on its own is set aside by the cache, so one bad event never holds
-// back the others. The same warning repeated is logged once, then counted.
+// stops at its first failed batch. A batch the service refuses for its body
+// (400, 413, 422) is sent again event by event, and an event refused on its
+// own is set aside by the cache, so one bad event never holds back the
+// others; every other refusal keeps the events for a later pass. The same
+// warning repeated is logged once, then counted.
+//
+// Nothing is sent until the app allows it (SetSendingAllowed; a children's
+// app allows it once a parent has accepted the privacy terms). Events made
+// before are built and cached as always, with their own times, and go out in
+// the order they were made as soon as sending is allowed.
 // Main thread only: each await resumes there.
 class DataPlatformAnalyticsImpl {
   public:
@@ -56,8 +62,14 @@ class DataPlatformAnalyticsImpl {
     void StartSession();
     void SetUserProperty(const std::string& key, const std::string& value);
     void RemoveUserProperty(const std::string& key);
-    // Builds (in place), stores and sends the event.
+    // Builds (in place), stores and sends the event (sending only once it is
+    // allowed).
     void SendEvent(EventData& eventData);
+    // Whether events may leave the device; false until told. Allowing it
+    // starts a pass over every kept event (once the earlier runs' events are
+    // loaded). Forbidding it starts no new send; those already out finish.
+    void SetSendingAllowed(bool allowed);
+    bool SendingAllowed() const { return _sendingAllowed; }
     // Waits up to QuitWait for the answers of requests in flight, so that a
     // delivery at quit is recorded and not sent again at the next start, then
     // closes the cache. No new pass starts from here on.
@@ -109,6 +121,7 @@ class DataPlatformAnalyticsImpl {
     bool _retryWaiting = false;
     std::chrono::steady_clock::time_point _retryDue{};
     bool _closing = false;
+    bool _sendingAllowed = false;
     std::string _lastWarning;
     size_t _warningRepeats = 0;
     Clock _clock = [] { return std::chrono::steady_clock::now(); };

@@ -54,6 +54,12 @@ bool DataPlatformAnalyticsProvider::SetUserId(const std::string& userId) {
     return true;
 }
 
+bool DataPlatformAnalyticsProvider::SetSendingAllowed(bool allowed) {
+    if (!_analytics) return false;
+    _analytics->SetSendingAllowed(allowed);
+    return true;
+}
+
 bool DataPlatformAnalyticsProvider::SendEventCustom(const std::string& eventName,
                                                     const Parameters& parameters) {
     if (!Usable()) return false;

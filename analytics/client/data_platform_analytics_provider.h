@@ -35,6 +35,9 @@ class DataPlatformAnalyticsProvider : public engine::RuntimeService {
 
     bool IsInitialized() const { return _analytics != nullptr; }
     bool SetUserId(const std::string& userId);
+    // Events are made and kept from the start but leave the device only once
+    // this is true (the app's word that the user has agreed).
+    bool SetSendingAllowed(bool allowed);
     bool SendEventCustom(const std::string& eventName, const Parameters& parameters);
     bool SendEventCustom(const std::string& eventName) { return SendEventCustom(eventName, {}); }
 

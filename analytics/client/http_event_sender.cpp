@@ -37,8 +37,8 @@ std::unique_ptr<FetchClient> MakeClient(std::chrono::milliseconds headersTimeout
 const HttpModule* Module(std::string& why) {
     static std::string reason;
     static const HttpModule* module = [] {
-        auto* m = static_cast<const HttpModule*>(
-            engine::LoadableModule::Load(HttpModule::kFile, HttpModule::kEntry, HttpModule::kAbi, reason));
+        auto* m = static_cast<const HttpModule*>(engine::LoadableModule::Load(
+            HttpModule::kFile, HttpModule::kEntry, HttpModule::kAbi, &HttpModule::Complete, reason));
         if (!m) engine::Log::Warning("Analytics events stay on disk, they cannot be sent: " + reason);
         return m;
     }();
@@ -114,12 +114,20 @@ SendOperation HttpEventSender::Send(const std::vector<std::string>& eventDatas) 
     return Post(RequestBody(eventDatas));
 }
 
-SendOperation HttpEventSender::Post(std::string body) {
+SendOperation HttpEventSender::Send(const std::vector<std::string>& eventDatas,
+                                    std::function<void()> onAccepted) {
+    return Post(RequestBody(eventDatas), std::move(onAccepted));
+}
+
+SendOperation HttpEventSender::Post(std::string body, std::function<void()> onAccepted) {
     SendOperation operation;
     // Captured here, on the main thread: the worker must not look up the runtime.
     engine::MainThreadDispatcher& dispatcher = engine::Runtime::Current().Dispatcher();
     auto state = operation.SharedState();
-    auto deliver = [state, &dispatcher](SendingResult result) {
+    auto deliver = [state, &dispatcher, onAccepted = std::move(onAccepted)](SendingResult result) {
+        // On the HTTP worker, the moment the answer is in: the main thread may
+        // be a frame away, and a kill in that frame must not send it again.
+        if (result.IsSuccess() && onAccepted) onAccepted();
         dispatcher.Post([state, result = std::move(result)]() mutable {
             SendOperation::Complete(state, std::move(result));
         });

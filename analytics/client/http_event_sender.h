@@ -45,6 +45,7 @@ class HttpEventSender : public IEventSender {
     // handed back through its dispatcher.
     SendOperation Send(const std::string& eventData) override;
     SendOperation Send(const std::vector<std::string>& eventDatas) override;
+    SendOperation Send(const std::vector<std::string>& eventDatas, std::function<void()> onAccepted) override;
     // Ends the requests in flight (as cancelled) and joins the HTTP worker.
     void Dispose();
 
@@ -54,7 +55,7 @@ class HttpEventSender : public IEventSender {
     std::chrono::milliseconds HeadersTimeout() const { return _headersTimeout; }
 
   private:
-    SendOperation Post(std::string body);
+    SendOperation Post(std::string body, std::function<void()> onAccepted = {});
 
     const std::chrono::milliseconds _headersTimeout;
     std::string _apiKey;

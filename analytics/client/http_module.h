@@ -25,6 +25,12 @@ struct HttpModule {
     // The pieces of an address as the client's URL parser reads them (see
     // CurlMultiClient::AddressParts).
     std::vector<std::string> (*AddressParts)(const std::string& url) = nullptr;
+
+    // Every function is there (for engine::LoadableModule::Load).
+    static bool Complete(const void* table) {
+        auto* m = static_cast<const HttpModule*>(table);
+        return m->CreateClient && m->AddressParts;
+    }
 };
 
 }  // namespace Lumeno::DataPlatform::Core::Net

@@ -10,7 +10,8 @@ class IFileWriter {
     virtual ~IFileWriter() = default;
     virtual bool IsClosed() const = 0;
     virtual void Open(const std::string& path) = 0;
-    virtual void WriteLine(const std::string& data) = 0;
+    // True when the line is in the file.
+    virtual bool WriteLine(const std::string& data) = 0;
     virtual void Close() = 0;
     virtual void CloseAndRemove() = 0;
 };

@@ -1,36 +1,150 @@
 #include "analytics/client/parallel_file_writer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "engine/core/log.h"
 
 namespace Lumeno::DataPlatform::Core {
 
 ParallelFileWriter::~ParallelFileWriter() {
     RequestClose(false);
-    if (_worker.joinable()) _worker.join();
 }
 
 void ParallelFileWriter::Open(const std::string& path) {
-    if (_worker.joinable()) return;  // one file per writer
-    _path = path;
-    _file = std::fopen(path.c_str(), "ab");
-    if (!_file) {
-        engine::Log::Error("DataPlatform cache file could not be opened: " + path);
-        return;
-    }
-    _isClosed = false;
-    _worker = std::thread([this] { Loop(); });
+    OpenWith(path, 0);
 }
 
-void ParallelFileWriter::WriteLine(const std::string& data) {
+void ParallelFileWriter::OpenNew(const std::string& path) {
+    OpenWith(path, O_EXCL);
+}
+
+void ParallelFileWriter::OpenWith(const std::string& path, int extraFlags) {
     std::lock_guard lock(_mutex);
-    if (_cancel || _isClosed.load() || !_file) {
+    if (_fd >= 0 || _cancel) return;  // one file per writer
+    _path = path;
+    // O_NONBLOCK: a named pipe under the name would otherwise hold the game
+    // until something reads it; it is refused below like any other non-file.
+    // Read as well as write: the last byte tells whether it ends inside a line.
+    int fd = ::open(path.c_str(),
+                    O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | extraFlags, 0644);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        fd = -1;
+        errno = EINVAL;
+    }
+    if (fd < 0) {
+        const std::string why = errno == ELOOP    ? "it is a link"
+                                : errno == EINVAL ? "it is not a plain file"
+                                                  : std::strerror(errno);
+        engine::Log::Error("DataPlatform cache file could not be opened: " + path + " (" + why + ")");
+        return;
+    }
+    ::fcntl(fd, F_SETFL, O_APPEND);           // blocking writes from here on
+    _size = static_cast<size_t>(st.st_size);  // every byte there, a ragged end too
+    // A file left by a run killed inside a write: the next line starts anew.
+    char last = '\n';
+    if (_size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(_size - 1)) == 1 && last != '\n')
+        _ragged = true;
+    _fd = fd;
+    _isClosed = false;
+}
+
+bool ParallelFileWriter::WriteLine(const std::string& data) {
+    std::lock_guard lock(_mutex);
+    if (_cancel || _fd < 0) {
         // Whoever writes after closing has lost a record (an event, or the
         // fact that it was delivered); say so rather than drop it quietly.
         engine::Log::Error("DataPlatform cache file is closed; a line was not written to " +
                            _path.filename().string());
-        return;
+        return false;
     }
-    WriteNow(data);
+    return Write(data);
+}
+
+bool ParallelFileWriter::WriteLineIfOpen(const std::string& data) {
+    std::lock_guard lock(_mutex);
+    if (_cancel || _fd < 0) return false;
+    return Write(data);
+}
+
+bool ParallelFileWriter::Write(const std::string& data) {
+    std::string line = ToOneLine(data);
+    line += '\n';
+    if (!WriteUnwritten() || !WriteNow(line)) {
+        // Kept for the next write; the oldest go first when too many wait.
+        _unwrittenBytes += line.size();
+        _unwritten.push_back(std::move(line));
+        size_t dropped = 0;
+        while (_unwrittenBytes > MaxUnwrittenBytes && !_unwritten.empty()) {
+            _unwrittenBytes -= _unwritten.front().size();
+            _unwritten.pop_front();
+            ++dropped;
+        }
+        if (dropped)
+            engine::Log::Error("DataPlatform cache file " + _path.filename().string() + ": " +
+                               std::to_string(dropped) + " lines that could not be written are given up");
+        return false;
+    }
+    return true;
+}
+
+bool ParallelFileWriter::WriteUnwritten() {
+    while (!_unwritten.empty()) {
+        if (!WriteNow(_unwritten.front())) return false;
+        _unwrittenBytes -= _unwritten.front().size();
+        _unwritten.pop_front();
+    }
+    return true;
+}
+
+bool ParallelFileWriter::WriteNow(const std::string& line) {
+    // A line after a ragged end starts on a line of its own: the reader then
+    // loses only the cut one, never the whole one after it.
+    std::string withBreak;
+    if (_ragged) withBreak = "\n" + line;
+    const std::string& bytes = _ragged ? withBreak : line;
+    size_t done = 0;
+    int error = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(_fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (done == bytes.size()) {
+        _size += bytes.size();
+        _ragged = false;
+        if (_failing) {
+            _failing = false;
+            engine::Log::Info("DataPlatform cache file " + _path.filename().string() + " is written again");
+        }
+        return true;
+    }
+    // Part of the line may be in the file: cut it back to where it was; if
+    // that fails too, the file now ends inside a line.
+    if (done > 0) {
+        if (::ftruncate(_fd, static_cast<off_t>(_size)) == 0) {
+            // As before the write (a break that went out is taken back too).
+        } else {
+            _size += done;
+            _ragged = true;
+        }
+    }
+    if (!_failing) {
+        _failing = true;
+        engine::Log::Error("DataPlatform cache file could not be written: " + _path.filename().string() +
+                           " (" + std::strerror(error) + "); the line is kept to be written later");
+    }
+    return false;
 }
 
 void ParallelFileWriter::Close() {
@@ -46,44 +160,29 @@ void ParallelFileWriter::RemoveFirst(std::filesystem::path path) {
     _removeFirst.push_back(std::move(path));
 }
 
+size_t ParallelFileWriter::Size() const {
+    std::lock_guard lock(_mutex);
+    return _size;
+}
+
 void ParallelFileWriter::RequestClose(bool remove) {
     std::lock_guard lock(_mutex);
-    if (remove) _isNeedRemove = true;
+    if (_cancel) return;
     _cancel = true;
-    _wake.notify_all();
-}
-
-void ParallelFileWriter::WaitClosed() {
-    std::unique_lock lock(_mutex);
-    _closed.wait(lock, [this] { return _isClosed.load() || !_worker.joinable(); });
-}
-
-void ParallelFileWriter::Loop() {
-    std::unique_lock lock(_mutex);
-    _wake.wait(lock, [this] { return _cancel; });
-    // Every line was written when it came; what is left is closing the file.
-    bool remove = _isNeedRemove;
-    auto removeFirst = _removeFirst;
-    std::fclose(_file);
-    _file = nullptr;
-    lock.unlock();
-    if (remove) {
-        std::error_code ec;
-        for (auto& p : removeFirst) std::filesystem::remove(p, ec);
-        std::filesystem::remove(_path, ec);
+    if (_fd >= 0) {
+        if (!remove && !WriteUnwritten())
+            engine::Log::Error("DataPlatform cache file " + _path.filename().string() + ": " +
+                               std::to_string(_unwritten.size()) +
+                               " lines could not be written before closing");
+        ::close(_fd);
+        _fd = -1;
+        if (remove) {
+            // unlink never follows a link: only the names in our folder go.
+            for (auto& p : _removeFirst) ::unlink(p.c_str());
+            ::unlink(_path.c_str());
+        }
     }
-    lock.lock();
     _isClosed = true;
-    _closed.notify_all();
-}
-
-void ParallelFileWriter::WriteNow(const std::string& data) {
-    std::string out = ToOneLine(data);
-    out += '\n';
-    // fflush hands the line to the kernel: it survives the process being
-    // killed from here on (not a power cut, which is no concern of a game).
-    if (std::fwrite(out.data(), 1, out.size(), _file) != out.size() || std::fflush(_file) != 0)
-        engine::Log::Error("DataPlatform cache file could not be written: " + _path.filename().string());
 }
 
 std::string ParallelFileWriter::ToOneLine(std::string_view text) {

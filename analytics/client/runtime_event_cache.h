@@ -5,11 +5,12 @@
 
 namespace Lumeno::DataPlatform::Core {
 
-// Keeps unsent events in memory only; nothing survives the run, and it never
-// has earlier events to load.
+// Keeps unsent events in memory only, within CacheLimits (the oldest go
+// first); nothing survives the run, and it never has earlier events to load.
 class RuntimeEventCache : public IEventCache {
   public:
     std::function<void()>& OnUnsentEventsLoaded() override { return _onUnsentEventsLoaded; }
+    bool IsLoaded() const override { return true; }
     void Add(const std::string& evetnId, const std::string& eventData) override;
     void Remove(const std::string& eventId) override { _cache.Remove(eventId); }
     // Nothing of this cache outlives the run, the refused event neither.
@@ -23,6 +24,7 @@ class RuntimeEventCache : public IEventCache {
 
   private:
     UnsentEventMap _cache;
+    size_t _dropped = 0;
     std::function<void()> _onUnsentEventsLoaded;
 };
 

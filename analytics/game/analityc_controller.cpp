@@ -47,8 +47,28 @@ void AnalitycController::OnDestroy() {
     Withdraw();
 }
 
+void AnalitycController::Update() {
+    if (_instance == this && _clientReady) FollowConsent();
+}
+
+void AnalitycController::FollowConsent() {
+    // One look at the store a frame: consent is given on the menu's panel,
+    // or by whatever else writes the setting.
+    const bool agreed = engine::Prefs::GetInt(kConsentKey, 0) == 1;
+    if (agreed == _sendingAllowed) return;
+    _sendingAllowed = agreed;
+    try {
+        DataPlatformAnalyticsProvider::Instance().SetSendingAllowed(agreed);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Analytics could not be told of the consent: ") + e.what());
+    }
+}
+
 void AnalitycController::OnApplicationQuit() {
-    if (_instance == this) Send("session_end", {});
+    if (_instance != this) return;
+    // Consent given in the last frame still lets the quit's events go.
+    if (_clientReady) FollowConsent();
+    Send("session_end", {});
 }
 
 engine::Routine AnalitycController::StartupRoutine() {
@@ -60,6 +80,8 @@ engine::Routine AnalitycController::StartupRoutine() {
         engine::Log::Error(std::string("Analytics could not start: ") + e.what());
     }
     if (!clientReady) co_return;
+    _clientReady = true;
+    FollowConsent();
     co_await engine::WaitForSeconds(1);
     Send("inicialisacion", {{"first_launch", _save.Analityc ? "True" : "False"}});
     _save.Analityc = false;

@@ -14,6 +14,11 @@
 // the calls for level starts and ends, windows shown and buttons clicked. Every
 // call becomes one event of the analytics client; none blocks or throws towards
 // its caller, also when no collection service is configured.
+//
+// Nothing leaves the device before a parent has accepted the privacy terms
+// (the consent panel stores "IsPrivacyAgree" = 1): until then the client
+// makes and keeps the events, and this controller lets it send the moment the
+// stored consent is there.
 class AnalitycController : public engine::Component, public LevelAnalyticsService {
   public:
     // The game's event names; they are sent as these literal strings.
@@ -44,17 +49,25 @@ class AnalitycController : public engine::Component, public LevelAnalyticsServic
     int LevelStarts() const { return _snum; }
 
     static const char* EventName(EventsAnalytic event);
+    // The stored setting that says a parent has accepted the privacy terms;
+    // written by the menu's consent panel.
+    static constexpr const char* kConsentKey = "IsPrivacyAgree";
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
 
   private:
     engine::Routine StartupRoutine();
+    // Tells the client whether it may send, when the stored consent changed.
+    void FollowConsent();
     void Send(const std::string& eventName,
               std::initializer_list<std::pair<const char*, std::string>> parameters);
 
     SaveAnalitycSysteam _save;
     int _snum = 0;
+    bool _clientReady = false;
+    bool _sendingAllowed = false;
     static AnalitycController* _instance;
 };

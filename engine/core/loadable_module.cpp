@@ -6,6 +6,12 @@
 #include <mutex>
 #include <system_error>
 
+#include "engine/core/module_file.h"
+
+// Written by the build (cmake/modules.cmake) from the modules it made: the
+// identity of each, or null for a name it did not make.
+extern "C" const char* polyanka_module_identity(const char* file);
+
 #ifndef POLYANKA_MODULE_DIR
 #define POLYANKA_MODULE_DIR "lib/polyanka"
 #endif
@@ -24,8 +30,14 @@ std::vector<fs::path> LoadableModule::Folders() {
     return {bin, (bin.parent_path() / POLYANKA_MODULE_DIR).lexically_normal()};
 }
 
+std::string LoadableModule::KnownIdentity(const std::string& file) {
+    const char* identity = polyanka_module_identity(file.c_str());
+    return identity ? identity : "";
+}
+
 const void* LoadableModule::LoadFrom(const std::vector<fs::path>& folders, const std::string& file,
-                                     const char* entry, uint32_t abi, std::string& why) {
+                                     const char* entry, uint32_t abi, const std::string& identity,
+                                     Complete complete, std::string& why) {
     // A bare name only: anything with a folder in it would reach outside the program's own.
     if (file.empty() || file.find('/') != std::string::npos) {
         why = "module name " + file + " is not a bare file name";
@@ -34,7 +46,23 @@ const void* LoadableModule::LoadFrom(const std::vector<fs::path>& folders, const
     for (const auto& folder : folders) {
         fs::path path = folder / file;
         std::error_code ec;
-        if (!fs::is_regular_file(path, ec)) continue;
+        if (!fs::exists(path, ec)) continue;
+        // Looked at before it is mapped: see the class comment.
+        const ModuleFile found = ModuleFile::Inspect(path);
+        if (!found.Problem.empty()) {
+            why = "module " + path.string() + " " + found.Problem;
+            return nullptr;
+        }
+        if (identity.empty()) {
+            why = "module " + path.string() + " is not known to this program (it was built without it)";
+            return nullptr;
+        }
+        if (found.Identity() != identity) {
+            why = "module " + path.string() + " is from another build (" +
+                  (found.BuildId.empty() ? std::string("no build id") : "build " + found.BuildId) +
+                  "), this program needs its own";
+            return nullptr;
+        }
         // RTLD_LOCAL: the module's libraries serve it alone and cannot stand
         // in for anything the program or another module resolves.
         void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -51,10 +79,15 @@ const void* LoadableModule::LoadFrom(const std::vector<fs::path>& folders, const
             dlclose(handle);
             return nullptr;
         }
-        uint32_t found = *static_cast<const uint32_t*>(table);
-        if (found != abi) {
-            why = "module " + path.string() + " is built for interface " + std::to_string(found) +
+        uint32_t layout = *static_cast<const uint32_t*>(table);
+        if (layout != abi) {
+            why = "module " + path.string() + " is built for interface " + std::to_string(layout) +
                   ", this program needs " + std::to_string(abi);
+            dlclose(handle);
+            return nullptr;
+        }
+        if (complete && !complete(table)) {
+            why = "module " + path.string() + " lacks functions of its interface";
             dlclose(handle);
             return nullptr;
         }
@@ -66,7 +99,8 @@ const void* LoadableModule::LoadFrom(const std::vector<fs::path>& folders, const
     return nullptr;
 }
 
-const void* LoadableModule::Load(const std::string& file, const char* entry, uint32_t abi, std::string& why) {
+const void* LoadableModule::Load(const std::string& file, const char* entry, uint32_t abi, Complete complete,
+                                 std::string& why) {
     struct Answer {
         const void* table = nullptr;
         std::string why;
@@ -77,7 +111,7 @@ const void* LoadableModule::Load(const std::string& file, const char* entry, uin
     auto it = answers.find(file);
     if (it == answers.end()) {
         Answer a;
-        a.table = LoadFrom(Folders(), file, entry, abi, a.why);
+        a.table = LoadFrom(Folders(), file, entry, abi, KnownIdentity(file), complete, a.why);
         it = answers.emplace(file, std::move(a)).first;
     }
     why = it->second.why;

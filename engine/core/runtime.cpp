@@ -35,7 +35,7 @@ void NextFrame::await_suspend(Routine::Handle h) const noexcept {
 
 Runtime::Runtime(RuntimeOptions options)
     : _options(std::move(options)),
-      _settings(std::make_unique<SettingsStore>(_options.settingsFile)),
+      _settings(std::make_unique<SettingsStore>(_options.settingsFile, _options.settingsReadOnly)),
       _persistent(std::make_unique<Scene>(-1, "DontDestroyOnLoad")),
       _previous(g_current) {
     g_current = this;

@@ -31,6 +31,8 @@ struct RuntimeOptions {
     AppInfo app;
     // Where the settings store lives; empty: memory only.
     std::filesystem::path settingsFile;
+    // Read the settings file but never write it (see SettingsStore).
+    bool settingsReadOnly = false;
 };
 
 // Owns the loaded scenes and drives the frame loop. One runtime is current at a

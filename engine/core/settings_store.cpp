@@ -21,9 +21,9 @@ namespace engine {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-SettingsStore::SettingsStore(fs::path file) : _file(std::move(file)) {
+SettingsStore::SettingsStore(fs::path file, bool readOnly) : _file(std::move(file)), _readOnly(readOnly) {
     if (_file.empty()) return;
-    RemoveStaleTemporaries();
+    if (!_readOnly) RemoveStaleTemporaries();
     Load();
 }
 
@@ -109,6 +109,10 @@ void SettingsStore::Load() {
     text << in.rdbuf();
     json doc = json::parse(text.str(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
+        if (_readOnly) {
+            Log::Warning("Settings store " + _file.string() + " could not be read; starting with defaults");
+            return;
+        }
         // Keep the unreadable file for whoever wants to look at it; the next
         // flush would otherwise replace it.
         fs::path aside = _file;
@@ -222,6 +226,10 @@ bool SettingsStore::Flush() {
     {
         std::lock_guard lock(_mutex);
         if (!_dirty || _file.empty()) return true;
+        if (_readOnly) {
+            _dirty = false;  // kept in memory, as promised
+            return true;
+        }
         json values = json::object();
         for (auto& [key, v] : _values) {
             json entry;
@@ -240,7 +248,9 @@ bool SettingsStore::Flush() {
     // processes never write into the same temporary file.
     fs::path tmp = _file;
     tmp += kTempInfix + std::to_string(::getpid());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Never through a link: a name planted in the folder must not make the
+    // flush write anywhere else.
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     bool ok = fd >= 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
     if (fd >= 0) ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(tmp.c_str(), _file.c_str()) == 0;

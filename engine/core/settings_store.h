@@ -22,8 +22,10 @@ class SettingsStore {
   public:
     using Value = std::variant<int, float, std::string>;
 
-    // An empty path keeps the store in memory only.
-    explicit SettingsStore(std::filesystem::path file = {});
+    // An empty path keeps the store in memory only. `readOnly`: the file is
+    // read but never written, moved or cleaned up (a data folder the game
+    // cannot write, or cannot hold for itself): changes live until the end.
+    explicit SettingsStore(std::filesystem::path file = {}, bool readOnly = false);
 
     // Each returns false (and logs an error) when the value is refused.
     bool SetInt(const std::string& key, int value);
@@ -51,6 +53,7 @@ class SettingsStore {
     bool Set(const std::string& key, Value value);
 
     std::filesystem::path _file;
+    bool _readOnly = false;
     mutable std::mutex _mutex;
     std::map<std::string, Value> _values;
     bool _dirty = false;

@@ -195,3 +195,77 @@ TEST_F(AnalyticsCoreTest, UndeliveredEventStaysOnDiskWhileTheServiceIsDown) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before, every event went to the service as it was made, also while the
+// consent panel was still up. Now the events are made and kept as always,
+// nothing is sent until sending is allowed, and then the kept ones go out in
+// the order they were made (the earlier runs' first), with their own times;
+// a run that ends before consent keeps its events for the next.
+class AnalyticsConsentTest : public AnalyticsCoreTest {};
+
+TEST_F(AnalyticsConsentTest, NothingIsSentBeforeSendingIsAllowedThenTheKeptEventsGoInOrder) {
+    WriteFile("2024-05-30_OLD.events", EventLine("OLD1", "earlier") + EventLine("OLD2", "earlier"));
+    WriteFile("2024-05-30_OLD.sent", "");
+    LocalHttpServer server;
+    {
+        CoreClient client(server.Url("/{API_KEY}"), "KEY", /*allowed=*/false);
+        ASSERT_TRUE(TickUntil(runtime, [&] { return client.Cache().IsLoaded(); }));
+        client.Send("a");
+        client.Send("b");
+        TickFor(runtime, std::chrono::milliseconds(100));
+        EXPECT_EQ(server.RequestCount(), 0u) << "sent before it was allowed";
+        // This run ends before consent: its events stay on disk.
+        client.core->Dispose();
+    }
+    EXPECT_EQ(server.RequestCount(), 0u);
+    std::vector<std::string> kept;  // the event names, in the order made
+    {
+        CoreClient client(server.Url("/{API_KEY}"), "KEY", /*allowed=*/false);
+        client.Send("c");  // before the earlier runs' events are loaded
+        ASSERT_TRUE(TickUntil(runtime, [&] { return client.Cache().IsLoaded(); }));
+        client.Send("d");
+        TickFor(runtime, std::chrono::milliseconds(100));
+        EXPECT_EQ(server.RequestCount(), 0u);
+        for (auto& [id, text] : client.core->EventCache()->UnsentEvents())
+            kept.push_back(nlohmann::json::parse(text).value("event_name", ""));
+        client.core->SetSendingAllowed(true);
+        ASSERT_TRUE(TickUntil(runtime, [&] { return client.core->EventCache()->UnsentEvents().empty(); }));
+        client.Send("e");  // from now on as always
+        ASSERT_TRUE(TickUntil(runtime, [&] { return client.core->EventCache()->UnsentEvents().empty(); }));
+        client.core->Dispose();
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"earlier", "earlier", "a", "b", "c", "d"}));
+    std::vector<std::string> names;
+    std::map<std::string, int> times;
+    std::vector<std::string> stamps;
+    for (auto& q : server.Requests())
+        for (auto& e : EventsOf(q.body)) {
+            names.push_back(e["event_name"].get<std::string>());
+            ++times[e["dp_event_id"].get<std::string>()];
+            if (e.contains("event_time")) stamps.push_back(e["event_time"].get<std::string>());
+        }
+    EXPECT_EQ(names, (std::vector<std::string>{"earlier", "earlier", "a", "b", "c", "d", "e"}));
+    for (auto& [id, n] : times) EXPECT_EQ(n, 1) << id;
+    // The times they were made, not the time they were sent: in order.
+    EXPECT_TRUE(std::is_sorted(stamps.begin(), stamps.end()));
+    EXPECT_TRUE(FilesIn(CacheDir()).empty()) << "all delivered, nothing left";
+}
+
+// Consent withdrawn (the settings cleared) stops new sends again.
+TEST_F(AnalyticsConsentTest, ForbiddingAgainStopsNewSends) {
+    LocalHttpServer server;
+    CoreClient client(server.Url("/{API_KEY}"));
+    ASSERT_TRUE(TickUntil(runtime, [&] { return client.Cache().IsLoaded(); }));
+    client.Send("a");
+    ASSERT_TRUE(TickUntil(runtime, [&] { return server.RequestCount() == 1; }));
+    client.core->SetSendingAllowed(false);
+    client.Send("b");
+    TickFor(runtime, std::chrono::milliseconds(100));
+    EXPECT_EQ(server.RequestCount(), 1u);
+    EXPECT_EQ(client.core->EventCache()->UnsentEvents().size(), 1u);
+    client.core->Dispose();
+}
+
+}  // namespace

@@ -12,13 +12,16 @@
 namespace analytics_test {
 
 // The analytics core wired to a real HTTP sender and the file cache of the
-// current runtime. Destroy it before the runtime.
+// current runtime, allowed to send (unless `allowed` is false: the consent
+// tests). Destroy it before the runtime.
 struct CoreClient {
-    explicit CoreClient(const std::string& hostTemplate, const std::string& key = "KEY") {
+    explicit CoreClient(const std::string& hostTemplate, const std::string& key = "KEY",
+                        bool allowed = true) {
         sender = std::make_shared<Lumeno::DataPlatform::Core::Net::HttpEventSender>();
         sender->Initialization(key, hostTemplate);
         core = std::make_unique<Lumeno::DataPlatform::Core::DataPlatformAnalyticsImpl>();
         core->Initialize(sender);
+        core->SetSendingAllowed(allowed);
     }
     ~CoreClient() {
         core.reset();

@@ -56,6 +56,7 @@ TEST_F(FacadeTest, DeploymentValuesOverrideTheAssetAndParametersBecomeText) {
     auto& provider = DataPlatformAnalyticsProvider::Instance();
     ASSERT_TRUE(provider.IsInitialized());
     EXPECT_TRUE(provider.SetUserId("user-1"));
+    EXPECT_TRUE(provider.SetSendingAllowed(true));
     EXPECT_TRUE(
         provider.SendEventCustom("custom", {{"flag", true}, {"off", false}, {"n", 3}, {"s", "text"}}));
     ASSERT_TRUE(TickUntil(*runtime, [&] { return server.RequestCount() == 2; }));
@@ -100,6 +101,7 @@ TEST_F(FacadeTest, FocusGainsStartSessionsAndClosingTheAppRemovesDeliveredFiles)
     auto runtime = MakeRuntime();
     auto& provider = DataPlatformAnalyticsProvider::Instance();
     auto* core = provider.Analytics()->Impl();
+    provider.SetSendingAllowed(true);
     runtime->SendFocus(true);
     std::string session = core->UserParams().at("session_id");
     EXPECT_EQ(core->UserParams().at("first_launch"), "true");

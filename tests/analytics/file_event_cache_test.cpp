@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "engine/core/log_capture.h"
 #include "engine/core/main_thread_dispatcher.h"
 #include "tests/analytics/analytics_test_support.h"
 
@@ -145,16 +146,103 @@ TEST_F(FileEventCacheTest, DeliveredEarlierEventIsNotLoadedAgainAndItsPairGoesWh
     EXPECT_TRUE(FilesIn(CacheDir()).empty());
 }
 
-TEST_F(FileEventCacheTest, LoadedEventsMergeAfterThisRunsOwnAndTheCallbackRunsOnce) {
+// The earlier runs' events are older: when sending starts (at consent) they
+// go out first, in the order they were made.
+TEST_F(FileEventCacheTest, LoadedEventsGoBeforeThisRunsOwnAndTheCallbackRunsOnce) {
     WriteFile("2024-01-01_Q.events", "OLD:{\"a\":\"old\"}\n");
     WriteFile("2024-01-01_Q.sent", "");
     FileEventCache cache(dir.Path(), dispatcher);
     cache.OnUnsentEventsLoaded() = [this] { ++loadedCallbacks; };
     cache.Add("NEW", "{}");  // before the loader is back
     EXPECT_TRUE(WaitFor([&] { return cache.IsLoaded(); }));
-    EXPECT_EQ(cache.UnsentEvents(), (Pairs{{"NEW", "{}"}, {"OLD", "{\"a\":\"old\"}"}}));
+    EXPECT_EQ(cache.UnsentEvents(), (Pairs{{"OLD", "{\"a\":\"old\"}"}, {"NEW", "{}"}}));
     EXPECT_EQ(loadedCallbacks, 1);
     cache.Dispose();
+}
+
+// Before, a service gone for good let the cache grow without end, and every
+// start held the whole backlog in memory. The earlier runs' events are read
+// one pair after another, the newest CacheLimits::MaxEvents kept; the oldest
+// are dropped with one line saying how many, recorded so that no later
+// start reads them again.
+TEST_F(FileEventCacheTest, ABacklogPastTheBoundKeepsTheNewestAndRecordsTheDroppedOnes) {
+    using Lumeno::DataPlatform::Core::CacheLimits;
+    const size_t extra = 15, newer = 10;
+    std::string older;
+    for (size_t i = 0; i < CacheLimits::MaxEvents + extra - newer; ++i)
+        older += "A" + std::to_string(i) + ":{\"n\":\"" + std::to_string(i) + "\"}\n";
+    WriteFile("2024-01-01_A.events", older);
+    WriteFile("2024-01-01_A.sent", "");
+    std::string recent;
+    for (size_t i = 0; i < newer; ++i) recent += "B" + std::to_string(i) + ":{}\n";
+    WriteFile("2024-01-02_B.events", recent);
+    WriteFile("2024-01-02_B.sent", "");
+    engine::LogCapture log;
+    auto cache = Start();
+    auto events = cache->UnsentEvents();
+    ASSERT_EQ(events.size(), CacheLimits::MaxEvents);
+    EXPECT_EQ(events.front().first, "A" + std::to_string(extra)) << "the oldest went first";
+    EXPECT_EQ(events.back().first, "B" + std::to_string(newer - 1));
+    EXPECT_EQ(cache->DroppedAtStart(), extra);
+    EXPECT_EQ(log.CountContaining("15 of the oldest undelivered events were dropped at start"), 1);
+    auto dropped = ReadLines(CacheDir() / "2024-01-01_A.sent");
+    ASSERT_EQ(dropped.size(), extra);
+    EXPECT_EQ(dropped.front(), "A0");
+    Close(cache);
+
+    auto next = Start();
+    EXPECT_EQ(next->UnsentEvents().size(), CacheLimits::MaxEvents) << "the dropped ones stay dropped";
+    EXPECT_EQ(next->DroppedAtStart(), 0u);
+    next->Dispose();
+}
+
+// The bound holds while a run makes events too, by count and by bytes: the
+// oldest leave as new ones come, said once when it starts and counted when
+// the run ends.
+TEST_F(FileEventCacheTest, ARunPastTheBoundDropsItsOldestEventsAsNewOnesCome) {
+    using Lumeno::DataPlatform::Core::CacheLimits;
+    engine::LogCapture log;
+    auto cache = Start();
+    const std::string big = "{\"pad\":\"" + std::string(512 * 1024, 'x') + "\"}";
+    const size_t fit = CacheLimits::MaxBytes / big.size();
+    for (size_t i = 0; i < fit + 3; ++i) cache->Add("E" + std::to_string(i), big);
+    auto events = cache->UnsentEvents();
+    ASSERT_EQ(events.size(), fit);
+    EXPECT_EQ(events.front().first, "E3");
+    EXPECT_EQ(cache->DroppedThisRun(), 3u);
+    EXPECT_EQ(ReadLines(cache->SentPath()), (std::vector<std::string>{"E0", "E1", "E2"}));
+    EXPECT_EQ(log.CountContaining("the event cache is full"), 1);
+    Close(cache);
+    EXPECT_EQ(log.CountContaining("3 of the oldest events were dropped from the full cache"), 1);
+}
+
+// RejectedEvents.txt keeps the newest refused events under its bound: past
+// it, the oldest half goes, with one line saying how many.
+TEST_F(FileEventCacheTest, TheRefusedEventsFileStaysUnderItsBound) {
+    using Lumeno::DataPlatform::Core::CacheLimits;
+    std::string old;
+    const std::string line(1000, 'r');
+    size_t lines = 0;
+    while (old.size() + line.size() + 1 < CacheLimits::MaxRejectedBytes) {
+        old += "R" + std::to_string(lines++) + ":" + line + "\n";
+    }
+    std::ofstream(dir.Path() / "RejectedEvents.txt", std::ios::binary) << old;
+    engine::LogCapture log;
+    auto cache = Start();
+    cache->Add("NEW", "{\"the\":\"" + std::string(2000, 'n') + "\"}");
+    cache->Reject("NEW", 400);
+    auto kept = ReadLines(cache->RejectedPath());
+    EXPECT_LE(fs::file_size(cache->RejectedPath()), CacheLimits::MaxRejectedBytes / 2 + 3000);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back().rfind("NEW:", 0), 0u) << "the newest is there";
+    EXPECT_EQ(kept.front().rfind("R", 0), 0u) << "whole lines only";
+    EXPECT_EQ(kept.front().size(), kept[1].size());
+    const size_t gone = lines - (kept.size() - 1);
+    EXPECT_EQ(kept[0], "R" + std::to_string(gone) + ":" + line) << "the oldest went";
+    EXPECT_EQ(log.CountContaining(std::to_string(gone) +
+                                  " of the oldest events in RejectedEvents.txt were dropped"),
+              1);
+    Close(cache);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(HttpEventSenderTest, FollowsRedirectsAndReportsTheFinalResponse) {
     LocalHttpServer server([&](const HttpRequest& q, int) {
         HttpResponse r;
         if (q.target.rfind("/start", 0) == 0) {
-            r.status = 307;  // keeps the method and the body
+            r.status = 307;
             r.headers = {{"Location", "/second"}};
         } else if (q.target == "/second") {
             r.status = 301;
@@ -123,6 +123,52 @@ TEST_F(HttpEventSenderTest, FollowsRedirectsAndReportsTheFinalResponse) {
     EXPECT_EQ(server.Requests()[1].method, "POST");
     EXPECT_EQ(server.Requests()[1].body, "[{}]");
     ASSERT_EQ(target.RequestCount(), 1u);
+    EXPECT_EQ(target.Requests()[0].method, "POST");
+    EXPECT_EQ(target.Requests()[0].body, "[{}]");
+}
+
+// Before, a 301, 302 or 303 turned the POST into a GET without its body (the
+// HTTP library's habit), the GET got 200 and the events counted as delivered
+// while none had arrived. Every redirect now keeps the method and the body;
+// a loop is a failure that keeps the events.
+TEST_F(HttpEventSenderTest, EveryRedirectKeepsTheMethodAndTheBodyAndALoopFails) {
+    LocalHttpServer server([](const HttpRequest& q, int) {
+        HttpResponse r;
+        if (q.target.rfind("/moved/", 0) == 0) {
+            r.status = std::stoi(q.target.substr(7));
+            r.headers = {{"Location", "/final"}};
+        } else if (q.target.rfind("/loop", 0) == 0) {
+            r.status = 302;
+            r.headers = {{"Location", "/loop"}};
+        } else {
+            // A service that answers whatever reaches it, with or without events.
+            r.status = 200;
+        }
+        return r;
+    });
+    for (int status : {301, 302, 303, 307, 308}) {
+        SCOPED_TRACE(status);
+        HttpEventSender one;
+        one.Initialization(kKey, server.Url("/moved/" + std::to_string(status) + "?k={API_KEY}"));
+        const size_t before = server.RequestCount();
+        SendOperation op = one.Send(std::string(R"({"e":"1"})"));
+        SendingResult r = Await(op);
+        EXPECT_TRUE(r.IsSuccess()) << r.ErrorText();
+        auto requests = server.Requests();
+        ASSERT_EQ(requests.size(), before + 2);
+        EXPECT_EQ(requests.back().target, "/final");
+        EXPECT_EQ(requests.back().method, "POST");
+        EXPECT_EQ(requests.back().body, R"([{"e":"1"}])");
+    }
+    HttpEventSender looped;
+    looped.Initialization(kKey, server.Url("/loop?k={API_KEY}"));
+    const size_t before = server.RequestCount();
+    SendOperation op = looped.Send(std::string("{}"));
+    SendingResult r = Await(op);
+    EXPECT_FALSE(r.IsSuccess());
+    EXPECT_TRUE(r.IsServerError());
+    EXPECT_EQ(r.ErrorText(), "Too many redirects.");
+    EXPECT_LE(server.RequestCount() - before, 11u) << "a loop is given up after ten redirects";
 }
 
 TEST_F(HttpEventSenderTest, ServiceThatSendsNoHeadersTimesOutAtTheHeadersLimit) {

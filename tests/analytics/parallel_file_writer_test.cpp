@@ -1,6 +1,9 @@
 #include "analytics/client/parallel_file_writer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -104,6 +107,103 @@ TEST(ParallelFileWriter, OpenFailureLeavesItClosed) {
     EXPECT_TRUE(writer.IsClosed());
     writer.WriteLine("nothing");
     writer.Close();
+}
+
+}  // namespace
+
+namespace {
+
+// Past a file size limit a write goes as far as the limit allows and stops
+// inside the line, as on a disk that is full: the same for every user, root
+// too, and undone by the test.
+class SizeLimit {
+  public:
+    explicit SizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_old);
+        _signal = signal(SIGXFSZ, SIG_IGN);
+        rlimit small = _old;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~SizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_old);
+        signal(SIGXFSZ, _signal);
+    }
+
+  private:
+    rlimit _old{};
+    void (*_signal)(int) = nullptr;
+};
+
+// Before, a write that failed half way left half a line, and the next line,
+// once there was room again, was written onto the end of it: the reader then
+// dropped both. Now the half line is cut off, the line is kept and written
+// first when writing works again, so both arrive whole and in order.
+TEST(ParallelFileWriter, AWriteThatFailsHalfWayIsCutBackAndWrittenOnceThereIsRoom) {
+    TempDir dir;
+    auto path = dir.Path() / "full.events";
+    ParallelFileWriter writer;
+    writer.Open(path.string());
+    ASSERT_TRUE(writer.WriteLine("first"));
+    {
+        SizeLimit full(std::filesystem::file_size(path) + 5);
+        EXPECT_FALSE(writer.WriteLine("second, longer than the room left"));
+        EXPECT_EQ(ReadAll(path), "first\n") << "the part that fitted is taken back";
+        EXPECT_FALSE(writer.WriteLine("third"));
+        EXPECT_EQ(ReadAll(path), "first\n");
+    }
+    ASSERT_TRUE(writer.WriteLine("fourth"));
+    EXPECT_EQ(ReadAll(path), "first\nsecond,longerthantheroomleft\nthird\nfourth\n");
+    writer.Close();
+}
+
+// A file that a killed run left ending inside a line: the next line starts
+// on a line of its own, so only the cut one is lost.
+TEST(ParallelFileWriter, AFileEndingInsideALineGetsTheNextLineOnANewOne) {
+    TempDir dir;
+    auto path = dir.Path() / "ragged.sent";
+    { std::ofstream(path) << "ID1\nID2-cut-sho"; }
+    ParallelFileWriter writer;
+    writer.Open(path.string());
+    writer.WriteLine("ID3");
+    writer.WriteLine("ID4");
+    writer.Close();
+    EXPECT_EQ(ReadAll(path), "ID1\nID2-cut-sho\nID3\nID4\n");
+}
+
+// A name in the game's folder that is a link, a named pipe or a folder is
+// never written through, and never holds the game.
+TEST(ParallelFileWriter, NeverOpensALinkAPipeOrAFolder) {
+    TempDir dir;
+    const auto outside = dir.Path() / "outside.txt";
+    { std::ofstream(outside) << "the user's\n"; }
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const Case cases[] = {
+        {"a link", [&](const std::filesystem::path& p) { std::filesystem::create_symlink(outside, p); }},
+        {"a link to nothing",
+         [&](const std::filesystem::path& p) { std::filesystem::create_symlink(dir.Path() / "made", p); }},
+        {"a named pipe", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = dir.Path() / (std::string(c.what) + ".events");
+        c.make(path);
+        ParallelFileWriter writer;
+        writer.Open(path.string());
+        EXPECT_TRUE(writer.IsClosed());
+        EXPECT_FALSE(writer.WriteLine("an event"));
+        writer.Close();
+    }
+    EXPECT_EQ(ReadAll(outside), "the user's\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "made"));
+    // A run's own new file must not be there already.
+    ParallelFileWriter fresh;
+    fresh.OpenNew(outside.string());
+    EXPECT_TRUE(fresh.IsClosed());
 }
 
 }  // namespace

@@ -181,6 +181,57 @@ TEST_F(AnalyticsReliabilityTest, ARefusedEventIsSetAsideAndTheRestOfItsBatchIsDe
     EXPECT_FALSE(fs::exists(client.Cache().EventsPath()));
 }
 
+// Before, any 4xx but 408 and 429 moved every event to RejectedEvents.txt for
+// good: a wrong key (401, 403) or a wrong address (404) lost everything. Only
+// an answer that blames the body itself sets a single event aside; every
+// other refusal keeps it on disk, retried at once and then after the backoff,
+// with one warning, until the service takes it.
+TEST_F(AnalyticsReliabilityTest, OnlyARefusalOfTheBodySetsAnEventAsideEveryOtherKeepsIt) {
+    struct Case {
+        int status;
+        bool setAside;
+    };
+    const Case cases[] = {{400, true},  {413, true},  {422, true},  {401, false}, {403, false},
+                          {404, false}, {405, false}, {410, false}, {500, false}, {503, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        TempDir data;
+        engine::Runtime own{{TestApp(data.Path()), data.Path() / "settings.json"}};
+        engine::LogCapture log;
+        std::atomic<bool> mended{false};
+        LocalHttpServer server([&](const HttpRequest&, int) {
+            HttpResponse r;
+            r.status = mended ? 204 : c.status;
+            return r;
+        });
+        CoreClient client(server.Url("/{API_KEY}"));
+        UseFakeClock(client);
+        ASSERT_TRUE(TickUntil(own, [&] { return client.Cache().IsLoaded(); }));
+        client.Send("e");
+        const fs::path rejected = client.Cache().RejectedPath();
+        if (c.setAside) {
+            ASSERT_TRUE(TickUntil(own, [&] { return client.core->EventCache()->UnsentEvents().empty(); }));
+            EXPECT_EQ(server.RequestCount(), 1u);
+            ASSERT_EQ(ReadLines(rejected).size(), 1u);
+            EXPECT_NE(ReadLines(rejected)[0].find("\"e\""), std::string::npos);
+        } else {
+            ASSERT_TRUE(TickUntil(own, [&] { return client.core->RetryDue().has_value(); }));
+            EXPECT_EQ(server.RequestCount(), 2u) << "the send and its immediate retry";
+            EXPECT_EQ(*client.core->RetryDue() - now, milliseconds(500)) << "then the backoff";
+            EXPECT_EQ(client.core->EventCache()->UnsentEvents().size(), 1u);
+            EXPECT_FALSE(fs::exists(rejected));
+            EXPECT_EQ(log.CountContaining("DataPlatform Analytics event sending error"), 1);
+            mended = true;
+            now += milliseconds(500);
+            ASSERT_TRUE(TickUntil(own, [&] { return client.core->EventCache()->UnsentEvents().empty(); }));
+            EXPECT_EQ(server.RequestCount(), 3u);
+            EXPECT_FALSE(fs::exists(rejected));
+        }
+        client.core->Dispose();
+        now = std::chrono::steady_clock::now();
+    }
+}
+
 // Before, the writers were closed while answers were still on their way; the
 // delivery records that came after were dropped without a word and the events
 // went out again at the next start.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <thread>
 
 #include "tests/analytics/local_http_server.h"
@@ -124,4 +126,137 @@ TEST(AnalyticsE2E, PlayingThroughTheMenuDeliversEveryGameEvent) {
     auto secondStart = Named(Received(server), "inicialisacion");
     ASSERT_GE(secondStart.size(), 2u);
     EXPECT_EQ(secondStart.back()["first_launch"], "False");
+}
+
+namespace {
+
+std::string WriteConfig(const testsupport::TempDir& data, const std::string& name, const std::string& url) {
+    const std::string path = (data.Path() / name).string();
+    std::ofstream(path) << json{{"analytics_api_key", "K3Y"}, {"analytics_base_uri", url}}.dump();
+    return path;
+}
+
+}  // namespace
+
+// Before, "inicialisacion", "user_in_mw" and "session_end" reached the
+// service while the consent panel was still up. Now not one byte goes out
+// before a parent accepts; the events are kept (across a quit too) and go
+// out, each once and in the order made, the moment the panel is accepted.
+TEST(AnalyticsE2E, NothingLeavesBeforeConsentAndEveryKeptEventGoesOnceAfterIt) {
+    analytics_test::LocalHttpServer server;
+    testsupport::TempDir data("e2e_consent");
+    const std::string config = WriteConfig(data, "deploy.json", server.Url("/collect?key={API_KEY}"));
+    {
+        // A first run that quits with the panel still up.
+        testsupport::GameSession game(data.Path().string(), {"--config", config});
+        ASSERT_TRUE(game.Running());
+        game.Run("wait 6");
+        game.Run("focus lost");
+        game.Run("focus gained");
+        game.Run("quit");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(server.RequestCount(), 0u) << "sent before consent";
+    std::vector<json> consentLines;
+    {
+        testsupport::GameSession game(data.Path().string(), {"--config", config});
+        ASSERT_TRUE(game.Running());
+        game.Run("wait 6");
+        // Real time for the client's workers, still no consent.
+        for (int i = 0; i < 20; ++i) {
+            game.Run("frames 1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(server.RequestCount(), 0u) << "sent before consent";
+        for (auto& l : game.Run("tap Menu/Privacy/Block/Panel/Yes")) ASSERT_NE(l.value("ev", ""), "error");
+        // Two runs' start-up events and the first run's end.
+        ASSERT_TRUE(WaitUntil(game, [&] {
+            auto got = Received(server);
+            return Named(got, "inicialisacion").size() >= 2 && Named(got, "user_in_mw").size() >= 2 &&
+                   !Named(got, "session_end").empty();
+        }));
+        game.Run("quit");
+    }
+    auto events = Received(server);
+    EXPECT_EQ(Named(events, "inicialisacion").size(), 2u);
+    EXPECT_EQ(Named(events, "user_in_mw").size(), 2u);
+    EXPECT_EQ(Named(events, "session_end").size(), 2u) << "the second run's end goes as it quits";
+    std::map<std::string, int> seen;
+    for (auto& e : events) ++seen[e.value("dp_event_id", "")];
+    for (auto& [id, n] : seen) EXPECT_EQ(n, 1) << id;
+    // The kept ones arrived in the order they were made: the first run's,
+    // then the second's, each with the session it was made in.
+    ASSERT_GE(events.size(), 5u);
+    std::vector<std::string> order;
+    for (size_t i = 0; i < 5; ++i) order.push_back(events[i].value("event_name", ""));
+    EXPECT_EQ(order, (std::vector<std::string>{"inicialisacion", "user_in_mw", "session_end",
+                                               "inicialisacion", "user_in_mw"}));
+    EXPECT_EQ(events[0].value("first_launch", ""), "true");
+    EXPECT_EQ(events[3].value("first_launch", ""), "False");
+    EXPECT_NE(events[1].value("session_id", ""), events[4].value("session_id", ""));
+}
+
+// A service that redirects, or refuses for a reason of its own (a wrong key, a
+// wrong address), must not cost a single event: before, a 301, 302 or 303
+// turned the post into a body-less GET that "delivered" nothing (11 of 11
+// lost), and any 4xx set every event aside for good. Each run here meets one
+// of them; a last run against a working service delivers the rest. Every
+// event made arrives exactly once, with its body.
+TEST(AnalyticsE2E, RedirectsAndRefusalsOfTheServiceLoseNoEventAndDeliverNoneTwice) {
+    std::mutex mutex;
+    std::map<std::string, int> accepted;   // event id → times accepted at /final
+    std::map<std::string, int> stillOpen;  // status → answers still to give on /refuse/<status>
+    size_t bodiless = 0;
+    analytics_test::LocalHttpServer server([&](const analytics_test::HttpRequest& q, int) {
+        analytics_test::HttpResponse r;
+        std::lock_guard lock(mutex);
+        const std::string path = q.target.substr(0, q.target.find('?'));
+        if (path.rfind("/moved/", 0) == 0) {
+            r.status = std::stoi(path.substr(7));
+            r.headers = {{"Location", "/final"}};
+        } else if (path == "/loop") {
+            r.status = 302;
+            r.headers = {{"Location", "/loop"}};
+        } else if (path.rfind("/refuse/", 0) == 0) {
+            r.status = std::stoi(path.substr(8));
+        } else {
+            // The working service: it answers 200 to whatever reaches it.
+            r.status = 200;
+            json body = json::parse(q.body, nullptr, false);
+            if (q.method != "POST" || !body.is_array() || body.empty()) ++bodiless;
+            if (body.is_array())
+                for (auto& e : body) ++accepted[e.value("dp_event_id", "")];
+        }
+        return r;
+    });
+    testsupport::TempDir data("e2e_redirects");
+    const std::vector<std::string> services = {"/moved/301",  "/moved/302",  "/moved/303",  "/moved/307",
+                                               "/moved/308",  "/loop",       "/refuse/401", "/refuse/403",
+                                               "/refuse/404", "/refuse/405", "/refuse/410", "/final"};
+    for (size_t i = 0; i < services.size(); ++i) {
+        SCOPED_TRACE(services[i]);
+        const std::string config = WriteConfig(data, "deploy" + std::to_string(i) + ".json",
+                                               server.Url(services[i] + "?key={API_KEY}"));
+        // inicialisacion, user_in_mw and session_end, each run.
+        auto run = testsupport::RunGame("setprefs IsPrivacyAgree int 1\nwait 5\nquit\n", data.Path().string(),
+                                        "--config '" + config + "'");
+        ASSERT_EQ(run.exitCode, 0);
+    }
+    // The last run may quit before its retries are through: one more start.
+    const std::string config = WriteConfig(data, "final.json", server.Url("/final?key={API_KEY}"));
+    {
+        testsupport::GameSession game(data.Path().string(), {"--config", config});
+        ASSERT_TRUE(game.Running());
+        ASSERT_TRUE(WaitUntil(game, [&] {
+            std::lock_guard lock(mutex);
+            return accepted.size() >= 3 * services.size() + 2;
+        }));
+        game.Run("quit");
+    }
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(accepted.size(), 3 * services.size() + 3) << "made: 3 events a run";
+    for (auto& [id, n] : accepted) EXPECT_EQ(n, 1) << id << " delivered " << n << " times";
+    EXPECT_EQ(bodiless, 0u) << "a request reached the service without its events";
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "RejectedEvents.txt"))
+        << "a refusal that did not blame the events set them aside";
 }

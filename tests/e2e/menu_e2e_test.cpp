@@ -128,6 +128,25 @@ TEST(MenuE2E, AFreshStartThenAWonGameThenTheRatePromptLater) {
 namespace {
 
 // Frame by frame until the menu is loaded again; false if it never comes.
+// A parent's consent is on disk the moment it is given: a game killed right
+// after the tap does not ask again at the next start.
+TEST(MenuE2E, ConsentSurvivesAKillRightAfterTheTap) {
+    testsupport::TempDir data("e2e_consent_kill");
+    {
+        GameSession game(data.Path().string(), {"--seed", "5"});
+        ASSERT_TRUE(game.Running());
+        game.Run("wait 3");
+        ASSERT_TRUE(Shown(game, "Menu/Privacy/Block"));
+        game.Run("tap Menu/Privacy/Block/Panel/Yes");
+        game.Kill();
+    }
+    GameSession again(data.Path().string(), {"--seed", "5"});
+    ASSERT_TRUE(again.Running());
+    again.Run("wait 3");
+    EXPECT_EQ(Pref(again, "IsPrivacyAgree"), 1);
+    EXPECT_FALSE(Shown(again, "Menu/Privacy/Block"));
+}
+
 bool FramesUntilTheMenu(GameSession& game, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i)
         for (auto& l : game.Run("frames 1"))

@@ -78,7 +78,13 @@ TEST(ModulesE2E, OnlyTheModulesLinkLibavAndLibcurl) {
 class LoneProgram {
   public:
     explicit LoneProgram(const std::string& tag) : _dir(tag) { fs::copy_file(POLYANKA_BINARY, Binary()); }
-    void Beside(const fs::path& module) { fs::copy_file(module, _dir.Path() / module.filename()); }
+    // The first `keep` bytes of `module` (all of it: npos) under its name,
+    // as a copy cut short by a full disk or an interrupted install leaves it.
+    void BesideCut(const fs::path& module, size_t keep) {
+        std::ifstream in(module, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(_dir.Path() / module.filename(), std::ios::binary) << bytes.substr(0, keep);
+    }
     std::string Binary() const { return (_dir.Path() / "polyanka").string(); }
 
   private:
@@ -103,16 +109,23 @@ std::vector<json> Events(const analytics_test::LocalHttpServer& server, const st
 }
 
 // Without a usable HTTP module the game plays on; the events wait on disk and
-// the program with its module delivers them at its next start.
+// the program with its module delivers them at its next start. A module cut
+// short once killed the game with SIGBUS as analytics started.
 TEST(ModulesE2E, WithoutAUsableHttpModuleEventsWaitOnDiskForTheNextStart) {
     struct Case {
         std::string What;
         std::optional<fs::path> Module;
+        size_t Keep;  // bytes of the module
         std::string Says;
     };
+    const fs::path own = kBuild / "polyanka_http.so";
     const std::vector<Case> cases{
-        {"missing", std::nullopt, "polyanka_http.so is not installed"},
-        {"stale", kTestModules / "stale_http" / "polyanka_http.so", "is built for interface 999"},
+        {"missing", std::nullopt, 0, "polyanka_http.so is not installed"},
+        {"of another build", kTestModules / "stale_http" / "polyanka_http.so", std::string::npos,
+         "is from another build"},
+        // Inside its code: mapping it was a SIGBUS.
+        {"cut short", own, 8192, "is cut short"},
+        {"emptied", own, 0, "is empty"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -123,7 +136,7 @@ TEST(ModulesE2E, WithoutAUsableHttpModuleEventsWaitOnDiskForTheNextStart) {
                                       {"analytics_base_uri", server.Url("/collect?key={API_KEY}")}}
                                      .dump();
         LoneProgram lone("lone_http");
-        if (c.Module) lone.Beside(*c.Module);
+        if (c.Module) lone.BesideCut(*c.Module, c.Keep);
         {
             testsupport::GameSession game(data.Path().string(), {"--config", config}, lone.Binary());
             ASSERT_TRUE(game.Running());
@@ -142,6 +155,7 @@ TEST(ModulesE2E, WithoutAUsableHttpModuleEventsWaitOnDiskForTheNextStart) {
 
         testsupport::GameSession again(data.Path().string(), {"--config", config});
         ASSERT_TRUE(again.Running());
+        // Consent was given in the first run: its events go now.
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (Events(server, "inicialisacion").size() < 2 && std::chrono::steady_clock::now() < deadline)
             again.Run("frames 1");
@@ -154,7 +168,8 @@ TEST(ModulesE2E, WithoutAUsableHttpModuleEventsWaitOnDiskForTheNextStart) {
 }
 
 // In a window the start-up clip needs the video module; without a usable one
-// it ends at once and the menu comes up as after the clip.
+// it ends at once and the menu comes up as after the clip. A module cut short
+// once killed every window start with SIGBUS.
 TEST(ModulesE2E, WithoutAUsableVideoModuleTheStartUpClipEndsAtOnce) {
     using namespace testsupport;
     if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is needed";
@@ -163,18 +178,23 @@ TEST(ModulesE2E, WithoutAUsableVideoModuleTheStartUpClipEndsAtOnce) {
     struct Case {
         std::string What;
         std::optional<fs::path> Module;
+        size_t Keep;  // bytes of the module
         std::string Says;
     };
+    const fs::path own = kBuild / "polyanka_video.so";
     const std::vector<Case> cases{
-        {"missing", std::nullopt, "polyanka_video.so is not installed"},
-        {"stale", kTestModules / "stale_video" / "polyanka_video.so", "is built for interface 999"},
+        {"missing", std::nullopt, 0, "polyanka_video.so is not installed"},
+        {"of another build", kTestModules / "stale_video" / "polyanka_video.so", std::string::npos,
+         "is from another build"},
+        {"cut short", own, 8192, "is cut short"},
+        {"emptied", own, 0, "is empty"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         TempDir data("e2e_no_video");
         ASSERT_TRUE(AgreeToPrivacy(data.Path().string()));
         LoneProgram lone("lone_video");
-        if (c.Module) lone.Beside(*c.Module);
+        if (c.Module) lone.BesideCut(*c.Module, c.Keep);
         Child game(
             {lone.Binary(), "--automation", "-", "--size", "640x400", "--data-dir", data.Path().string()},
             {"DISPLAY=" + display.Name(), kNoLeakCheckInWindows, "SDL_AUDIODRIVER=dummy"});

@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <random>
 #include <set>
 #include <thread>
@@ -219,7 +221,8 @@ TEST(ReliabilityE2E, EventsAcceptedAsTheGameQuitsAreNotSentAgainAtTheNextStart) 
     std::ofstream(config)
         << json{{"analytics_api_key", "K"}, {"analytics_base_uri", server.Url("/{API_KEY}")}}.dump();
     for (int run = 0; run < 3; ++run) {
-        auto r = testsupport::RunGame("wait 4.5\nquit\n", data.Path().string(), "--config " + Quoted(config));
+        auto r = testsupport::RunGame("setprefs IsPrivacyAgree int 1\nwait 4.5\nquit\n", data.Path().string(),
+                                      "--config " + Quoted(config));
         ASSERT_EQ(r.exitCode, 0);
     }
     std::map<std::string, int> seen;
@@ -237,43 +240,136 @@ TEST(ReliabilityE2E, EventsAcceptedAsTheGameQuitsAreNotSentAgainAtTheNextStart) 
     for (auto& [id, n] : seen) EXPECT_EQ(n, 1) << id;
 }
 
-std::vector<json> ReceivedEvents(const analytics_test::LocalHttpServer& server) {
-    std::vector<json> events;
-    for (auto& q : server.Requests()) {
-        json body = json::parse(q.body, nullptr, false);
-        if (body.is_array())
-            for (auto& e : body) events.push_back(e);
-    }
-    return events;
-}
-
 size_t CountNamed(const std::vector<json>& events, const std::string& name) {
     size_t n = 0;
     for (auto& e : events) n += e.value("event_name", "") == name;
     return n;
 }
 
-// The game is killed with SIGKILL at random moments while the child plays
-// and the service is down; then it starts with the service up. Every event of
-// a command the game had finished before its kill is delivered, and none
-// twice. Before, the cache file was written every 500 ms, so the events of the
-// last half second before a kill were gone.
+// The game waits for its script here between commands and runs no frame, as
+// a game in the background may not: an answer that comes then is recorded
+// at once, not at the next frame, so a kill meanwhile does not send those
+// events again at the next start. Before, every one of them went out twice.
+TEST(ReliabilityE2E, AnAnswerThatComesWhileTheGameRunsNoFrameIsRecordedAtOnce) {
+    testsupport::TempDir data("e2e_idle_answer");
+    std::mutex mutex;
+    std::map<std::string, int> accepted;
+    analytics_test::LocalHttpServer server([&](const analytics_test::HttpRequest& q, int) {
+        json body = json::parse(q.body, nullptr, false);
+        std::lock_guard lock(mutex);
+        if (body.is_array())
+            for (auto& e : body) ++accepted[e.value("event_name", "") + " " + e.value("dp_event_id", "")];
+        return analytics_test::HttpResponse{};
+    });
+    const std::string config = (data.Path() / "deploy.json").string();
+    std::ofstream(config)
+        << json{{"analytics_api_key", "K"}, {"analytics_base_uri", server.Url("/{API_KEY}")}}.dump();
+    auto count = [&](const std::string& name) {
+        std::lock_guard lock(mutex);
+        int n = 0;
+        for (auto& [key, times] : accepted) n += key.rfind(name + " ", 0) == 0 ? times : 0;
+        return n;
+    };
+    {
+        testsupport::GameSession game(data.Path().string(), {"--config", config});
+        ASSERT_TRUE(game.Running());
+        game.Run(testsupport::kPastFreshStart);
+        game.Run("tap Menu/LevelButtons/PlaceRoom");
+        // No command, no frame: the answers arrive while the game waits.
+        for (int i = 0; i < 400 && count("level_start") == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_EQ(count("level_start"), 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        game.Kill();
+    }
+    {
+        testsupport::GameSession game(data.Path().string(), {"--config", config});
+        ASSERT_TRUE(game.Running());
+        game.Run("setprefs IsPrivacyAgree int 1");
+        game.Run("wait 5");
+        for (int i = 0; i < 50; ++i) {
+            game.Run("frames 1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        game.Run("quit");
+    }
+    std::lock_guard lock(mutex);
+    for (auto& [key, times] : accepted) EXPECT_EQ(times, 1) << key;
+}
+
+// The game is killed with SIGKILL at random moments while the child plays,
+// with the service down, up, or failing at random; then it starts with the
+// service up. Every event of a command the game had finished before its kill
+// is delivered, and none twice. Before, the cache file was written every
+// 500 ms, so the events of the last half second before a kill were gone; and
+// an answer that came in between two frames was recorded only at the next
+// one, so a kill there sent its events again.
+//
+// A kill in the instant between the service's answer and the game's record of
+// it (the answer on its way over the socket) makes a second delivery that no
+// client can avoid; one whose first delivery came just before a kill is
+// allowed (within 250 ms: a loaded machine may hold the game that long), any
+// other is a fault. That an answer is recorded even while the game runs no
+// frame is checked on its own below.
 TEST(ReliabilityE2E, RepeatedKillsOfTheGameLoseNoEventAndSendNoneTwice) {
     testsupport::TempDir data("e2e_kills");
-    const std::string downConfig = (data.Path() / "down.json").string();
-    std::ofstream(downConfig) << json{
-        {"analytics_api_key", "K"},
-        {"analytics_base_uri",
-         "http://127.0.0.1:" + std::to_string(analytics_test::LocalHttpServer::ClosedPort()) +
-             "/{API_KEY}"}}.dump();
+    using Clock = std::chrono::steady_clock;
     std::mt19937 random(std::random_device{}());
-    constexpr size_t kRounds = 6;
+    // What the service accepted: each event the first time, and how often.
+    std::mutex mutex;
+    std::vector<json> accepted;
+    std::map<std::string, std::pair<int, Clock::time_point>> acceptances;  // by event id
+    enum class Mode { Up, Flaky };
+    std::atomic<Mode> mode{Mode::Up};
+    analytics_test::LocalHttpServer server([&](const analytics_test::HttpRequest& q, int) {
+        analytics_test::HttpResponse r;
+        if (mode == Mode::Flaky) {
+            static thread_local std::mt19937 pick(std::random_device{}());
+            static constexpr int kStatuses[] = {204, 204, 500, 503, 404, 429};
+            r.status = kStatuses[pick() % std::size(kStatuses)];
+            // Slow refusals only: an acceptance is noted as it is answered.
+            if (r.status != 204) r.headersDelayMs = static_cast<int>(pick() % 30);
+        }
+        if (r.status == 204) {
+            json body = json::parse(q.body, nullptr, false);
+            std::lock_guard lock(mutex);
+            if (body.is_array())
+                for (auto& e : body) {
+                    auto [it, fresh] = acceptances.try_emplace(e.value("dp_event_id", ""), 0, Clock::now());
+                    if (fresh) accepted.push_back(e);
+                    ++it->second.first;
+                }
+        }
+        return r;
+    });
+    auto config = [&](const std::string& name, const std::string& url) {
+        const std::string path = (data.Path() / name).string();
+        std::ofstream(path) << json{{"analytics_api_key", "K"}, {"analytics_base_uri", url}}.dump();
+        return path;
+    };
+    const std::string downConfig = config(
+        "down.json",
+        "http://127.0.0.1:" + std::to_string(analytics_test::LocalHttpServer::ClosedPort()) + "/{API_KEY}");
+    const std::string upConfig = config("up.json", server.Url("/{API_KEY}"));
+    struct Round {
+        std::string service;
+        std::string config;
+        Mode mode;
+    };
+    const std::vector<Round> rounds{
+        {"down", downConfig, Mode::Up}, {"down", downConfig, Mode::Up},   {"up", upConfig, Mode::Up},
+        {"up", upConfig, Mode::Up},     {"flaky", upConfig, Mode::Flaky}, {"flaky", upConfig, Mode::Flaky},
+        {"down", downConfig, Mode::Up}, {"up", upConfig, Mode::Up},       {"flaky", upConfig, Mode::Flaky},
+    };
+    std::vector<Clock::time_point> kills;
     size_t levelTaps = 0, backTaps = 0;  // finished before a kill
-    for (size_t round = 0; round < kRounds; ++round) {
-        testsupport::GameSession game(data.Path().string(), {"--config", downConfig});
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.service);
+        mode = round.mode;
+        testsupport::GameSession game(data.Path().string(), {"--config", round.config});
         ASSERT_TRUE(game.Running());
         game.Run(testsupport::kPastFreshStart);  // the start-up events are made by now
-        const int plays = 1 + static_cast<int>(random() % 4);
+        const int plays = 1 + static_cast<int>(random() % 3);
         for (int i = 0; i < plays; ++i) {
             for (auto& l : game.Run("tap Menu/LevelButtons/PlaceRoom")) ASSERT_NE(l.value("ev", ""), "error");
             ++levelTaps;
@@ -288,35 +384,49 @@ TEST(ReliabilityE2E, RepeatedKillsOfTheGameLoseNoEventAndSendNoneTwice) {
         game.Send("tap Game/BackButton");
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
         game.Kill();
+        kills.push_back(Clock::now());
     }
 
-    analytics_test::LocalHttpServer server;
-    const std::string upConfig = (data.Path() / "up.json").string();
-    std::ofstream(upConfig)
-        << json{{"analytics_api_key", "K"}, {"analytics_base_uri", server.Url("/{API_KEY}")}}.dump();
+    mode = Mode::Up;
     {
         testsupport::GameSession game(data.Path().string(), {"--config", upConfig});
         ASSERT_TRUE(game.Running());
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        // The consent tap of a killed run may not have been stored.
+        game.Run("setprefs IsPrivacyAgree int 1");
+        auto deadline = Clock::now() + std::chrono::seconds(30);
         auto all = [&] {
-            auto got = ReceivedEvents(server);
-            return CountNamed(got, "level_start") >= levelTaps &&
-                   CountNamed(got, "click_button") >= levelTaps + backTaps &&
-                   CountNamed(got, "inicialisacion") >= kRounds + 1;
+            std::lock_guard lock(mutex);
+            return CountNamed(accepted, "level_start") >= levelTaps &&
+                   CountNamed(accepted, "click_button") >= levelTaps + backTaps &&
+                   CountNamed(accepted, "inicialisacion") >= rounds.size() + 1;
         };
-        while (!all() && std::chrono::steady_clock::now() < deadline) game.Run("frames 1");
+        while (!all() && Clock::now() < deadline) game.Run("frames 1");
         game.Run("quit");
     }
-    auto got = ReceivedEvents(server);
+    std::lock_guard lock(mutex);
     // At most one more of each per round: the command that was cut short.
-    EXPECT_GE(CountNamed(got, "level_start"), levelTaps);
-    EXPECT_LE(CountNamed(got, "level_start"), levelTaps + kRounds);
-    EXPECT_GE(CountNamed(got, "level_end"), backTaps);
-    EXPECT_GE(CountNamed(got, "click_button"), levelTaps + backTaps);
-    EXPECT_EQ(CountNamed(got, "inicialisacion"), kRounds + 1);
-    std::map<std::string, int> seen;
-    for (auto& e : got) ++seen[e.value("dp_event_id", "")];
-    for (auto& [id, n] : seen) EXPECT_EQ(n, 1) << id << " delivered " << n << " times";
+    EXPECT_GE(CountNamed(accepted, "level_start"), levelTaps);
+    EXPECT_LE(CountNamed(accepted, "level_start"), levelTaps + rounds.size());
+    EXPECT_GE(CountNamed(accepted, "level_end"), backTaps);
+    EXPECT_GE(CountNamed(accepted, "click_button"), levelTaps + backTaps);
+    EXPECT_EQ(CountNamed(accepted, "inicialisacion"), rounds.size() + 1);
+    // Twice only for an answer that was on its way when a kill came.
+    for (auto& [id, times] : acceptances) {
+        if (times.first < 2) continue;
+        const Clock::time_point first = times.second;
+        const bool atAKill = std::any_of(kills.begin(), kills.end(), [&](Clock::time_point kill) {
+            return first <= kill && kill - first < std::chrono::milliseconds(250);
+        });
+        long long nearest = -1;
+        for (auto kill : kills)
+            if (kill >= first) {
+                long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(kill - first).count();
+                if (nearest < 0 || ms < nearest) nearest = ms;
+            }
+        EXPECT_TRUE(atAKill) << id << " was accepted " << times.first
+                             << " times, the first well before any kill (the next one " << nearest
+                             << " ms later)";
+    }
 }
 
 }  // namespace

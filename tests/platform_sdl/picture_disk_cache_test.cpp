@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <fstream>
@@ -230,6 +231,14 @@ TEST(PictureDiskCache, EveryKindOfBrokenOrForeignFileIsRejectedAndThePictureRast
              fs::create_symlink(dir / "elsewhere", e);
          },
          After::LeftAlone},
+        // Before, opening it waited for a writer for ever: the window froze at
+        // its first frame and did not even quit on SIGTERM.
+        {"a named pipe",
+         [](const fs::path& e, const fs::path&) {
+             fs::remove(e);
+             ASSERT_EQ(::mkfifo(e.c_str(), 0644), 0);
+         },
+         After::LeftAlone},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,6 +293,57 @@ TEST(PictureDiskCache, OverItsBudgetTheEntriesUsedLeastRecentlyGo) {
     EXPECT_EQ(later->Bytes(), 3 * entry);
     EXPECT_FALSE(fs::exists(cache->EntryPath(key(2)))) << "now the oldest";
     EXPECT_TRUE(fs::exists(cache->EntryPath(key(4))));
+}
+
+// Making room removes entries of ours only: a file of the user's with a
+// name like ours, one that is not ours inside, and what a link points at all
+// stay. Before, any "*.raster.tmp*" file went, and a linked cache folder was
+// written into and cleaned wherever it pointed.
+TEST(PictureDiskCache, MakingRoomRemovesOnlyItsOwnFilesAndNeverFollowsALink) {
+    testsupport::TempDir dir("picture_disk_own");
+    const fs::path outside = dir.Path() / "outside", folder = dir.Path() / "cache";
+    fs::create_directories(outside);
+    const uint64_t entry = 72 + 10 * 10 * 4;
+    auto cache = PictureDiskCache::Open(folder, entry);
+    ASSERT_NE(cache, nullptr);
+    auto key = [](int n) { return PictureDiskCache::KeyOf("picture " + std::to_string(n), 10, 10); };
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(5);
+    // Old files that only look like ours, and an old link to the user's file.
+    WriteAll(outside / "photo.raster.tmp1", "the user's");
+    const std::vector<std::string> strangers = {"photo.raster.tmp1", "holiday.raster",
+                                                "0123456789abcdef-1-1x1.v1.raster.tmpX",
+                                                "0123456789abcdef-1-1x1.v1.raster.tmp12-3.bak"};
+    for (auto& name : strangers) {
+        WriteAll(folder / name, std::string(4000, 'u'));
+        fs::last_write_time(folder / name, old);
+    }
+    // Named as ours, but not ours inside.
+    const fs::path lookalike = cache->EntryPath(key(9));
+    WriteAll(lookalike, std::string(entry, 'u'));
+    fs::last_write_time(lookalike, old);
+    fs::create_symlink(outside / "photo.raster.tmp1", folder / "0123456789abcdef-1-1x1.v1.raster.tmp7-1");
+    ASSERT_TRUE(cache->Store(key(0), Block(10, 10, 0)));
+    ASSERT_TRUE(cache->Store(key(1), Block(10, 10, 1)));  // over the budget: key(0) goes
+    EXPECT_FALSE(fs::exists(cache->EntryPath(key(0))));
+    EXPECT_TRUE(fs::exists(cache->EntryPath(key(1))));
+    for (auto& name : strangers) EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_TRUE(fs::exists(lookalike));
+    EXPECT_EQ(ReadAll(outside / "photo.raster.tmp1"), "the user's");
+    EXPECT_TRUE(fs::is_symlink(folder / "0123456789abcdef-1-1x1.v1.raster.tmp7-1"));
+    // A temporary file of ours left by a run that died is cleaned up.
+    const fs::path abandoned = cache->EntryPath(key(5)).string() + ".tmp4242-1";
+    WriteAll(abandoned, "half");
+    fs::last_write_time(abandoned, old);
+    ASSERT_TRUE(cache->Store(key(2), Block(10, 10, 2)));
+    auto later = PictureDiskCache::Open(folder, entry);
+    ASSERT_TRUE(later->Store(key(3), Block(10, 10, 3)));
+    EXPECT_FALSE(fs::exists(abandoned));
+
+    // The game's own folder in the user's cache folder is never a link.
+    fs::create_symlink(outside, dir.Path() / "linked");
+    EXPECT_EQ(PictureDiskCache::Open(dir.Path() / "linked", entry, /*ownFolder=*/true), nullptr);
+    EXPECT_NE(PictureDiskCache::Open(dir.Path() / "linked", entry), nullptr)
+        << "a folder given is taken as it is";
 }
 
 TEST(PictureDiskCache, AFolderThatCannotBeMadeOrWrittenOnlyMeansNoCaching) {

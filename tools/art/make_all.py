@@ -35,9 +35,11 @@ import menu_panels_art  # noqa: E402
 import room_art  # noqa: E402
 import sizes_art  # noqa: E402
 import sizes_bath_art  # noqa: E402
+import sizes_garden_art  # noqa: E402
 import soup_art  # noqa: E402
 import sorting_art  # noqa: E402
 import search_art  # noqa: E402
+import search_bedroom_art  # noqa: E402
 import seaside_art  # noqa: E402
 import ui_art  # noqa: E402
 import win_art  # noqa: E402
@@ -90,6 +92,7 @@ def main():
     for game, build in (("colors", colors_art.build), ("forms", forms_art.build),
                         ("cooking", cooking_art.build), ("sorting", sorting_art.build),
                         ("sizes", sizes_art.build), ("sizes/bath", sizes_bath_art.build),
+                        ("sizes/garden", sizes_garden_art.build),
                         ("colors/garden", garden_art.build), ("colors/seaside", seaside_art.build)):
         game_pictures, layout, *files = build()
         written += [write_picture(p) for p in game_pictures]
@@ -103,6 +106,7 @@ def main():
     written += memory_art.write_all(write_text, write_picture)
     written += search_art.write_all(write_text, write_picture)
     written += beach_art.write_all(write_text, write_picture)
+    written += search_bedroom_art.write_all(write_text, write_picture)
     written.append(write_text("food/layout.json", layouts.to_json(food_art.layout())))
     print(f"{len(written)} files written under {PICTURES}")
 

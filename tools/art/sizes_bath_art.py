@@ -182,7 +182,7 @@ def build():
     return [room, mark] + [pic for _, _, pic in sets], layout
 
 
-def check(layout):
+def check(layout, name="bathroom"):
     """Every place and waiting spot wholly on every screen shape and clear of the corner buttons."""
     view, corners = (-710, -440, 710, 440), [(-670, 365, -530, 540), (560, 380, 690, 540)]
     tallest = max(h for s in layout["sets"] for _, h in s["sizes"])
@@ -194,4 +194,4 @@ def check(layout):
         inside = view[0] <= box[0] and box[2] <= view[2] and view[1] <= box[1] and box[3] <= view[3]
         covered = any(box[0] < c[2] and c[0] < box[2] and box[1] < c[3] and c[1] < box[3] for c in corners)
         if not inside or covered:
-            raise ValueError(f"bathroom: a place or spot at {x, y} is cut by a screen shape or a corner button")
+            raise ValueError(f"{name}: a place or spot at {x, y} is cut by a screen shape or a corner button")

@@ -15,7 +15,9 @@ namespace Lumeno::DataPlatform::Core::Net {
 
 namespace {
 
-constexpr long kMaxRedirects = 50;
+// A chain longer than this is a loop (or as good as one): the attempt fails
+// and the events stay for a later one.
+constexpr long kMaxRedirects = 10;
 constexpr int kIdlePollMs = 1000;
 
 // Status codes after which libcurl goes on to the address in "Location".
@@ -67,7 +69,12 @@ struct CurlMultiClient::Transfer {
     bool sawLocation = false;
     long redirects = 0;
     bool headersDone = false;  // the final response's headers are in
+    bool tooManyRedirects = false;
     long status = 0;
+    // Of the request the final response answers: its method and how much of
+    // the body went out with it.
+    std::string method;
+    curl_off_t uploaded = -1;
     std::optional<int> retryAfter;  // of the latest response
     bool finished = false;
 
@@ -91,11 +98,17 @@ struct CurlMultiClient::Transfer {
             long code = 0;
             curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
             bool interim = code >= 100 && code < 200;
-            bool followed = IsFollowedRedirect(code) && t.sawLocation && t.redirects < kMaxRedirects;
+            bool redirect = IsFollowedRedirect(code) && t.sawLocation;
+            bool followed = redirect && t.redirects < kMaxRedirects;
             if (followed) ++t.redirects;
             if (!interim && !followed) {
                 t.headersDone = true;
+                t.tooManyRedirects = redirect;
                 t.status = code;
+                char* method = nullptr;
+                if (curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_METHOD, &method) == CURLE_OK && method)
+                    t.method = method;
+                curl_easy_getinfo(t.easy, CURLINFO_SIZE_UPLOAD_T, &t.uploaded);
                 return 0;  // stop here: the body is never read
             }
         }
@@ -179,6 +192,10 @@ void CurlMultiClient::AddPending() {
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->request.body.size()));
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
         curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        // libcurl turns a POST into a GET without its body after a 301, 302
+        // or 303 unless told otherwise; the service would answer a request
+        // that carries no event. (The answer is checked as well, below.)
+        curl_easy_setopt(e, CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -227,6 +244,8 @@ void CurlMultiClient::Finish(Transfer& t, SendingResult result) {
 SendingResult CurlMultiClient::ResultOf(Transfer& t, int curlCode) const {
     if (t.headersDone) {
         int status = static_cast<int>(t.status);
+        if (t.tooManyRedirects)
+            return SendingResult(status, "Too many redirects.", SendingResultStatus::IsServerError);
         if (status < 200 || status > 299) {
             SendingResult r(status, "Not successful response statusCode.",
                             SendingResultStatus::IsServerError);
@@ -234,6 +253,11 @@ SendingResult CurlMultiClient::ResultOf(Transfer& t, int curlCode) const {
             if (status == 429 || status == 503) r.RetryAfterSeconds = t.retryAfter;
             return r;
         }
+        // A success counts only for the request that carried the events:
+        // one that reached the service without them delivered nothing.
+        if (t.method != "POST" || t.uploaded != static_cast<curl_off_t>(t.request.body.size()))
+            return SendingResult(status, "The answer came to a request without the events.",
+                                 SendingResultStatus::IsServerError);
         return SendingResult(status);
     }
     auto code = static_cast<CURLcode>(curlCode);

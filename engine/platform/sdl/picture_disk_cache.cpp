@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -100,15 +101,75 @@ bool OurMagic(const unsigned char* bytes, size_t n) {
     return std::memcmp(bytes, kMagic, std::min(n, sizeof kMagic)) == 0;
 }
 
+// Digits (hexadecimal ones when `hex`) from `at`; false when there are none.
+bool Digits(const std::string& s, size_t& at, bool hex = false) {
+    const size_t from = at;
+    while (at < s.size() && (hex ? std::isxdigit(static_cast<unsigned char>(s[at])) != 0
+                                 : std::isdigit(static_cast<unsigned char>(s[at])) != 0))
+        ++at;
+    return at > from;
+}
+
+bool Literal(const std::string& s, size_t& at, const char* text) {
+    const size_t n = std::strlen(text);
+    if (s.compare(at, n, text) != 0) return false;
+    at += n;
+    return true;
+}
+
+// "<hash>-<size>-<w>x<h>.v<version>.raster", the name EntryPath gives, and
+// nothing else: a file of the user's that merely ends like one is never ours.
+// `at` is left after the suffix.
+bool EntryNamePrefix(const std::string& name, size_t& at) {
+    at = 0;
+    const size_t hashStart = at;
+    if (!Digits(name, at, true) || at - hashStart != 16) return false;
+    return Literal(name, at, "-") && Digits(name, at) && Literal(name, at, "-") && Digits(name, at) &&
+           Literal(name, at, "x") && Digits(name, at) && Literal(name, at, ".v") && Digits(name, at) &&
+           Literal(name, at, kSuffix);
+}
+
 bool IsEntryName(const fs::path& p) {
-    return p.extension() == kSuffix;
+    const std::string name = p.filename().string();
+    size_t at = 0;
+    return EntryNamePrefix(name, at) && at == name.size();
+}
+
+// An entry's name with ".tmp<pid>-<serial>": a store of ours under way, or
+// left by a run that ended while writing.
+bool IsTemporaryName(const fs::path& p) {
+    const std::string name = p.filename().string();
+    size_t at = 0;
+    return EntryNamePrefix(name, at) && Literal(name, at, ".tmp") && Digits(name, at) &&
+           Literal(name, at, "-") && Digits(name, at) && at == name.size();
+}
+
+// Whether the file at `p` (not through a link) starts as an entry of ours does.
+bool StartsAsOurs(const fs::path& p) {
+    int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    unsigned char head[sizeof kMagic] = {};
+    struct stat st {};
+    const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const size_t n = plain ? ReadFully(fd, head, sizeof head) : 0;
+    ::close(fd);
+    return plain && OurMagic(head, n);
 }
 
 }  // namespace
 
-std::unique_ptr<PictureDiskCache> PictureDiskCache::Open(const fs::path& dir, uint64_t budget) {
+std::unique_ptr<PictureDiskCache> PictureDiskCache::Open(const fs::path& dir, uint64_t budget,
+                                                         bool ownFolder) {
     std::error_code ec;
     fs::create_directories(dir, ec);
+    // A folder the game makes for itself (inside the user's cache folder) is
+    // never a link: entries would be written, and old ones removed, wherever
+    // it pointed.
+    if (ownFolder && fs::is_symlink(dir, ec)) {
+        Log::Warning("The picture cache " + dir.string() +
+                     " is a link, not a folder of its own; pictures are rasterised each run");
+        return nullptr;
+    }
     if (!fs::is_directory(dir, ec)) {
         Log::Warning("The picture cache " + dir.string() +
                      " cannot be made; pictures are rasterised each run");
@@ -152,7 +213,9 @@ fs::path PictureDiskCache::EntryPath(const Key& key) const {
 bool PictureDiskCache::Load(const Key& key, uint32_t format, Pixels& out) {
     const fs::path path = EntryPath(key);
     // Not through a link: whatever it points at is not ours to read or touch.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // O_NONBLOCK: a named pipe under the name would otherwise hold the game
+    // until something writes to it; it is no plain file and is left alone.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -204,12 +267,7 @@ bool PictureDiskCache::Store(const Key& key, const Pixels& pixels) {
     uint64_t replaced = 0;
     if (::lstat(path.c_str(), &st) == 0) {
         // Something other than an entry of ours sits under the name: leave it be.
-        if (!S_ISREG(st.st_mode)) return false;
-        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        unsigned char head[sizeof kMagic] = {};
-        size_t n = fd >= 0 ? ReadFully(fd, head, sizeof head) : 0;
-        if (fd >= 0) ::close(fd);
-        if (!OurMagic(head, n)) return false;
+        if (!S_ISREG(st.st_mode) || !StartsAsOurs(path)) return false;
         replaced = static_cast<uint64_t>(st.st_size);
     }
     Header h;
@@ -233,7 +291,7 @@ bool PictureDiskCache::Store(const Key& key, const Pixels& pixels) {
     }
     fs::path temp = path;
     temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(serial);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool ok = WriteFully(fd, header.data(), header.size()) &&
               WriteFully(fd, pixels.Bytes.data(), pixels.Bytes.size());
@@ -275,11 +333,13 @@ void PictureDiskCache::Evict(const fs::path& keep) {
     const auto now = fs::file_time_type::clock::now();
     for (fs::directory_iterator it(_dir, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& p = it->path();
-        if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        // Plain files only, never what a link points at; and only names this
+        // cache gives: whatever else is in the folder is not ours to remove.
+        if (it->symlink_status(ec).type() != fs::file_type::regular) continue;
         const auto used = it->last_write_time(ec);
         if (ec) continue;
-        if (p.filename().string().find(std::string(kSuffix) + ".tmp") != std::string::npos) {
-            if (now - used > kAbandonedAfter) fs::remove(p, ec);
+        if (IsTemporaryName(p)) {
+            if (now - used > kAbandonedAfter) ::unlink(p.c_str());
             continue;
         }
         if (!IsEntryName(p)) continue;
@@ -294,8 +354,8 @@ void PictureDiskCache::Evict(const fs::path& keep) {
     });
     for (const Found& f : entries) {
         if (total <= _budget) break;
-        if (f.Path == keep) continue;
-        if (fs::remove(f.Path, ec)) total -= f.Size;
+        if (f.Path == keep || !StartsAsOurs(f.Path)) continue;
+        if (::unlink(f.Path.c_str()) == 0) total -= f.Size;
     }
     _bytes = total;
 }

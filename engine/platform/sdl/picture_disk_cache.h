@@ -22,6 +22,8 @@ namespace engine {
 // ours is removed. The total is kept under a budget by removing the entries
 // used least recently (a hit touches the file's modification time).
 // Nothing here is fatal: a read-only or full disk only means no caching.
+// Nothing is read, written or removed through a link or in anything but a
+// plain file named as this cache names its files.
 // All methods may be called from several threads at once.
 class PictureDiskCache {
   public:
@@ -48,9 +50,10 @@ class PictureDiskCache {
     };
 
     // A cache in `dir`, created when missing; null (logged) when it cannot be
-    // made or is not a folder.
+    // made or is not a folder. `ownFolder`: a folder the game names inside the
+    // user's cache folder (DefaultDir), which must then not be a link.
     static std::unique_ptr<PictureDiskCache> Open(const std::filesystem::path& dir,
-                                                  uint64_t budget = kDefaultBudget);
+                                                  uint64_t budget = kDefaultBudget, bool ownFolder = false);
     // $XDG_CACHE_HOME/polyanka, else ~/.cache/polyanka; none when neither is set.
     static std::optional<std::filesystem::path> DefaultDir();
 

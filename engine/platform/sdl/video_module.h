@@ -23,6 +23,12 @@ struct VideoModule {
     // A decoder the caller owns, or null with the reason in `problem` when
     // there is one to tell.
     VideoPlayer::Decoder* (*Open)(const std::filesystem::path& file, std::string& problem) = nullptr;
+
+    // Every function is there (for LoadableModule::Load).
+    static bool Complete(const void* table) {
+        auto* m = static_cast<const VideoModule*>(table);
+        return m->ProbeDuration && m->Open;
+    }
 };
 
 }  // namespace engine

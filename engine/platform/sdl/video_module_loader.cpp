@@ -14,8 +14,8 @@ namespace {
 const VideoModule* Module() {
     std::string why;
     static const VideoModule* module = [&why] {
-        auto* m = static_cast<const VideoModule*>(
-            LoadableModule::Load(VideoModule::kFile, VideoModule::kEntry, VideoModule::kAbi, why));
+        auto* m = static_cast<const VideoModule*>(LoadableModule::Load(
+            VideoModule::kFile, VideoModule::kEntry, VideoModule::kAbi, &VideoModule::Complete, why));
         if (!m) Log::Warning("Videos are not played: " + why);
         return m;
     }();

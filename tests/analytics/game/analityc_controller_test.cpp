@@ -31,9 +31,11 @@ class AnalitycControllerTest : public ::testing::Test {
         engine::DeploymentSettings::Clear();
     }
 
-    std::unique_ptr<engine::Runtime> Launch() {
+    // `agreed`: a parent has accepted the privacy terms (nothing is sent before).
+    std::unique_ptr<engine::Runtime> Launch(bool agreed = true) {
         auto runtime = std::make_unique<engine::Runtime>(
             engine::RuntimeOptions{TestApp(data.Path(), assets.Path()), data.Path() / "settings.json"});
+        if (agreed) runtime->Settings().SetInt(AnalitycController::kConsentKey, 1);
         runtime->SetBuildList(
             {{"Menu",
               [](engine::Scene&) {
@@ -180,6 +182,23 @@ TEST_F(AnalitycControllerTest, WindowsButtonsAndCaptchaEvents) {
     ASSERT_EQ(captcha.size(), 2u);
     std::multiset<std::string> values = {captcha[0]["match_type"], captcha[1]["match_type"]};
     EXPECT_EQ(values, (std::multiset<std::string>{"True", "False"}));
+}
+
+// The events of the start are made and kept while the consent panel is up;
+// the moment the consent is stored they go, in the order they were made.
+TEST_F(AnalitycControllerTest, NothingIsSentUntilTheConsentIsStoredThenTheKeptEventsGo) {
+    auto runtime = Launch(/*agreed=*/false);
+    Play(*runtime, 4.5f);
+    TickFor(*runtime, std::chrono::milliseconds(100));
+    EXPECT_EQ(server.RequestCount(), 0u) << "sent before consent";
+    runtime->Settings().SetInt(AnalitycController::kConsentKey, 1);
+    ASSERT_TRUE(WaitForEvents(*runtime, 2));
+    ASSERT_TRUE(Settle(*runtime));
+    auto events = Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["event_name"], "inicialisacion");
+    EXPECT_EQ(events[1]["event_name"], "user_in_mw");
+    EXPECT_EQ(server.RequestCount(), 1u) << "kept events go together, in one pass";
 }
 
 TEST_F(AnalitycControllerTest, OneControllerSurvivesMenuReloadsAndDuplicatesGo) {
