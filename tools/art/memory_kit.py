@@ -32,7 +32,7 @@ WIN_SCORE = 5
 FLOWN = 750                   # a vanished thing waits this far above its place, out of sight
 
 # the cast: onlookers' feet at the ends of the shelf, the visitor's in the front left corner
-ONLOOKER_FEET = ((362, 700), (1558, 700))
+ONLOOKER_FEET = ((362, 716), (1558, 716))
 ONLOOKER_HEIGHT = 210
 VISITOR_X = 362
 VISITOR_FEET_Y = 976
