@@ -7,7 +7,11 @@
 #include "engine/core/runtime.h"
 #include "engine/input/collider2d.h"
 #include "engine/input/collider_queries.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
 #include "engine/render/draw_info.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/skeleton/skeleton_behaviour.h"
 
 namespace app {
 
@@ -19,6 +23,10 @@ double Round(double v) {
 
 nlohmann::json Vec(engine::Vec3 v) {
     return {Round(v.x), Round(v.y), Round(v.z)};
+}
+
+nlohmann::json Box(const engine::Rect& r) {
+    return {Round(r.X), Round(r.Y), Round(r.W), Round(r.H)};
 }
 
 bool GlobMatch(const char* p, const char* s) {
@@ -59,10 +67,29 @@ nlohmann::json ObjectRecord(const engine::GameObject& object) {
         if (!draw.sprite.empty()) r["sprite"] = draw.sprite;
     }
     if (draw.hasText) r["text"] = draw.text;
+    if (draw.draws) {
+        // Measuring walks the object's drawables as a frame does; it changes nothing.
+        if (auto box = engine::DrawList::ScreenBoundsOf(const_cast<engine::GameObject&>(object)))
+            r["drawn"] = Box(*box);
+    }
+    if (auto* figure = object.GetComponent<engine::SkeletonBehaviour>()) {
+        // Where a pointing figure (the tutorial hand) points: its bone "tip".
+        if (auto tip = figure->BoneWorldPosition("tip")) {
+            const engine::Vec3 at{tip->x, tip->y, 0};
+            engine::Vec2 px{0, 0};
+            if (const engine::Canvas* canvas = engine::RootCanvasOf(object))
+                px = canvas->WorldToScreen(at);
+            else if (const engine::Camera* camera = engine::Camera::Main())
+                px = camera->WorldToScreen(at);
+            r["tip"] = {Round(px.x), Round(px.y)};
+        }
+    }
     if (engine::HasCollider(object)) {
         bool enabled = false;
         for (auto* c : object.GetComponents<engine::Collider2D>()) enabled |= c->Enabled();
         r["collider"] = enabled;
+        if (object.ActiveInHierarchy())
+            if (auto box = engine::ColliderScreenBox(object)) r["hit"] = Box(*box);
     }
     nlohmann::json components = nlohmann::json::array();
     for (auto& c : object.Components()) {
@@ -70,9 +97,14 @@ nlohmann::json ObjectRecord(const engine::GameObject& object) {
         auto* piece = dynamic_cast<const engine::ReportsAutomationGoal*>(c.get());
         if (!piece) continue;
         const engine::AutomationGoal goal = piece->Goal();
-        if (goal.kind == engine::AutomationGoal::Kind::DropAt)
+        if (goal.kind == engine::AutomationGoal::Kind::DropAt) {
             r["goal"] = {Round(goal.dropAt.x), Round(goal.dropAt.y)};
-        else if (goal.kind == engine::AutomationGoal::Kind::Tap)
+            const engine::Camera* camera = engine::Camera::Main();
+            if (goal.hasDropBox && camera)
+                r["goalBox"] = Box(engine::Rect::FromCorners(
+                    camera->WorldToScreen({goal.dropBoxMin.x, goal.dropBoxMin.y, 0}),
+                    camera->WorldToScreen({goal.dropBoxMax.x, goal.dropBoxMax.y, 0})));
+        } else if (goal.kind == engine::AutomationGoal::Kind::Tap)
             r["goal"] = goal.tapIsRight;
     }
     r["components"] = components;

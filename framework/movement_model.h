@@ -5,6 +5,7 @@
 #include "engine/input/pointer_handler.h"
 #include "engine/render/camera.h"
 #include "framework/base_controller.h"
+#include "framework/drop_area.h"
 #include "framework/game_services.h"
 #include "framework/model_data.h"
 
@@ -43,8 +44,14 @@ class MovementModel : public BaseModel<T, T1>,
     engine::AutomationGoal Goal() const override {
         T* c = this->controller.Get();
         if (!c) return {};
-        engine::Vec3 at = c->GetTargetPosition(const_cast<MovementModel*>(this)->Self());
-        return engine::AutomationGoal::DropAt({at.x, at.y});
+        T1* self = const_cast<MovementModel*>(this)->Self();
+        const engine::Vec3 at = c->GetTargetPosition(self);
+        // A box the controller takes the drop anywhere in: the target as the
+        // child sees it, or else the tolerance around its middle.
+        const engine::Vec2 b = c->Bounds();
+        engine::Rect box{at.x - b.x, at.y - b.y, 2 * b.x, 2 * b.y};
+        if (const DropArea* area = c->TargetArea(self)) box = area->WorldBox();
+        return engine::AutomationGoal::DropAt({at.x, at.y}, box.Min(), box.Max());
     }
 
   private:

@@ -7,6 +7,7 @@
 
 #include "framework/animations.h"
 #include "framework/base_controller.h"
+#include "framework/drop_area.h"
 #include "framework/movement_model.h"
 #include "framework/randomizer.h"
 
@@ -96,7 +97,7 @@ class MovementModelController : public BaseController<T, T1> {
         engine::Vec3 target = GetTargetPosition(model);
         engine::Vec3 start = GetStartPosition(model);
         engine::Vec3 p = model->GetTransform().Position();
-        if (std::fabs(p.x - target.x) <= _bounds.x && std::fabs(p.y - target.y) <= _bounds.y) {
+        if (IsOnTarget(model, p)) {
             this->currentScore += 1;
             engine::GameObject* parent = nullptr;
             if (!_targetPositions.empty()) parent = SlotAt(_targetPositions, model->Data.ParentNumber);
@@ -128,6 +129,28 @@ class MovementModelController : public BaseController<T, T1> {
     virtual engine::Vec3 GetTargetPosition(T1* model) {
         engine::GameObject* slot = SlotAt(_targetPositions, model->Data.ParentNumber);
         return slot ? slot->GetTransform().Position() : model->GetTransform().Position();
+    }
+
+    // The object that stands for the model's target: the slot of its number,
+    // unless a game's target is another object.
+    virtual engine::GameObject* GetTargetObject(T1* model) {
+        const int i = model->Data.ParentNumber;
+        return i >= 0 && i < static_cast<int>(_targetPositions.size()) ? _targetPositions[i].Get() : nullptr;
+    }
+
+    // The target as the child sees it, where the game has drawn one.
+    const DropArea* TargetArea(T1* model) {
+        engine::GameObject* o = GetTargetObject(model);
+        return o ? o->GetComponent<DropArea>() : nullptr;
+    }
+
+    // A drop counts within the tolerance of the target's middle, or anywhere
+    // on the target as the child sees it.
+    bool IsOnTarget(T1* model, engine::Vec3 p) {
+        const engine::Vec3 target = GetTargetPosition(model);
+        if (std::fabs(p.x - target.x) <= _bounds.x && std::fabs(p.y - target.y) <= _bounds.y) return true;
+        const DropArea* area = TargetArea(model);
+        return area && area->Contains(p);
     }
 
     virtual engine::Vec3 GetStartPosition(T1* model) {

@@ -1,5 +1,6 @@
 #include "kit/characters_kit.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/game_object.h"
@@ -175,6 +176,29 @@ ECharacterType CastMemberOf(const LayoutNode& entry, const std::string& key, ECh
     if (std::optional<ECharacterType> type = CharacterTypeFromName(name)) return *type;
     engine::Log::Error("[Characters] " + entry.Where() + " names no member of the cast: \"" + name + "\"");
     return fallback;
+}
+
+engine::Rect FigureBounds(Character* character) {
+    engine::SkeletonBehaviour* figure = character ? character->Figure() : nullptr;
+    const engine::Vec3 at = character ? character->GetTransform().Position() : engine::Vec3{};
+    if (!figure) return {at.x, at.y, 0, 0};
+    engine::Vec2 lo{at.x, at.y}, hi = lo;
+    bool any = false;
+    for (const engine::PartPose& part : figure->WorldPose()) {
+        if (part.Alpha <= 0) continue;
+        const engine::Vec2 s = part.Size, p = part.Pivot;
+        // The picture's corners in the part's own space (origin at its pivot, y up).
+        for (engine::Vec2 c :
+             {engine::Vec2{-p.x * s.x, p.y * s.y}, engine::Vec2{(1 - p.x) * s.x, p.y * s.y},
+              engine::Vec2{-p.x * s.x, (p.y - 1) * s.y}, engine::Vec2{(1 - p.x) * s.x, (p.y - 1) * s.y}}) {
+            const engine::Vec2 w = part.Transform.Apply(c);
+            if (!any) lo = hi = w;
+            lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
+            hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+            any = true;
+        }
+    }
+    return engine::Rect::FromCorners(lo, hi);
 }
 
 CharacterController* AddMenuCharacters(GameObject* canvas, const std::vector<MenuCharacter>& cast) {

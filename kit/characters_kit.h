@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/rect.h"
 #include "kit/layout_file.h"
+#include "presentation/character_controller.h"
 #include "presentation/e_character_type.h"
 
 class Character;
@@ -47,7 +49,7 @@ struct CharacterRoster {
     float VisitorHeight = 3.4f;
     std::array<float, 2> JumpInX{-5.5f, 5.5f};
     float JumpInY = -6.0f;
-    engine::Vec3 PeekPosition{-8.9f, -5.6f, -9};
+    engine::Vec3 PeekPosition{-8.9f, -5.6f, CharacterController::kJumpInZ};
     // Drawn over the game's things.
     int SortingOrder = 60;
 };
@@ -85,6 +87,10 @@ struct MenuCharacter {
     // Laughs twice when tapped.
     bool NeedLongerTime = false;
 };
+
+// The world box (lowest corner, size) around a figure of the cast as it
+// stands now, every visible part of its skeleton in it: ears and tails too.
+engine::Rect FigureBounds(Character* character);
 
 // The menu's manager with its characters under `canvas`; each laughs and says
 // something when tapped.

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/drop_area.h"
 #include "kit/parental_kit.h"
 #include "kit/ui_factory.h"
 #include "kit/world_pieces.h"
@@ -45,6 +46,15 @@ GameObject* MakeBackButton(GameObject* canvas) {
     return o;
 }
 
+DropArea* AddDropArea(GameObject* target, const engine::Rect& seen, engine::Vec2 tolerance,
+                      GameObject* picture) {
+    auto* area = target->AddComponent<DropArea>();
+    const engine::Vec3 at = target->GetTransform().Position();
+    area->Cover(DropArea::Around(seen, DropArea::Centred({at.x, at.y}, tolerance * 2)));
+    area->Picture = picture;
+    return area;
+}
+
 GameObject* MakeDropEffect(GameObject* parent) {
     auto* burst =
         MakeBurstTemplate(parent, "DropEffect", 1 / kDesignPixelsPerUnit, "pictures/ui/particle_star.svg");
@@ -59,6 +69,12 @@ GameSceneSetup SetupFromLayout(const LayoutNode& layout, const GameRules& rules)
     setup.PictureName = layout.Text("pictureName", setup.PictureName);
     // The design screen's size unless the picture is drawn larger.
     setup.PictureSize = ToWorld(layout.Vec2("size", {1920, 1080}));
+    // Without a view the camera covers the picture: its sides or its top and
+    // bottom stay off a screen of another shape than the picture's.
+    if (layout.Has("view")) {
+        setup.WholeArea = ToWorld(layout.Vec2("view", setup.PictureSize * kDesignPixelsPerUnit));
+        setup.WholeAreaAt = ToWorld(layout.Vec2("viewAt", {0, 0}));
+    }
     setup.IdleSecondsBeforeHint = rules.FixedIdleSeconds
                                       ? *rules.FixedIdleSeconds
                                       : layout.Number("idleSecondsBeforeHint", kDefaultIdleSecondsBeforeHint);
@@ -88,6 +104,10 @@ GameScene MakeGameScene(const GameSceneSetup& setup) {
     auto* fit = scene.Root->AddComponent<CameraManager>();
     fit->_cameraBounds = picture;
     fit->_camera = {camera->GetComponent<engine::Camera>()};
+    const engine::Vec2 whole = setup.WholeArea;
+    if (whole.x > 0 && whole.y > 0)
+        fit->_wholeArea = {setup.WholeAreaAt.x - whole.x / 2, setup.WholeAreaAt.y - whole.y / 2, whole.x,
+                           whole.y};
 
     scene.Canvas = MakeCanvas("Game");
     scene.BackButton = MakeBackButton(scene.Canvas);

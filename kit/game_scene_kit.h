@@ -9,12 +9,14 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/input/box_collider2d.h"
+#include "engine/render/rect.h"
 #include "framework/e_game_mode.h"
 #include "framework/e_sound_name.h"
 #include "kit/layout_file.h"
 #include "kit/presentation_prefabs.h"
 #include "kit/world_pieces.h"
 
+class DropArea;
 class TutorController;
 class WinWindowController;
 
@@ -30,6 +32,14 @@ struct GameSceneSetup {
     std::string PictureName = "Picture";
     engine::Vec2 PictureSize{19.2f, 10.8f};
     float PictureZ = 10;
+    // The part of the scene every screen shows whole, whatever its shape, and
+    // where its middle is: the camera fits it exactly along its tighter side
+    // and shows more of the picture along the other, so a picture drawn
+    // larger than this area reaches to the screen's edges. A zero size: the
+    // camera covers the picture, whose sides or top and bottom a screen of
+    // another shape then leaves out.
+    engine::Vec2 WholeArea{0, 0};
+    engine::Vec2 WholeAreaAt{0, 0};
     // Seen only where the picture does not reach.
     engine::Color CameraBackground{0.99f, 0.93f, 0.86f, 1};
     PlayListNames Music = PlayListNames::Gameplay;
@@ -59,7 +69,9 @@ struct GameRules {
 constexpr float kDefaultIdleSecondsBeforeHint = 6;
 
 // The fixed pieces' setup from a scene's layout file: "picture",
-// "pictureName", "size" and "idleSecondsBeforeHint".
+// "pictureName", "size", "view" (the part every screen shows whole; without
+// it the camera covers the picture), "viewAt" (its middle) and
+// "idleSecondsBeforeHint".
 GameSceneSetup SetupFromLayout(const LayoutNode& layout, const GameRules& rules);
 
 engine::GameObject* MakeDropEffect(engine::GameObject* parent);
@@ -190,6 +202,13 @@ Model* AddDragPiece(engine::GameObject* o, Controller* controller, engine::GameO
     model->Collider = box;
     return model;
 }
+
+// Where a drop on `target` counts: the box `seen` (world units) that the
+// child sees as the target, and the controller's tolerance around the
+// target's middle as well. `picture` draws the target (null when it is
+// painted in the scene's picture).
+DropArea* AddDropArea(engine::GameObject* target, const engine::Rect& seen, engine::Vec2 tolerance,
+                      engine::GameObject* picture);
 
 // The back-to-menu button every game scene has, under the given canvas.
 engine::GameObject* MakeBackButton(engine::GameObject* canvas);

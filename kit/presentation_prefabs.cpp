@@ -6,6 +6,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/skeleton/skeleton_animation.h"
 #include "engine/render/skeleton/skeleton_graphic.h"
+#include "kit/characters_kit.h"
 #include "kit/ui_factory.h"
 #include "presentation/star_animation.h"
 #include "presentation/star_place.h"
@@ -37,8 +38,10 @@ struct CharacterPlace {
     Vec2 position;
     float height;  // canvas units
 };
-constexpr std::array<CharacterPlace, 2> kCharacterPlaces = {CharacterPlace{{-720, -470}, 420},
-                                                            CharacterPlace{{720, -470}, 460}};
+// Beside the panel's lower corners, clear of the stars and the button, and
+// inside what a 4:3 screen shows (1440 canvas units across).
+constexpr std::array<CharacterPlace, 2> kCharacterPlaces = {CharacterPlace{{-550, -485}, 330},
+                                                            CharacterPlace{{550, -485}, 330}};
 constexpr engine::Color kEmptySlotTint{0.55f, 0.55f, 0.6f, 0.6f};
 constexpr engine::Color kGreenRateTint{0.49f, 0.78f, 0.35f, 1};
 constexpr engine::Color kGreyRateTint{0.6f, 0.6f, 0.6f, 1};
@@ -79,12 +82,17 @@ void MakeCharacters(GameObject* window, WinWindowController* controller, const W
     for (size_t i = 0; i < setup.Characters.size(); ++i) {
         GameObject* o = GameObject::Create("Character" + std::to_string(i + 1), window);
         o->GetTransform().SetLocalPosition(Vec3(kCharacterPlaces[i].position, 0));
-        auto* figure = AddFigure<engine::SkeletonGraphic>(o, setup.Characters[i], kCharacterPlaces[i].height);
+        auto* figure = AddFigure<engine::SkeletonGraphic>(o, SkeletonOf(setup.Characters[i]),
+                                                          kCharacterPlaces[i].height);
         figure->StartAnimation = setup.CharacterAnimation;
         figure->StartLoop = true;
         o->SetActive(false);
         controller->Characters.push_back(o);
+        controller->CharacterTypes.push_back(setup.Characters[i]);
     }
+    for (int t = 0; t < kCharacterTypeCount; ++t)
+        controller->CastSkeletons.push_back(
+            {static_cast<ECharacterType>(t), SkeletonOf(static_cast<ECharacterType>(t))});
 }
 
 engine::ParticleSystem* MakeBurst(GameObject* window, const std::string& sprite) {
@@ -101,7 +109,15 @@ TutorModel* MakeTutorHandTemplate(GameObject* parent, const TutorHandSetup& setu
     figure->SortingOrder = setup.SortingOrder;
     figure->SetAlpha(0);
     auto* hand = o->AddComponent<TutorModel>();
-    hand->BoundsForObject = setup.BoundsForObject;
+    hand->BoundsForObject = setup.BoundsForObject.value_or(TutorHandSetup::kDefaultBounds);
+    if (!setup.BoundsForObject) {
+        // The fingertip is down and left of the hand's origin by the same
+        // amount either way: that amount brings it onto the pointed point.
+        if (auto tip = figure->Player().BonePosition("tip")) {
+            const float s = o->GetTransform().LocalScale().x;
+            hand->BoundsForObject = -(tip->x + tip->y) * 0.5f * s;
+        }
+    }
     return hand;
 }
 

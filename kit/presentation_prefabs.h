@@ -2,9 +2,11 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
+#include "presentation/e_character_type.h"
 
 class StarsController;
 class TutorController;
@@ -22,8 +24,11 @@ struct TutorHandSetup {
     std::string Skeleton = "characters/hand/hand.json";
     // Height of the figure in world units.
     float Height = 1.8f;
-    // World units up and right from the pointed object to the hand's origin.
-    float BoundsForObject = 0.35f;
+    // World units up and right from the pointed point to the hand's origin;
+    // by default, where the skeleton's bone "tip" (the fingertip) puts it.
+    std::optional<float> BoundsForObject;
+    // Without a fingertip bone.
+    static constexpr float kDefaultBounds = 0.35f;
     // Drawn over the game's objects.
     int SortingOrder = 100;
 };
@@ -42,9 +47,10 @@ struct WinWindowSetup {
     int StarPickCount = 3;
     // 0 to 4 stars.
     int StarCount = 4;
-    // Two cheering figures from the cast, one shown per win, with the looping
-    // animation they play.
-    std::array<std::string, 2> Characters = {"characters/cow2/cow2.json", "characters/rabbit/rabbit.json"};
+    // Two cheering figures from the cast, one shown per win (another member
+    // of the cast when that one already stands in the scene), with the
+    // looping animation they play.
+    std::array<ECharacterType, 2> Characters = {ECharacterType::Cow2, ECharacterType::Rabbit};
     std::string CharacterAnimation = "Happy";
     // The picture of the burst particles ("pictures/win/dot.svg" also fits).
     std::string ParticleSprite = "pictures/win/sparkle.svg";

@@ -28,8 +28,10 @@ class CharacterController : public engine::Component, public CharacterSignals {
   public:
     static constexpr int kShowMinSeconds = 10;
     static constexpr int kShowMaxSeconds = 14;
-    // In front of everything a game moves, dragged things included (-7).
-    static constexpr float kJumpInZ = -9;
+    // In front of the scene and of everything waiting or placed in it, and
+    // behind a thing the child holds (at -7): the visitor never hides what
+    // is being dragged.
+    static constexpr float kJumpInZ = -6;
     // The mother cow is taller than the others: at a side she stands lower.
     static constexpr float kMomCowSideDrop = 1.0f;
     static constexpr float kPigSideLift = 0.4f;
@@ -74,6 +76,8 @@ class CharacterController : public engine::Component, public CharacterSignals {
     void TimerForShowCharacter();
     void ShowJumpChar();
     void InitializeCharacterOnSides();
+    // Stands a character at a side (0 left, 1 right) as the start does.
+    void PlaceAtSide(Character* character, int side);
     void DisablingPick() { _canPick = false; }
     void Win() { _isWin = true; }
 
@@ -92,7 +96,6 @@ class CharacterController : public engine::Component, public CharacterSignals {
     void PlayOnceThenIdle(Character* character, const std::string& once);
     void PlayJoy(Character* character, int times);
     Character* DrawJumpCharacter() const;
-    void PlaceAtSide(Character* character, int side);
 
     bool _canPick = true;
     bool _isWin = false;

@@ -1,6 +1,7 @@
 #include "presentation/tutor_model.h"
 
 #include "engine/core/game_object.h"
+#include "engine/input/collider2d.h"
 #include "engine/render/skeleton/skeleton_behaviour.h"
 #include "engine/tween/tweens.h"
 
@@ -50,12 +51,23 @@ void TutorModel::OnEnable() {
     PlaceAtTarget();
 }
 
+Vec3 TutorModel::PointOf(const GameObject& item) {
+    // What the child touches of a thing: the middle of its touch area, which
+    // for a thing standing on its foot lies above its position.
+    for (auto* collider : item.GetComponents<engine::Collider2D>())
+        if (collider->Enabled()) {
+            const Vec3 c = collider->WorldCenter();
+            return {c.x, c.y, item.GetTransform().Position().z};
+        }
+    return item.GetTransform().Position();
+}
+
 void TutorModel::PlaceAtTarget() {
     if (IsSearchMiniGame) return;
     GameObject* item = CorrectItem.Get();
     if (!item) return;  // no target yet: the hand stays where it is
     const float b = BoundsForObject;
-    _positionForTutor = item->GetTransform().Position() + Vec3::Up() * b + Vec3::Right() * b;
+    _positionForTutor = PointOf(*item) + Vec3::Up() * b + Vec3::Right() * b;
     GetTransform().SetPosition(_positionForTutor);
 }
 

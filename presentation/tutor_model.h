@@ -26,8 +26,10 @@ class TutorModel : public engine::CloneableComponent<TutorModel> {
 
     // The object the hint points at: the object to drag, or the thing to tap.
     engine::Ref<engine::GameObject> CorrectItem;
-    // World units up and to the right between the pointed object and the hand,
-    // so that the fingertip rests on the object.
+    // World units up and to the right between the pointed point and the
+    // hand, so that the fingertip rests on it. The hint presses on the middle
+    // of what the child touches of the object (its touch area), and lets go
+    // on the target place itself.
     float BoundsForObject = 0.5f;
     // The search form: the item pulses instead of a hand being drawn.
     bool IsSearchMiniGame = false;
@@ -57,6 +59,7 @@ class TutorModel : public engine::CloneableComponent<TutorModel> {
     // short, so that the hand is placed on the current target again.
     void Activate();
     void PlaceAtTarget();
+    static engine::Vec3 PointOf(const engine::GameObject& item);
     // Alpha from one fixed value to another, exactly.
     engine::TweenHandle AlphaRamp(float from, float to, float duration);
     // From the current alpha to 0, then the hand goes inactive.

@@ -6,8 +6,10 @@
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/skeleton/skeleton_behaviour.h"
 #include "engine/tween/tweens.h"
 #include "framework/game_services.h"
+#include "presentation/character.h"
 #include "presentation/star_animation.h"
 
 using engine::GameObject;
@@ -54,8 +56,62 @@ void WinWindowController::ScheduleStarBursts() {
 void WinWindowController::ShowOneCharacter() {
     if (Characters.empty()) return;
     const int choices = std::min<int>(2, static_cast<int>(Characters.size()));
-    if (GameObject* c = Characters[static_cast<size_t>(engine::Random::Range(0, choices))].Get())
+    const size_t i = static_cast<size_t>(engine::Random::Range(0, choices));
+    if (GameObject* c = Characters[i].Get()) {
+        CastTheCheer(i);
         c->SetActive(true);
+    }
+}
+
+namespace {
+
+// The characters standing in the loaded scenes now.
+std::vector<Character*> StandingCharacters() {
+    std::vector<Character*> out;
+    if (!engine::Runtime::HasCurrent()) return out;
+    for (engine::Scene* scene : engine::Runtime::Current().LoadedScenes())
+        for (auto& root : scene->Roots())
+            root->Walk([&out](GameObject& o) {
+                if (!o.ActiveInHierarchy()) return;
+                if (auto* c = o.GetComponent<Character>(); c && c->Enabled()) out.push_back(c);
+            });
+    return out;
+}
+
+}  // namespace
+
+void WinWindowController::CastTheCheer(size_t i) {
+    if (i >= CharacterTypes.size()) return;
+    const std::vector<Character*> standing = StandingCharacters();
+    auto stands = [&standing](ECharacterType t) {
+        return std::any_of(standing.begin(), standing.end(), [t](Character* c) { return c->Data.Type == t; });
+    };
+    const ECharacterType own = CharacterTypes[i];
+    if (!stands(own)) return;
+    // Another member of the cast, from a place drawn at random, who stands nowhere.
+    const size_t n = CastSkeletons.size();
+    const size_t first = n ? static_cast<size_t>(engine::Random::Range(0, static_cast<int>(n))) : 0;
+    for (size_t k = 0; k < n; ++k) {
+        const auto& [type, skeleton] = CastSkeletons[(first + k) % n];
+        if (type == own || stands(type)) continue;
+        auto* figure = Characters[i] ? Characters[i]->GetComponent<engine::SkeletonBehaviour>() : nullptr;
+        const engine::SkeletonData* before = figure ? figure->Data() : nullptr;
+        const float height = before ? before->Height : 0;
+        if (!figure || !figure->SetSkeleton(skeleton)) continue;
+        // As tall as the one it stands in for.
+        if (height > 0 && figure->Data()->Height > 0) {
+            engine::Transform& t = Characters[i]->GetTransform();
+            const float s = t.LocalScale().y * height / figure->Data()->Height;
+            t.SetLocalScale({s, s, t.LocalScale().z});
+        }
+        if (!figure->StartAnimation.empty())
+            figure->SetAnimation(0, figure->StartAnimation, figure->StartLoop);
+        CharacterTypes[i] = type;
+        return;
+    }
+    // The whole cast is on the screen: the one standing in the scene cheers here instead.
+    for (Character* c : standing)
+        if (c->Data.Type == own) c->GetGameObject()->SetActive(false);
 }
 
 void WinWindowController::StarClick(GameObject* star) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -7,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween_handle.h"
 #include "framework/e_sound_name.h"
+#include "presentation/e_character_type.h"
 #include "presentation/star_animation.h"
 
 namespace engine {
@@ -35,6 +38,12 @@ class WinWindowController : public engine::Component {
     std::vector<engine::Ref<StarAnimation>> Stars;
     // Two cheering characters; one is shown per win.
     std::vector<engine::Ref<engine::GameObject>> Characters;
+    // Who each of Characters is, and the skeleton of every member of the cast:
+    // a character is on the screen at most once, so a cheering one that
+    // already stands in the scene gives its place to one who does not, and
+    // when the whole cast is there, the one in the scene steps out to cheer.
+    std::vector<ECharacterType> CharacterTypes;
+    std::vector<std::pair<ECharacterType, std::string>> CastSkeletons;
     float DurationBeforeMenuLoad = 10.0f;
     // The burst copied where a star bursts (placed next to it, under the same parent).
     void SetParticle(engine::ParticleSystem* particle) { _particle = particle; }
@@ -54,6 +63,8 @@ class WinWindowController : public engine::Component {
   private:
     void ScheduleStarBursts();
     void ShowOneCharacter();
+    // Makes the cheering character `i` one who is not on the screen yet.
+    void CastTheCheer(size_t i);
     void Burst(engine::GameObject* star);
     int IndexOfStar(const engine::GameObject* star) const;
     static engine::TweenHandle LoadMenuAfter(float seconds);

@@ -12,6 +12,14 @@ MenuLayout LoadMenuLayout() {
     layout.gridSpacing = doc.Vec2("gridSpacing", layout.gridSpacing);
     layout.gridCentre = doc.Vec2("gridCentre", layout.gridCentre);
     layout.title = doc.Child("title").Vec2("pos", layout.title);
+    layout.titleMargin = doc.Child("title").Number("margin", layout.titleMargin);
+    layout.content = doc.Vec2("content", layout.content);
+    if (doc.Has("characters")) {
+        layout.characters.clear();
+        for (const kit::LayoutNode& c : doc.List("characters"))
+            layout.characters.push_back({c.Text("type", "Cow2"), c.Vec2("feet", {0, 0}),
+                                         c.Number("height", 360), c.Flag("laughsTwice", false)});
+    }
     layout.soundToggle = doc.Child("soundToggle").Vec2("pos", layout.soundToggle);
     layout.musicToggle = doc.Child("musicToggle").Vec2("pos", layout.musicToggle);
     const kit::LayoutNode buttons = doc.Child("buttons");

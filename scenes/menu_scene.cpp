@@ -1,15 +1,21 @@
 #include "scenes/menu_scene.h"
 
+#include <algorithm>
+
 #include "analytics/game/analityc_controller.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/input/box_collider2d.h"
 #include "engine/input/button.h"
 #include "engine/input/pointer_router.h"
+#include "engine/render/canvas_fit.h"
 #include "engine/render/image.h"
 #include "kit/characters_kit.h"
 #include "kit/parental_kit.h"
 #include "kit/ui_factory.h"
 #include "presentation/button_animations.h"
+#include "presentation/character_controller.h"
 #include "scenes/menu_layout.h"
 #include "scenes/menu_panels.h"
 #include "scenes/scene_table.h"
@@ -54,6 +60,9 @@ void MakeLevelButton(GameObject* parent, ButtonsController* controller, const st
     Vec2 at{menu.gridCentre.x + (layout.column - 1) * menu.gridSpacing.x,
             menu.gridCentre.y - (layout.row - 1) * menu.gridSpacing.y};
     GameObject* o = kit::MakeButton(parent, mode, layout.base, menu.buttonSize, at);
+    // A card answers inside its drawn edge, so that neighbouring cards never share a point.
+    o->GetComponent<engine::BoxCollider2D>()->Size = {std::min(menu.buttonSize.x, menu.gridSpacing.x),
+                                                      std::min(menu.buttonSize.y, menu.gridSpacing.y)};
     auto* button = o->AddComponent<LevelButton>();
     button->_controller = controller;
     button->Mode = *GameModeFromName(mode);
@@ -98,12 +107,18 @@ void BuildMenuScene(engine::Scene&) {
     GameObject* menu = kit::MakeCanvas("Menu");
     kit::MakeImage(menu, "Background", "pictures/menu/background.svg", {1920 * 1.34f, 1080 * 1.34f}, {0, 0});
     const MenuIntroVideo video = MakeIntroVideo(menu);
+    const Vec2 titleSize{900, 180};
     GameObject* title =
-        kit::MakeImage(menu, "Title", "pictures/menu/title_banner.svg", {900, 180}, layout.title);
+        kit::MakeImage(menu, "Title", "pictures/menu/title_banner.svg", titleSize, layout.title);
+    // Clear of the corner buttons on a narrow screen.
+    auto* titleFit = title->AddComponent<engine::CanvasFit>();
+    titleFit->Size = titleSize;
+    titleFit->Margin = {layout.titleMargin, 0};
     // Dark brown like the art's outlines, so that it reads on the light yellow ribbon.
     kit::MakeLabel(title, "Label", "Полянка", 96, {860, 150}, {0, 6}, {0.29f, 0.16f, 0.13f, 1});
 
     GameObject* buttons = GameObject::Create("LevelButtons", menu);
+    buttons->AddComponent<engine::CanvasFit>()->Size = layout.content;
     auto* controller = buttons->AddComponent<ButtonsController>();
     controller->ButtonAnimations = animations;
     for (auto& [mode, b] : layout.buttons) MakeLevelButton(buttons, controller, mode, b, layout);
@@ -119,10 +134,20 @@ void BuildMenuScene(engine::Scene&) {
         music->MusicToogler();
     });
     controller->_uiButtons = {sound, music};
-    // Beside the cards, clear of them on every screen shape the menu fits; made
-    // before the consent and information panels so that those cover them.
-    kit::AddMenuCharacters(menu, {{ECharacterType::Cow2, {-770, -500}, 380, false},
-                                  {ECharacterType::Pig, {770, -500}, 360, true}});
+    // Beside the cards, shrinking with them on a narrow screen so that both
+    // stay whole; made before the consent and information panels so that
+    // those cover them.
+    std::vector<kit::MenuCharacter> cast;
+    for (const MenuCharacterLayout& c : layout.characters) {
+        const auto type = CharacterTypeFromName(c.type);
+        if (!type) {
+            engine::Log::Error("[Menu] the menu's layout names no member of the cast: " + c.type);
+            continue;
+        }
+        cast.push_back({*type, c.feet, c.height, c.laughsTwice});
+    }
+    CharacterController* characters = kit::AddMenuCharacters(menu, cast);
+    characters->GetGameObject()->AddComponent<engine::CanvasFit>()->Size = layout.content;
     MakeMenuSurroundings(menu, buttons, video);
     // The timer button and the parent gate draw over everything else.
     kit::AddMenuParentalPieces(sound, menu, menu->FindChild("Splash"));

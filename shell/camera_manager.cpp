@@ -28,10 +28,19 @@ void CameraManager::FitInCamera() {
         return;
     }
     float halfW = area.W * 0.5f, halfH = area.H * 0.5f;
+    const bool whole = _wholeArea.W > 0 && _wholeArea.H > 0;
     for (auto& ref : _camera) {
         Camera* camera = ref.Get();
         if (!camera) continue;
         float aspect = camera->Aspect();
+        if (whole) {
+            // The least half-height that shows the whole area, centred on it.
+            camera->OrthographicSize = std::max(_wholeArea.H * 0.5f, _wholeArea.W * 0.5f / aspect);
+            engine::Transform& t = camera->GetTransform();
+            const engine::Vec2 c = _wholeArea.Center();
+            t.SetPosition({c.x, c.y, t.Position().z});
+            continue;
+        }
         if (halfH * aspect <= halfW && camera->OrthographicSize <= halfH)
             camera->OrthographicSize = halfH;
         else

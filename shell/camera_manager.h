@@ -5,12 +5,19 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
+#include "engine/render/rect.h"
 #include "engine/render/sprite_renderer.h"
 
 // Fits the scene's orthographic cameras to the picture area the scene is drawn
 // for, whatever the screen's shape, then may pin the view to the area's top or
 // bottom edge. It fits again whenever the screen changes size (a window
 // resized or made full screen), from the cameras' sizes in the scene data.
+//
+// Fitted to the picture area alone, a screen narrower than the area loses its
+// sides and a wider one its top and bottom. A scene that gives a whole area
+// (what the child plays with) is shown with that area whole on every screen:
+// it fills the screen along its tighter side, and the screen shows more of the
+// scene along the other, where the picture reaches beyond the area.
 class CameraManager : public engine::CloneableComponent<CameraManager> {
   public:
     enum class Aligning : int { None = 0, Upper = 1, Center = 2, Bottom = 3 };
@@ -19,6 +26,8 @@ class CameraManager : public engine::CloneableComponent<CameraManager> {
     engine::Ref<engine::SpriteRenderer> _cameraBounds;  // its world bounds are the picture area
     Aligning _alligning = Aligning::None;
     std::vector<engine::Ref<engine::Camera>> _camera;
+    // World units; empty: the fit to the picture area alone.
+    engine::Rect _wholeArea;
 
     void FitInCamera();
     void ApplyAlign();

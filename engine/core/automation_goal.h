@@ -14,9 +14,16 @@ struct AutomationGoal {
     Vec2 dropAt;
     // Tap: whether a tap on the piece now is a right answer.
     bool tapIsRight = false;
+    // DropAt: the world box (lowest and highest corner) inside which a drop
+    // counts as right, when the game knows one beyond dropAt itself.
+    bool hasDropBox = false;
+    Vec2 dropBoxMin, dropBoxMax;
 
-    static AutomationGoal DropAt(Vec2 at) { return {Kind::DropAt, at, false}; }
-    static AutomationGoal Tap(bool right) { return {Kind::Tap, {}, right}; }
+    static AutomationGoal DropAt(Vec2 at) { return {Kind::DropAt, at, false, false, {}, {}}; }
+    static AutomationGoal DropAt(Vec2 at, Vec2 boxMin, Vec2 boxMax) {
+        return {Kind::DropAt, at, false, true, boxMin, boxMax};
+    }
+    static AutomationGoal Tap(bool right) { return {Kind::Tap, {}, right, false, {}, {}}; }
 };
 
 // A component that is a game piece (a drag or tap game's model) derives from this.

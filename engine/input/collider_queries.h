@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/math.h"
+#include "engine/render/rect.h"
 
 namespace engine {
 
@@ -12,6 +13,9 @@ class GameObject;
 // collider in screen pixels (through its canvas, or the main camera); none
 // without such a collider or, for a world object, without a camera.
 std::optional<Vec2> ColliderScreenCenter(const GameObject& object);
+// The screen box (pixels, top left) around the object's first enabled
+// collider, the same way; none as above.
+std::optional<Rect> ColliderScreenBox(const GameObject& object);
 // The object carries a collider, enabled or not.
 bool HasCollider(const GameObject& object);
 

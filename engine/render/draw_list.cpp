@@ -31,7 +31,67 @@ bool IsEmpty(const Rect& r) {
     return r.W <= 0 || r.H <= 0;
 }
 
+// The axis-aligned box around an item turned about its centre.
+Rect TurnedBox(Vec2 centre, Vec2 size, float degrees) {
+    const float r = degrees * 3.14159265f / 180.0f;
+    const float c = std::abs(std::cos(r)), s = std::abs(std::sin(r));
+    const Vec2 half{0.5f * (size.x * c + size.y * s), 0.5f * (size.x * s + size.y * c)};
+    return {centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y};
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::FromCorners({std::min(a.X, b.X), std::min(a.Y, b.Y)},
+                             {std::max(a.X + a.W, b.X + b.W), std::max(a.Y + a.H, b.Y + b.H)});
+}
+
 }  // namespace
+
+std::optional<Rect> DrawList::ScreenBoundsOf(GameObject& object) {
+    if (!object.ActiveInHierarchy()) return std::nullopt;
+    DrawList list;
+    // The walk's state at this object: its outermost canvas and the masks above it.
+    std::vector<GameObject*> above;
+    for (GameObject* p = object.Parent(); p; p = p->Parent()) above.push_back(p);
+    WalkState state;
+    for (auto it = above.rbegin(); it != above.rend(); ++it) {
+        GameObject& o = **it;
+        if (Canvas* canvas = o.KeptComponent<Canvas>(); canvas && !state.RootCanvas) {
+            state.RootCanvas = canvas;
+            state.Clipped = false;
+        }
+        state = list.ClipForChildren(o, state);
+    }
+    if (Canvas* own = object.KeptComponent<Canvas>(); own && !state.RootCanvas) {
+        state.RootCanvas = own;
+        state.Clipped = false;
+    }
+    if (state.RootCanvas && !CanvasChainEnabled(object)) return std::nullopt;
+    // A canvas group of its own, so that the items can be read back as the list keeps them.
+    state.Group = 0;
+    if (state.RootCanvas) list._groups.push_back({state.RootCanvas, 0, 0});
+    list.CollectFrom(object, state);
+
+    std::optional<Rect> box;
+    auto add = [&box](const Rect& r) { box = box ? Union(*box, r) : r; };
+    const Camera* camera = Camera::Main();
+    for (const WorldEntry& e : list._world) {
+        if (e.Item.Tint.a <= 0.001f || !camera) continue;
+        const float ppu = camera->PixelsPerUnit();
+        Rect r =
+            TurnedBox(camera->WorldToScreen(Vec3(e.Item.Position, 0)), e.Item.Size * ppu, e.Item.Rotation);
+        if (e.Clipped)
+            r = r.Intersect(Rect::FromCorners(camera->WorldToScreen(Vec3(e.Clip.Min(), 0)),
+                                              camera->WorldToScreen(Vec3(e.Clip.Max(), 0))));
+        if (r.W > 0 && r.H > 0) add(r);
+    }
+    for (const UiEntry& e : list._ui) {
+        if (e.Item.Tint.a <= 0.001f) continue;
+        Rect r = TurnedBox(e.Item.Position, e.Item.Size, e.Item.Rotation);
+        if (e.Item.Clipped) r = r.Intersect(e.Item.Clip);
+        if (r.W > 0 && r.H > 0) add(r);
+    }
+    return box;
+}
 
 void DrawList::Clear() {
     _seq = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/draw_context.h"
@@ -30,6 +31,13 @@ class DrawList {
 
     const std::vector<DrawItem>& Items() const { return _items; }
     const std::vector<DrawPass>& Passes() const { return _passes; }
+
+    // The screen box (pixels, top left) around what the object's own
+    // drawables put on the screen now, clipped by the masks above it: through
+    // its canvas, or through Camera::Main() in the world, and also where it
+    // lies off the screen. Fully transparent items and children are left out;
+    // none when the object draws nothing visible.
+    static std::optional<Rect> ScreenBoundsOf(GameObject& object);
 
   private:
     friend class DrawContext;

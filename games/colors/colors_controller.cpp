@@ -11,6 +11,15 @@ void ColorsController::AdditionalLogic(ColorsModel* model, bool isTruePos) {
         MovementModelController::AdditionalLogic(model, false);
         return;
     }
+    // Beside the things already in the basket, then the hop from there.
+    const int basket = model->Data.ParentNumber;
+    if (basket >= 0 && basket < static_cast<int>(_restSpots.size()) && !_restSpots[basket].empty()) {
+        if (_landed.size() < _restSpots.size()) _landed.resize(_restSpots.size(), 0);
+        const auto& spots = _restSpots[basket];
+        const engine::Vec2 rest = spots[static_cast<size_t>(_landed[basket]++) % spots.size()];
+        const engine::Vec3 p = model->GetTransform().Position();
+        model->GetTransform().SetPosition({p.x + rest.x, p.y + rest.y, p.z});
+    }
     Animations::TruePosition(model->GetGameObject());
     engine::Tweens::Delay(kSmallBoxDelay)->OnComplete([] { PlaySound(ESoundName::SmallBox); });
     if (_particleForModel) InitParticles(model);

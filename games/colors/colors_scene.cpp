@@ -1,9 +1,11 @@
 #include "games/colors/colors_scene.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/drop_area.h"
 #include "games/colors/colors_controller.h"
 #include "kit/characters_kit.h"
 #include "kit/game_scene_kit.h"
@@ -24,15 +26,18 @@ using kit::ToWorld;
 constexpr float kBasketFrontZ = 0.5f;
 constexpr float kInBasketZ = 1;
 
-// A basket: the drop target, with its front rim drawn over what lands in it.
-GameObject* MakeBasket(GameObject* baskets, const kit::LayoutNode& entry, int index) {
+// A basket: the drop target, with its front rim drawn over what lands in it;
+// a drop anywhere on the basket counts.
+GameObject* MakeBasket(GameObject* baskets, const kit::LayoutNode& entry, int index, Vec2 tolerance) {
     const std::string name = entry.Text("name", "Basket" + std::to_string(index));
     Vec2 at = ToWorld(entry.Vec2("target", {0, 0}));
     GameObject* basket = GameObject::Create(name, baskets);
     basket->GetTransform().SetPosition({at.x, at.y, 0});
     Vec2 frontAt = at + ToWorld(entry.Vec2("frontOffset", {0, 0}));
-    MakeSprite(basket, "Front", entry.Text("front", ""), ToWorld(entry.Vec2("frontSize", {300, 120})),
-               {frontAt.x, frontAt.y, kBasketFrontZ});
+    const Vec2 frontSize = ToWorld(entry.Vec2("frontSize", {300, 120}));
+    GameObject* front = MakeSprite(basket, "Front", entry.Text("front", ""), frontSize,
+                                   {frontAt.x, frontAt.y, kBasketFrontZ});
+    kit::AddDropArea(basket, DropArea::Centred(frontAt, frontSize), tolerance, front);
     return basket;
 }
 
@@ -62,8 +67,19 @@ void BuildColorsScene(engine::Scene&, const kit::LayoutNode& layout) {
 
     GameObject* baskets = GameObject::Create("Baskets", root);
     int index = 0;
-    for (const kit::LayoutNode& entry : layout.List("baskets"))
-        controller->_targetPositions.push_back(MakeBasket(baskets, entry, index++));
+    for (const kit::LayoutNode& entry : layout.List("baskets")) {
+        controller->_targetPositions.push_back(MakeBasket(baskets, entry, index++, controller->Bounds()));
+        // Where its things rest side by side: by default, left, right and a
+        // little lower in the middle, never higher than where they land.
+        const float w = ToWorld(entry.Vec2("frontSize", {300, 120})).x;
+        std::vector<Vec2> rests = {{-0.22f * w, 0}, {0.22f * w, 0}, {0, -0.03f * w}};
+        if (entry.Has("rests")) {
+            rests.clear();
+            const kit::LayoutNode list = entry.Child("rests");
+            for (size_t i = 0; i < list.Size(); ++i) rests.push_back(ToWorld(list.Vec2At(i, {0, 0})));
+        }
+        controller->_restSpots.push_back(rests);
+    }
 
     // One spot on the rug per colour, its things' queue named after the
     // colour; the colours trade spots with every new set.

@@ -6,6 +6,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/skeleton/skeleton_animation.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/drop_area.h"
 #include "games/cooking/cooking_controller.h"
 #include "kit/characters_kit.h"
 #include "kit/game_scene_kit.h"
@@ -138,13 +139,17 @@ void BuildCookingScene(engine::Scene&, const kit::LayoutNode& layout) {
     GameObject* bowl = GameObject::Create("Bowl", root);
     bowl->GetTransform().SetPosition({bowlAt.x, bowlAt.y, 0});
     Vec2 frontAt = ToWorld(bowlEntry.Vec2("frontAt", {0, -100}));
-    MakeSprite(bowl, "Front", bowlEntry.Text("front", ""), ToWorld(bowlEntry.Vec2("frontSize", {570, 300})),
-               {frontAt.x, frontAt.y, kBowlFrontZ});
+    const Vec2 frontSize = ToWorld(bowlEntry.Vec2("frontSize", {570, 300}));
+    GameObject* front = MakeSprite(bowl, "Front", bowlEntry.Text("front", ""), frontSize,
+                                   {frontAt.x, frontAt.y, kBowlFrontZ});
+    // Whatever the ingredient, a drop anywhere on the bowl counts.
+    const engine::Rect bowlSeen = DropArea::Centred(front->GetTransform().Position().XY(), frontSize);
     kit::LayoutNode targets = layout.Child("targets");
     for (size_t k = 0; k < targets.Size(); ++k) {
         Vec2 at = ToWorld(targets.Vec2At(k, bowlAt * kit::kDesignPixelsPerUnit));
         GameObject* slot = GameObject::Create("Slot" + std::to_string(k), bowl);
         slot->GetTransform().SetPosition({at.x, at.y, 0});
+        kit::AddDropArea(slot, bowlSeen, controller->Bounds(), front);
         controller->_targetPositions.push_back(slot);
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/drop_area.h"
 #include "games/food/foods_controller.h"
 #include "kit/characters_kit.h"
 #include "kit/game_scene_kit.h"
@@ -23,6 +24,8 @@ constexpr int kBubbleOrder = 20;
 // Where on the guest a food goes: a little below the middle of its height.
 constexpr float kMouthAt = 0.45f;
 constexpr float kHeadAt = 0.85f;
+// How far a guest's idle movement takes its outline, as a share of its height.
+constexpr float kFigureSway = 0.06f;
 
 engine::SpriteRenderer* MakeSprite(GameObject* o, const std::string& picture, Vec2 size, int order = 0) {
     auto* sprite = o->AddComponent<engine::SpriteRenderer>();
@@ -89,7 +92,8 @@ void BuildFoodScene(engine::Scene&, const kit::LayoutNode& layout) {
     // seated by the game, so the layout's cast has no onlookers.
     CharacterController* characters = kit::AddCast(scene);
     // Which guest a wrong drop landed on: around its feet, up to its head.
-    characters->_bounds = ToWorld(layout.Vec2("guestReach", {150, 320}));
+    const Vec2 reach = ToWorld(layout.Vec2("guestReach", {150, 320}));
+    characters->_bounds = reach;
     controller->_characterController = characters;
 
     auto* bubbles = GameObject::Create("Bubbles", root)->AddComponent<BubbleController>();
@@ -112,6 +116,16 @@ void BuildFoodScene(engine::Scene&, const kit::LayoutNode& layout) {
 
         GameObject* place = GameObject::Create(typeName, places);
         place->GetTransform().SetPosition({guest.feet.x, guest.feet.y + guest.height * kMouthAt, kGivenZ});
+        // A food counts given anywhere on its guest, within the reach that
+        // tells which guest a wrong one went to.
+        // The figure as it stands, with room for how it moves while it waits.
+        engine::Rect figure = kit::FigureBounds(guest.character);
+        const float sway = figure.H * kFigureSway;
+        figure = {figure.X - sway, figure.Y - sway, figure.W + 2 * sway, figure.H + 2 * sway};
+        kit::AddDropArea(
+            place,
+            DropArea::Around({guest.feet.x - reach.x, guest.feet.y, 2 * reach.x, guest.height}, figure),
+            controller->Bounds(), guest.character->GetGameObject());
         controller->_targetPositions.push_back(place);
         Vec2 slot = ToWorld(entry.Vec2("spot", {0, -405}));
         GameObject* start = GameObject::Create("Start" + std::to_string(guestIndex), root);

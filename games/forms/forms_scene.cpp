@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/drop_area.h"
 #include "games/forms/forms_controller.h"
 #include "kit/characters_kit.h"
 #include "kit/game_scene_kit.h"
@@ -60,6 +61,9 @@ void BuildFormsScene(engine::Scene&, const kit::LayoutNode& layout) {
         Vec2 at = ToWorld(entry.Vec2("hole", {0, 0}));
         GameObject* holeObject = GameObject::Create(entry.Text("name", "Hole" + std::to_string(hole)), board);
         holeObject->GetTransform().SetPosition({at.x, at.y, 0});
+        // The hole, painted in the board, has its shape's outline.
+        kit::AddDropArea(holeObject, DropArea::Centred(at, ToWorld(entry.Vec2("size", {150, 150}))),
+                         controller->Bounds(), nullptr);
         controller->_targetPositions.push_back(holeObject);
         auto* parent = controller->parents[spot];
         parent->Models.push_back(MakeShape(controller, parent, entry, hole));

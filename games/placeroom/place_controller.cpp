@@ -25,6 +25,10 @@ void PlaceController::Start() {
     ShowObj();
 }
 
+engine::GameObject* PlaceController::GetTargetObject(PlaceModel* model) {
+    return model->SpritePlace ? model->SpritePlace->GetGameObject() : nullptr;
+}
+
 engine::Vec3 PlaceController::GetTargetPosition(PlaceModel* model) {
     if (!model->SpritePlace) {
         engine::Log::Error("[PlaceController] " + model->GetGameObject()->Path() + " has no silhouette");

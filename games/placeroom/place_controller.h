@@ -18,6 +18,8 @@ class PlaceController : public MovementModelController<PlaceController, PlaceMod
     void OnEnable() override;
     void Start() override;
     engine::Vec3 GetTargetPosition(PlaceModel* model) override;
+    // A thing's target is its silhouette.
+    engine::GameObject* GetTargetObject(PlaceModel* model) override;
     void CheckScore() override;
     void ShowObj() override;
     void ClickObject(PlaceModel* model) override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/drop_area.h"
 #include "games/placeroom/place_controller.h"
 #include "kit/characters_kit.h"
 #include "kit/game_scene_kit.h"
@@ -32,6 +33,8 @@ PlaceModel* MakeThing(PlaceController* controller, PlaceParent* things, GameObje
     GameObject* place =
         MakeSprite(places, name, entry.Text("place", ""), size, {target.x, target.y, kPlaceZ});
     place->SetActive(false);
+    // The silhouette is where the child sees the thing belongs.
+    kit::AddDropArea(place, DropArea::Centred(target, size), controller->Bounds(), place);
 
     GameObject* o =
         MakeSprite(things->GetGameObject(), name, entry.Text("sprite", ""), size, {slot.x, slot.y, 0});

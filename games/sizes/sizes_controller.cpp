@@ -120,6 +120,11 @@ void SizesController::CheckScore() {
         ShowObj();
 }
 
+engine::GameObject* SizesController::GetTargetObject(SizesModel* model) {
+    const int j = model->Data.ParentNumber;
+    return j >= 0 && j < static_cast<int>(model->Places.size()) ? model->Places[j].Get() : nullptr;
+}
+
 engine::Vec3 SizesController::GetTargetPosition(SizesModel* model) {
     const int j = model->Data.ParentNumber;
     if (j < 0 || j >= static_cast<int>(model->Places.size()) || !model->Places[j]) {
@@ -142,5 +147,7 @@ void SizesController::PointAtFirstUnplaced() {
     engine::GameObject* place =
         j >= 0 && j < static_cast<int>(t->Places.size()) ? t->Places[j].Get() : nullptr;
     TutorSignals::OnChangeTarget.Raise(t->GetGameObject());
-    TutorSignals::OnPlaySwipeTutor.Raise(place, true);
+    // The hand presses on the middle of the object's touch area (its pivot is
+    // at its foot) and lets go where the foot goes: no raise on either end.
+    TutorSignals::OnPlaySwipeTutor.Raise(place, false);
 }

@@ -26,6 +26,8 @@ class SizesController : public MovementModelController<SizesController, SizesMod
     void ShowObj() override;
     void CheckScore() override;
     engine::Vec3 GetTargetPosition(SizesModel* model) override;
+    // An object's target is its place in its holder.
+    engine::GameObject* GetTargetObject(SizesModel* model) override;
     void CallTutor() override;
 
     // A set is complete, and the next one due, every this many right drops.

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/drop_area.h"
 #include "games/sizes/sizes_controller.h"
 #include "kit/characters_kit.h"
 #include "kit/game_scene_kit.h"
@@ -67,6 +68,18 @@ SizesModel* MakeObject(SizesController* controller, SizesParent* set, const kit:
     model->Data.CustomZPosition = kPlacedZ;
     model->Collider->Offset = {0, size.y / 2};
     model->Collider->SetEnabled(false);
+    // Its place as the child sees it: the mark and the room above it where
+    // the object stands once there (its foot is what is let go).
+    if (j < static_cast<int>(places.size()) && places[static_cast<size_t>(j)]) {
+        GameObject* place = places[static_cast<size_t>(j)].Get();
+        GameObject* mark = place->FindChild("Mark");
+        const engine::Vec3 at = place->GetTransform().Position();
+        engine::Rect seen{at.x - size.x / 2, at.y, size.x, size.y};
+        if (mark)
+            if (auto* pad = mark->GetComponent<engine::SpriteRenderer>())
+                seen = DropArea::Around(seen, DropArea::Centred(at.XY(), pad->Size));
+        kit::AddDropArea(place, seen, controller->Bounds(), mark);
+    }
     return model;
 }
 

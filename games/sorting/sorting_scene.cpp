@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "framework/drop_area.h"
 #include "games/sorting/sorting_controller.h"
 #include "kit/characters_kit.h"
 #include "kit/game_scene_kit.h"
@@ -106,6 +107,11 @@ void BuildSortingScene(engine::Scene&, const kit::LayoutNode& layout) {
     const size_t count = std::min(targets.size(), std::size(kKinds));
     for (size_t i = 0; i < count; ++i) {
         TargetColorController* target = MakeTarget(root, targets[i], kKinds[i]);
+        // A food counts let go anywhere on the fridge or the cupboard.
+        engine::SpriteRenderer* body = target->_targetSprites[0].Get();
+        kit::AddDropArea(target->GetGameObject(),
+                         DropArea::Centred(body->GetTransform().Position().XY(), body->Size),
+                         controller->Bounds(), body->GetGameObject());
         controller->_targetColorController.push_back(target);
         controller->_targetPositions.push_back(target->GetGameObject());
     }

@@ -42,6 +42,48 @@ TEST_F(DragGameTest, DropToleranceIncludesTheBoundary) {
     }
 }
 
+// A target that the child sees larger than the tolerance round its middle
+// (a bowl, a basket): a drop anywhere on it counts, beyond it does not, and
+// the piece lands on the target's middle either way.
+TEST_F(DragGameTest, ADropAnywhereOnTheTargetsAreaCounts) {
+    Build(9);
+    for (auto& slot : controller->_targetPositions) {
+        auto* area = slot->AddComponent<DropArea>();
+        area->Size = {4, 2};
+        area->Offset = {0, -1.5f};  // the target's picture hangs below where pieces land
+    }
+    struct Case {
+        const char* where;
+        float dx, dy;
+        bool right;
+    };
+    const std::vector<Case> cases = {{"the area's far corner", 1.99f, -2.49f, true},
+                                     {"beyond the tolerance, inside the area", 1.5f, -1.2f, true},
+                                     {"inside the tolerance, above the area", 0.9f, 0.9f, true},
+                                     {"just below the area", 0, -2.51f, false},
+                                     {"beside the area", 2.01f, -1.5f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        TestModel* m = controller->GetTargetModelFromActiveModels();
+        ASSERT_NE(m, nullptr);
+        const int before = controller->currentScore;
+        const Vec3 t = TargetOf(m);
+        m->GetTransform().SetPosition({t.x + c.dx, t.y + c.dy, -7});
+        // The goal's box is where the drop counts.
+        const engine::AutomationGoal goal = m->Goal();
+        ASSERT_TRUE(goal.hasDropBox);
+        EXPECT_FLOAT_EQ(goal.dropBoxMin.y, t.y - 2.5f);
+        EXPECT_FLOAT_EQ(goal.dropBoxMax.x, t.x + 2);
+        controller->DropObject(m);
+        EXPECT_EQ(controller->currentScore, before + (c.right ? 1 : 0));
+        if (c.right) {
+            EXPECT_FLOAT_EQ(m->GetTransform().Position().x, t.x);
+            EXPECT_FLOAT_EQ(m->GetTransform().Position().y, t.y);
+        }
+        Frame(60);
+    }
+}
+
 TEST_F(DragGameTest, PraiseOnEveryThirdRightDropButNotOnTheWinningOne) {
     Build(6);
     auto drop = [&] {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
+#include "engine/render/sprite_renderer.h"
 #include "framework/character_signals.h"
 #include "games/colors/colors_controller.h"
 #include "games/colors/colors_scene.h"
@@ -117,5 +121,35 @@ TEST_F(ColorsTest, TheWinStopsTheCharactersTapsWithOrWithoutAWinWindow) {
         engine::GameObject* window = rt.FindObject("Game/WinWindow");
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->ActiveSelf(), withWindow);
+    }
+}
+
+// The things of a colour lie side by side inside their basket, not on one spot.
+TEST_F(ColorsTest, ThingsInABasketRestSideBySideInsideIt) {
+    std::map<int, std::vector<ColorsModel*>> inBasket;
+    for (int set = 0; set < 3; ++set) {
+        for (ColorsModel* m : game->_activeModels) inBasket[m->Data.ParentNumber].push_back(m);
+        EXPECT_EQ(PlaySet(), 3);
+    }
+    Seconds(1);  // every hop is over
+    for (auto& [basket, things] : inBasket) {
+        SCOPED_TRACE("basket " + std::to_string(basket));
+        ASSERT_EQ(things.size(), 3u);
+        engine::GameObject* front = game->_targetPositions[basket]->FindChild("Front");
+        ASSERT_NE(front, nullptr);
+        const float middle = front->GetTransform().Position().x;
+        const float half = front->GetComponent<engine::SpriteRenderer>()->Size.x / 2;
+        for (size_t i = 0; i < things.size(); ++i) {
+            const float x = At(things[i]).x;
+            EXPECT_LT(std::abs(x - middle), half - 0.5f)
+                << things[i]->GetGameObject()->Path() << " inside the rim";
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_GT(std::abs(x - At(things[j]).x) + std::abs(At(things[i]).y - At(things[j]).y), 0.1f)
+                    << "two things on one spot";
+        }
+        const auto [lo, hi] =
+            std::minmax_element(things.begin(), things.end(),
+                                [this](ColorsModel* a, ColorsModel* b) { return At(a).x < At(b).x; });
+        EXPECT_GT(At(*hi).x - At(*lo).x, 1.0f) << "spread across the basket";
     }
 }

@@ -35,6 +35,32 @@ class CookingTest : public DragSceneTest<CookingController> {
 
 }  // namespace
 
+// The bowl as the child sees it is where an ingredient goes in: its middle
+// and its rim count, whichever ingredient; beside it is a miss.
+TEST_F(CookingTest, ADropAnywhereOnTheBowlCountsAndBesideItDoesNot) {
+    Open(scenes::FromLayout(BuildCookingScene, "pictures/cooking/layout.json"), "Cooking", 3);
+    engine::GameObject* front = rt.FindObject("Cooking/Bowl/Front");
+    ASSERT_NE(front, nullptr);
+    const Vec3 middle = front->GetTransform().Position();
+    const engine::Vec2 size = front->GetComponent<engine::SpriteRenderer>()->Size;
+    struct Case {
+        const char* where;
+        Vec3 at;
+        bool right;
+    };
+    const Case cases[] = {{"the middle of the bowl", middle, true},
+                          {"low on the bowl's left", middle + Vec3{-size.x * 0.45f, -size.y * 0.4f, 0}, true},
+                          {"beside the bowl", middle + Vec3{-size.x * 0.5f - 0.6f, 0, 0}, false}};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(cases[k].where);
+        CookingModel* m = Active(k);
+        ASSERT_NE(m, nullptr);
+        Drop(m, cases[k].at);
+        EXPECT_EQ(m->Data.IsSet, cases[k].right);
+        Frames(120);
+    }
+}
+
 TEST_F(CookingTest, AnEggCracksInsteadOfHoppingOrPouring) {
     OpenWhere([](CookingController& c) { return c._activeModels[0]->isEgg; });
     CookingModel* egg = Active(0);

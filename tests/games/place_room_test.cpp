@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/input/pointer_router.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/placeroom/place_controller.h"
@@ -225,12 +228,45 @@ TEST_F(PlaceRoomTest, OnlookersStandAtTheSidesAndAVisitorComesWhenTheChildIsIdle
     std::vector<ECharacterType> roster;
     for (auto& c : characters->_sideChars) roster.push_back(c->Data.Type);
     for (auto& c : characters->_chars) roster.push_back(c->Data.Type);
-    EXPECT_EQ(roster.size(), 6u);
+    std::ifstream in(std::string(POLYANKA_ASSETS_DIR) + "/pictures/placeroom/layout.json");
+    const nlohmann::json cast = nlohmann::json::parse(in)["cast"];
+    EXPECT_EQ(roster.size(), cast["characters"].size());
     EXPECT_LT(characters->_sideChars[0]->GetTransform().Position().x, -7);
     EXPECT_GT(characters->_sideChars[1]->GetTransform().Position().x, 7);
     EXPECT_FALSE(characters->_activeCharacter);
     Frames(15 * 60);
     ASSERT_TRUE(characters->_activeCharacter);
-    // Up right of the tray, clear of the thing waiting there.
-    EXPECT_GT(characters->_activeCharacter->GetTransform().Position().x, 4);
+    // Where the layout brings it up, clear of every place on the floor.
+    const float x = characters->_activeCharacter->GetTransform().Position().x * 100;
+    EXPECT_GE(x, cast["jumpInX"][0].get<float>() - 0.01f);
+    EXPECT_LE(x, cast["jumpInX"][1].get<float>() + 0.01f);
+}
+
+// A thing the child holds is drawn in front of every character, the visitor
+// who has jumped in included, wherever it is held.
+TEST_F(PlaceRoomTest, AHeldThingIsDrawnInFrontOfTheVisitor) {
+    Open(12);
+    auto* characters = rt.FindObject("PlaceRoom/Characters")->GetComponent<CharacterController>();
+    Frames(15 * 60);
+    Character* visitor = characters->_activeCharacter.Get();
+    ASSERT_NE(visitor, nullptr);
+    PlaceModel* m = game->_currentModel;
+    Pick(m);
+    const Vec3 over = visitor->GetTransform().Position() + Vec3{0, 1.5f, 0};
+    Router().InjectMove(Px(over));
+    Frames(2);
+    engine::DrawList list;
+    list.Build(rt);
+    int lastOfCast = -1, firstOfThing = -1;
+    const auto& items = list.Items();
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const engine::Component* source = items[static_cast<size_t>(i)].Source;
+        if (!source) continue;
+        const GameObject* o = source->GetGameObject();
+        if (o->GetComponent<Character>()) lastOfCast = i;
+        if (o == m->GetGameObject() && firstOfThing < 0) firstOfThing = i;
+    }
+    ASSERT_GE(lastOfCast, 0);
+    ASSERT_GE(firstOfThing, 0);
+    EXPECT_GT(firstOfThing, lastOfCast) << "the held thing comes after every character in the drawing order";
 }

@@ -227,7 +227,8 @@ TEST_F(SizesTest, TheHintAlwaysProposesTheRowsFirstObjectNotYetPlaced) {
     ASSERT_EQ(targets.size(), 1u);
     EXPECT_EQ(targets[0], Row(1)->GetGameObject());
     EXPECT_EQ(swipes[0], Row(1)->Places[1].Get());
-    EXPECT_TRUE(pivots[0]) << "the objects' pivot is at their foot";
+    EXPECT_FALSE(pivots[0])
+        << "the hand finds the middle from the touch area and lets go at the foot's place";
     PlaceRight(Row(1));
     Wait(idle);
     ASSERT_EQ(targets.size(), 2u);

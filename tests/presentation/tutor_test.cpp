@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log_capture.h"
 #include "engine/core/runtime.h"
+#include "engine/input/box_collider2d.h"
 #include "engine/render/skeleton/skeleton_animation.h"
 #include "kit/presentation_prefabs.h"
 #include "presentation/tutor_controller.h"
@@ -267,4 +268,42 @@ TEST_F(TutorTest, AHintStartedDuringTheFadeOutStartsOnTheNewObjectAndStays) {
     Advance(0.5f);
     EXPECT_TRUE(HandObject()->ActiveSelf()) << "the old fade-out no longer hides the new hint";
     EXPECT_TRUE(Hand()->IsSwipePlaying());
+}
+
+// The hand as the games have it (its bounds from its own fingertip): the
+// fingertip presses on the middle of what the child touches of the object,
+// also when the object stands on its foot, and lets go on the target place.
+TEST(TutorHand, TheFingertipPressesOnTheTouchAreaAndLetsGoOnThePlace) {
+    Runtime rt{[] {
+        RuntimeOptions o;
+        o.app.assetsPath = POLYANKA_ASSETS_DIR;
+        return o;
+    }()};
+    rt.SetBuildList({{"Game", [](Scene&) {
+                          kit::MakeTutorController(nullptr, 4.0f);
+                          // A toy standing on its foot: touchable above its position.
+                          GameObject* toy = GameObject::Create("Toy");
+                          toy->GetTransform().SetPosition({2, -3, 0});
+                          auto* box = toy->AddComponent<BoxCollider2D>();
+                          box->Size = {1, 1.4f};
+                          box->Offset = {0, 0.7f};
+                          GameObject::Create("Place")->GetTransform().SetPosition({-4, 1, 0});
+                      }}});
+    rt.LoadSceneNow(0);
+    rt.Tick(kDt);
+    auto* controller = rt.FindObject("TutorController")->GetComponent<TutorController>();
+    TutorController::OnChangeTarget.Raise(rt.FindObject("Toy"));
+    TutorController::OnPlaySwipeTutor.Raise(rt.FindObject("Place"), false);
+    auto tip = [&] {
+        auto at =
+            controller->Tutor()->GetGameObject()->GetComponent<SkeletonAnimation>()->BoneWorldPosition("tip");
+        EXPECT_TRUE(at.has_value());
+        return at.value_or(Vec2{});
+    };
+    for (int i = 0; i < 40; ++i) rt.Tick(kDt);  // faded in, grabbing
+    EXPECT_NEAR(tip().x, 2, 0.02f);
+    EXPECT_NEAR(tip().y, -3 + 0.7f, 0.02f);
+    for (int i = 0; i < 70; ++i) rt.Tick(kDt);  // slid over and let go
+    EXPECT_NEAR(tip().x, -4, 0.02f);
+    EXPECT_NEAR(tip().y, 1, 0.02f);
 }

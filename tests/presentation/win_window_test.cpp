@@ -15,8 +15,11 @@
 #include "engine/platform/headless/headless_audio_device.h"
 #include "engine/render/canvas.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/skeleton/skeleton_behaviour.h"
 #include "engine/tween/tweens.h"
+#include "kit/characters_kit.h"
 #include "kit/presentation_prefabs.h"
+#include "presentation/character.h"
 #include "presentation/star_animation.h"
 #include "presentation/win_window_controller.h"
 #include "shell/audio_controller.h"
@@ -297,4 +300,58 @@ TEST_F(WinWindowTest, StarsDriftAndPulseWithTheirOwnTimings) {
     EXPECT_NEAR(star->GetTransform().LocalScale().x, star->CustomScale(), 0.01f);
     AdvanceTo(star->PathSeconds() * 3 + 0.01);
     EXPECT_LT((star->GetTransform().LocalPosition() - home).Length(), 3.0f) << "a closed loop, back home";
+}
+
+// A character is on the screen at most once: the cheer never doubles one who
+// stands in the scene; with the whole cast standing, that one steps out.
+TEST_F(WinWindowTest, TheCheeringCharacterIsNeverOneWhoAlreadyStandsInTheScene) {
+    auto stand = [](ECharacterType type) {
+        GameObject* o = GameObject::Create("Standing" + ToString(type));
+        o->AddComponent<Character>()->Data.Type = type;
+        return o;
+    };
+    auto cheering = [this]() -> std::pair<std::string, GameObject*> {
+        for (auto& c : window->Characters)
+            if (c->ActiveSelf()) return {c->GetComponent<SkeletonBehaviour>()->SkeletonPath, c.Get()};
+        return {"", nullptr};
+    };
+    // Both of the window's own two stand at the sides.
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        LoadGame();
+        stand(ECharacterType::Cow2);
+        stand(ECharacterType::Rabbit);
+        stand(ECharacterType::Bear);
+        Random::InitState(seed);
+        const float heightBefore = window->Characters[0]->GetTransform().LocalScale().y *
+                                   window->Characters[0]->GetComponent<SkeletonBehaviour>()->Data()->Height;
+        Open();
+        auto [skeleton, figure] = cheering();
+        ASSERT_NE(figure, nullptr);
+        for (ECharacterType t : {ECharacterType::Cow2, ECharacterType::Rabbit, ECharacterType::Bear})
+            EXPECT_NE(skeleton, kit::SkeletonOf(t));
+        EXPECT_EQ(figure->GetComponent<SkeletonBehaviour>()->CurrentAnimationName(), "Happy");
+        if (figure == window->Characters[0].Get()) {
+            const float heightAfter = figure->GetTransform().LocalScale().y *
+                                      figure->GetComponent<SkeletonBehaviour>()->Data()->Height;
+            EXPECT_NEAR(heightAfter, heightBefore, 0.5f) << "as tall as the one it stands in for";
+        }
+        for (auto& name : {"StandingCow2", "StandingRabbit", "StandingBear"})
+            EXPECT_TRUE(rt.FindObject(name)->ActiveSelf()) << name;
+    }
+    // The whole cast stands: the one of the cheering figure goes to cheer.
+    LoadGame();
+    for (int t = 0; t < kCharacterTypeCount; ++t) stand(static_cast<ECharacterType>(t));
+    Open();
+    auto [skeleton, figure] = cheering();
+    ASSERT_NE(figure, nullptr);
+    int standingOfIt = 0, standing = 0;
+    for (int t = 0; t < kCharacterTypeCount; ++t) {
+        const auto type = static_cast<ECharacterType>(t);
+        const bool shown = rt.FindObject("Standing" + ToString(type))->ActiveSelf();
+        standing += shown;
+        if (shown && skeleton == kit::SkeletonOf(type)) ++standingOfIt;
+    }
+    EXPECT_EQ(standingOfIt, 0);
+    EXPECT_EQ(standing, kCharacterTypeCount - 1);
 }

@@ -252,3 +252,36 @@ TEST_F(GameSceneKitTest, AFixedWaitOverridesTheLayoutsAndMissingKeysTakeTheDefau
         EXPECT_EQ(setup.RootName, "Memory");
     }
 }
+
+// A layout's view is what the camera shows whole on every screen shape; a
+// layout without one leaves the camera covering its picture.
+TEST_F(GameSceneKitTest, AViewShowsWholeOnANarrowScreenAndWithoutOneThePictureCoversIt) {
+    struct Case {
+        const char* layout;
+        float halfHeight;  // on a 4:3 screen
+        engine::Vec2 centre;
+    };
+    const Case cases[] = {
+        {R"({"picture": "pictures/colors/meadow.svg", "size": [2340, 1440], "view": [1920, 1080], "viewAt": [50, -20]})",
+         7.2f,
+         {0.5f, -0.2f}},
+        {R"({"picture": "pictures/colors/meadow.svg", "size": [1920, 1080]})", 5.4f, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        engine::Screen::SetSize(1024, 768);
+        const kit::LayoutNode layout = kit::LayoutFile::Parse(c.layout, "l.json");
+        rt.SetBuildList({{"game", [&layout](engine::Scene&) {
+                              kit::MakeGameScene(layout, {.RootName = "Colors", .Mode = EGameMode::Colors});
+                          }}});
+        rt.LoadSceneNow(0);
+        rt.Tick(1 / 60.f);
+        engine::Camera* camera = engine::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_NEAR(camera->OrthographicSize, c.halfHeight, 1e-4f);
+        EXPECT_NEAR(camera->GetTransform().Position().x, c.centre.x, 1e-4f);
+        EXPECT_NEAR(camera->GetTransform().Position().y, c.centre.y, 1e-4f);
+        EXPECT_TRUE(layout.UnreadKeys().empty());
+        engine::Screen::SetSize(1920, 1080);
+    }
+}

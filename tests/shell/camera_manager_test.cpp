@@ -94,6 +94,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, CameraFit,
                              return n;
                          });
 
+// A scene that gives its whole area (what the child plays with) has it whole
+// on every shape: the tighter side fills the screen, the other shows more.
+TEST(CameraManager, AWholeAreaShowsWholeOnEveryScreenShape) {
+    struct Case {
+        const char* shape;
+        int w, h;
+        float halfHeight;
+    };
+    // A 19.2 x 10.8 area centred on (1, -0.5) inside a 23.4 x 14.4 picture.
+    const Case cases[] = {{"4:3", 1024, 768, 7.2f},
+                          {"16:10", 1280, 800, 6.0f},
+                          {"16:9", 1920, 1080, 5.4f},
+                          {"19.5:9", 1950, 900, 5.4f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        Runtime rt;
+        Screen::SetSize(c.w, c.h);
+        rt.SetBuildList({{"scene", [](Scene&) {
+                              auto* sprite = GameObject::Create("Picture")->AddComponent<SpriteRenderer>();
+                              sprite->Size = {23.4f, 14.4f};
+                              GameObject* o = GameObject::Create("Camera0");
+                              o->GetTransform().SetPosition({0, 0, -10});
+                              auto* cam = o->AddComponent<Camera>();
+                              cam->OrthographicSize = 5.4f;
+                              auto* m = GameObject::Create("CameraManager")->AddComponent<CameraManager>();
+                              m->_cameraBounds = sprite;
+                              m->_camera = {cam};
+                              m->_wholeArea = {1 - 9.6f, -0.5f - 5.4f, 19.2f, 10.8f};
+                          }}});
+        rt.LoadSceneNow(0);
+        Camera* cam = rt.FindObject("Camera0")->GetComponent<Camera>();
+        EXPECT_NEAR(cam->OrthographicSize, c.halfHeight, 1e-4f);
+        EXPECT_EQ(cam->GetTransform().Position(), Vec3(1, -0.5f, -10)) << "centred on the area";
+        const Rect view = cam->WorldRect();
+        EXPECT_LE(view.X, 1 - 9.6f + 1e-4f);
+        EXPECT_GE(view.X + view.W, 1 + 9.6f - 1e-4f);
+        EXPECT_LE(view.Y, -0.5f - 5.4f + 1e-4f);
+        EXPECT_GE(view.Y + view.H, -0.5f + 5.4f - 1e-4f);
+        // The window made 4:3 later: fitted again, from the same area.
+        Screen::SetSize(1024, 768);
+        rt.Tick(1 / 60.f);
+        EXPECT_NEAR(cam->OrthographicSize, 7.2f, 1e-4f);
+    }
+    Screen::SetSize(1920, 1080);
+}
+
 TEST(CameraManager, AnUnexpectedAlignmentLogsOncePerCamera) {
     Runtime rt;
     LogCapture log;

@@ -224,7 +224,8 @@ def check_drag_scenes(games=("forms", "cooking")):
                     problems += check_file_ref(entry["sprite"], f"{where} {entry['name']}", entry["size"])
                 else:
                     problems += check_file_ref(entry["skeleton"], f"{where} {entry['name']}")
-            problems += [f"{where}: {p}" for p in screen_shapes.problems(screen_shapes.drag_scene_things(layout))]
+            problems += [f"{where}: {p}" for p in screen_shapes.problems(screen_shapes.drag_scene_things(layout),
+                                                                          layout.get("view"))]
             problems += [f"{where}: {p}" for p in screen_shapes.drop_box_problems(layout)]
             problems += [f"{where}: {p}" for p in sorted(set(screen_shapes.cast_problems(layout)))]
     return problems

@@ -19,6 +19,8 @@ PUPIL = "#3A2620"
 # basket opening centres (screen pixels, y down) and where the things wait on the rug
 BASKETS = [("Red", 470, 430, RED), ("Yellow", 960, 400, YELLOW), ("Blue", 1450, 430, BLUE)]
 RIM_RX, RIM_RY = 150, 34
+# where the things in a basket rest in turn, from where they land: side by side in the opening
+RESTS = [[-72, -6], [72, -6], [0, 10]]
 SPOTS = [(600, 880), (960, 900), (1320, 880)]
 THING = 160  # pictures are drawn in a 160 px box
 # a thing counts when let go about over a basket's opening; three sets of one thing per colour;
@@ -77,19 +79,26 @@ def rug(pic):
 
 
 def meadow():
-    pic = Picture("colors/meadow", W, H)
-    sky = pic.linear([(0, "#86CDF2"), (0.6, "#C4EBFB"), (1, "#E6F7FC")], 0, 0, 0, 600, user=True)
+    pic = layouts.scene_picture("colors/meadow")
+    x0, y0, x1, y1 = layouts.SCENE_BOX
+    sky = pic.linear([(0, "#86CDF2"), (0.6, "#C4EBFB"), (1, "#E6F7FC")], 0, y0, 0, 600, user=True)
     far = pic.linear([(0, "#BDE59A"), (1, "#A4DA80")], 0, 420, 0, 700, user=True)
-    grass = pic.linear([(0, "#A6DC7C"), (1, "#80C95C")], 0, 560, 0, 1080, user=True)
-    pic.add(rect(0, 0, W, H, 0, sky, None))
+    grass = pic.linear([(0, "#A6DC7C"), (1, "#80C95C")], 0, 560, 0, y1, user=True)
+    pic.add(rect(x0, y0, x1 - x0, y1 - y0, 0, sky, None))
     pic.add(sun(pic, 1760, 130, 62))
     pic.add(cloud(300, 220, 0.9), cloud(1300, 170, 0.7, 0.85), cloud(760, 110, 0.55, 0.7))
-    pic.add(path("M0 470 C300 410 600 450 900 480 C1200 440 1500 420 1920 460 V760 H0 Z", far, OUTLINE, 5,
-                 stroke_opacity=0.25))
-    pic.add(path("M0 560 C380 520 720 560 960 565 C1240 570 1560 520 1920 550 V1080 H0 Z", grass, OUTLINE, 5,
-                 stroke_opacity=0.25))
+    pic.add(cloud(-60, 60, 0.6, 0.8), cloud(2020, 250, 0.65, 0.8), cloud(1080, -60, 0.6, 0.75))
+    pic.add(path(f"M{x0} 490 C-100 470 -40 455 0 470 C300 410 600 450 900 480 C1200 440 1500 420 1920 460 "
+                 f"C2000 470 2060 455 {x1} 465 V760 H{x0} Z", far, OUTLINE, 5, stroke_opacity=0.25))
+    pic.add(path(f"M{x0} 575 C-120 560 -60 550 0 560 C380 520 720 560 960 565 C1240 570 1560 520 1920 550 "
+                 f"C2010 560 2070 545 {x1} 555 V{y1} H{x0} Z", grass, OUTLINE, 5, stroke_opacity=0.25))
+    pic.add(tree(-90, 610, 1.1, "#8ACF62", "#B7E58E"), tree(2040, 600, 1.05, fruit=SUN))
     pic.add(tree(110, 640, 1.25, fruit=CORAL), tree(1815, 650, 1.2, "#8ACF62", "#B7E58E"))
     pic.add(bush(190, 1010, 1.1), bush(1740, 1020, 1.1, "#62B24E", MEADOW))
+    pic.add(bush(-120, 1150, 1.2, "#62B24E", MEADOW), bush(2050, 1160, 1.2), bush(980, 1230, 1.3))
+    for x, y, s, colour in ((-60, 860, 0.8, SUN), (2000, 880, 0.8, PINK), (400, 1160, 0.8, LILAC),
+                            (1500, 1180, 0.8, CORAL), (700, 1230, 0.7, PINK), (1300, 1220, 0.7, SUN)):
+        pic.add(flower(x, y, s, colour))
     for x, y, s, colour in ((90, 900, 0.8, PINK), (300, 960, 0.7, LILAC), (1650, 930, 0.8, LILAC),
                             (1860, 900, 0.7, PINK), (220, 760, 0.6, SUN), (1720, 770, 0.6, CORAL)):
         pic.add(flower(x, y, s, colour))
@@ -230,14 +239,14 @@ def build():
         fx, fy = cx, cy - 40 + front.Height / 2
         baskets.append({"name": name, "target": centred(cx, cy - 24), "front": f"pictures/{front.Name}.svg",
                         "frontSize": [front.Width, front.Height],
-                        "frontOffset": [round(fx - cx), round((cy - 24) - fy)]})
+                        "frontOffset": [round(fx - cx), round((cy - 24) - fy)], "rests": RESTS})
     things = []
     for name, draw, basket in THINGS:
         pic = draw(f"colors/{name.lower()}")
         pictures.append(pic)
         things.append({"name": name, "sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height],
                        "basket": basket})
-    layout = {**layouts.scene_keys("pictures/colors/meadow.svg", "Meadow", idle=IDLE_SECONDS, drop=DROP_TOLERANCE,
+    layout = {**layouts.scene_keys(pictures[0], "Meadow", idle=IDLE_SECONDS, drop=DROP_TOLERANCE,
                                    sets=SETS, cast=CAST),
               "baskets": baskets, "spots": [centred(x, y) for x, y in SPOTS], "things": things}
     return pictures, layout

@@ -17,7 +17,7 @@ from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, darke
 W, H = 1920, 1080
 BOWL = (960, 500)          # middle of the bowl's opening
 RIM_RX, RIM_RY = 270, 52
-SPOTS = [(560, 905), (960, 915), (1360, 905)]
+SPOTS = [(585, 905), (960, 915), (1335, 905)]
 # where a right drop puts each spot's kind of ingredient (screen pixels): the
 # eggs crack over the middle, the fruit lands in the left of the bowl, the
 # pourable things are carried from here along their path
@@ -29,7 +29,7 @@ IDLE_SECONDS = 6
 SETS = 3
 # onlookers at the sides, the visitor right of the waiting ingredients; the cooks stand behind
 # the table either side of the bowl, above the waiting ingredients
-CAST = layouts.cast(["Bear", "Cow2", "Pig", "Dog", "Lisa"], visitor_height=300, jump_in_x=(600, 620))
+CAST = layouts.cast(["Bear", "Cow2", "Pig", "Dog", "Lisa"], visitor_height=260, jump_in_x=(575, 580), jump_in_y=-530)
 COOKS = [("MomCow", (-560, -200)), ("Cat", (560, -200))]
 COOK_HEIGHT = 300
 BOWL_COLOUR, BOWL_LIGHT = "#5FB7E8", "#A8DCF8"
@@ -67,11 +67,12 @@ def bowl_front(name):
 
 
 def kitchen():
-    pic = Picture("cooking/kitchen", W, H)
-    wall = pic.linear([(0, "#FFF3DE"), (1, "#FFE6C4")], 0, 0, 0, 700, user=True)
-    pic.add(rect(0, 0, W, 700, 0, wall, None))
-    for row in range(6):
-        for col in range(17):
+    pic = layouts.scene_picture("cooking/kitchen")
+    x0, y0, x1, y1 = layouts.SCENE_BOX
+    wall = pic.linear([(0, "#FFF3DE"), (1, "#FFE6C4")], 0, y0, 0, 700, user=True)
+    pic.add(rect(x0, y0, x1 - x0, 700 - y0, 0, wall, None))
+    for row in range(-2, 6):
+        for col in range(-2, 19):
             pic.add(rect(col * 120 - 20 + (60 if row % 2 else 0), 40 + row * 110, 104, 94, 14, "#FFFAF0",
                          "#F2D7B0", 3))
     # a window with a little view
@@ -93,11 +94,11 @@ def kitchen():
     pic.add(line("M960 40 V140", 8, "#B8B2C0"))
     pic.add(ellipse(960, 190, 28, 54, "none", "#B8B2C0", 7), ellipse(960, 190, 12, 54, "none", "#B8B2C0", 6))
     # the table
-    top = pic.linear([(0, WOOD_LIGHT), (1, WOOD)], 0, 700, 0, H, user=True)
-    pic.add(rect(-10, 690, W + 20, 400, 0, top, OUTLINE, 6))
-    for y in (800, 930):
-        pic.add(line(f"M0 {y} H{W}", 4, darken(WOOD, 0.18), stroke_opacity=0.6))
-    pic.add(rect(-10, 680, W + 20, 28, 0, darken(WOOD_LIGHT, 0.05), OUTLINE, 5))
+    top = pic.linear([(0, WOOD_LIGHT), (1, WOOD)], 0, 700, 0, y1, user=True)
+    pic.add(rect(x0 - 10, 690, x1 - x0 + 20, y1 - 690 + 10, 0, top, OUTLINE, 6))
+    for y in (800, 930, 1060, 1190):
+        pic.add(line(f"M{x0} {y} H{x1}", 4, darken(WOOD, 0.18), stroke_opacity=0.6))
+    pic.add(rect(x0 - 10, 680, x1 - x0 + 20, 28, 0, darken(WOOD_LIGHT, 0.05), OUTLINE, 5))
     # a checked cloth under the waiting ingredients
     pic.add(path("M330 830 H1590 L1640 1060 H280 Z", LILAC_LIGHT))
     for i in range(1, 12):
@@ -345,7 +346,7 @@ def build():
     ]
     fx, fy = BOWL[0], BOWL[1] - 40 + front.Height / 2
     layout = {
-        **layouts.scene_keys("pictures/cooking/kitchen.svg", "Kitchen", idle=IDLE_SECONDS, drop=DROP_TOLERANCE,
+        **layouts.scene_keys(pictures[0], "Kitchen", idle=IDLE_SECONDS, drop=DROP_TOLERANCE,
                              sets=SETS, cast=CAST),
         "cooks": [{"type": kind, "feet": list(feet), "height": COOK_HEIGHT} for kind, feet in COOKS],
         "bowl": {"at": centred(*BOWL), "front": f"pictures/{front.Name}.svg", "frontSize": [front.Width, front.Height],

@@ -14,11 +14,14 @@ W, H = 1920, 1080
 S = 160  # every food is drawn on a 160 x 160 square
 
 # Guests from left to right: (type, foods), in design pixels from the centre, y up.
-GUEST_X = [-630, -210, 210, 630]
-GUEST_FEET_Y = -150
+# The bubbles float clear above the guests' ears, and the outer ones clear of the corners
+# where the game pins its buttons.
+GUEST_X = [-615, -205, 205, 615]
+GUEST_FEET_Y = -195
 GUEST_HEIGHT = 330
-BUBBLE_Y = 330
-START_Y = -405
+BUBBLE_Y = 365
+BUBBLE_SHIFT = 30
+START_Y = -415
 START_X = [-570, -190, 190, 570]
 # a food counts as given when let go this close to the guest's middle; a wrong drop lands on
 # the guest within GUEST_REACH of its feet, up to its head
@@ -205,15 +208,22 @@ def bubble():
 
 
 def glade():
-    pic = Picture("food/glade", W, H)
-    sky = pic.linear([(0, "#86CDF2"), (0.6, "#C4EBFB"), (1, "#E6F7FC")], 0, 0, 0, 560, user=True)
-    meadow = pic.linear([(0, "#A6DC7C"), (1, "#7CC85A")], 0, 520, 0, 1080, user=True)
-    pic.add(rect(0, 0, W, H, 0, sky, None))
+    pic = layouts.scene_picture("food/glade")
+    x0, y0, x1, y1 = layouts.SCENE_BOX
+    sky = pic.linear([(0, "#86CDF2"), (0.6, "#C4EBFB"), (1, "#E6F7FC")], 0, y0, 0, 560, user=True)
+    meadow = pic.linear([(0, "#A6DC7C"), (1, "#7CC85A")], 0, 520, 0, y1, user=True)
+    pic.add(rect(x0, y0, x1 - x0, y1 - y0, 0, sky, None))
     pic.add(sun(pic, 1780, 130, 60))
-    pic.add(cloud(420, 220, 0.9), cloud(1320, 170, 0.7, 0.85))
+    pic.add(cloud(420, 220, 0.9), cloud(1320, 170, 0.7, 0.85), cloud(-80, 90, 0.6, 0.8), cloud(2030, 260, 0.6, 0.8),
+            cloud(880, -70, 0.6, 0.75))
+    pic.add(tree(-110, 540, 1.05, "#8ACF62", "#B7E58E"), tree(2050, 545, 1.05))
     pic.add(tree(130, 560, 1.2, fruit=CORAL), tree(1790, 560, 1.15, fruit=SUN))
-    pic.add(path("M0 520 C320 480 640 500 960 510 C1280 520 1600 480 1920 500 V1080 H0 Z", meadow, OUTLINE, 5,
-                 stroke_opacity=0.25))
+    pic.add(path(f"M{x0} 530 C-120 520 -50 515 0 520 C320 480 640 500 960 510 C1280 520 1600 480 1920 500 "
+                 f"C2000 505 2070 495 {x1} 500 V{y1} H{x0} Z", meadow, OUTLINE, 5, stroke_opacity=0.25))
+    pic.add(bush(-130, 1180, 1.2, "#62B24E", MEADOW), bush(2060, 1170, 1.2), bush(960, 1240, 1.3))
+    for x, y, s, colour in ((-60, 760, 0.7, LILAC), (1990, 780, 0.7, PINK), (420, 1180, 0.8, SUN),
+                            (1500, 1190, 0.8, CORAL), (700, 1240, 0.7, LILAC), (1250, 1230, 0.7, PINK)):
+        pic.add(flower(x, y, s, colour))
     for x, y in ((300, 600), (820, 560), (1500, 590), (1150, 640)):
         pic.add(grass_tuft(x, y, 0.8, "#6CB84E"))
     # the picnic blanket the foods wait on
@@ -248,13 +258,13 @@ def layout():
             "type": kind,
             "feet": [GUEST_X[i], GUEST_FEET_Y],
             "height": GUEST_HEIGHT,
-            "bubble": [GUEST_X[i] + 40, BUBBLE_Y],
+            "bubble": [GUEST_X[i] + BUBBLE_SHIFT, BUBBLE_Y],
             "spot": [START_X[i], START_Y],
             "foods": [{"name": d.__name__.capitalize(), "sprite": f"pictures/food/{d.__name__}.svg",
                        "size": [S, S]} for d in draws],
         })
     return {
-        **layouts.scene_keys("pictures/food/glade.svg", "Glade", idle=IDLE_SECONDS, drop=DROP_TOLERANCE, cast=CAST),
+        **layouts.scene_keys(glade(), "Glade", idle=IDLE_SECONDS, drop=DROP_TOLERANCE, cast=CAST),
         "guestReach": list(GUEST_REACH),
         "bubble": "pictures/food/bubble.svg", "bubbleSize": [240, 230], "bubbleFoodSize": [150, 150],
         "bubbleFoodOffset": [0, 12],

@@ -31,7 +31,6 @@ IDLE_SECONDS = 6
 # makes the guest it lands on, within GUEST_REACH of its feet, shake its head
 DROP_TOLERANCE = (140, 190)
 GUEST_REACH = (145, 340)
-WIN_CHEER = {"Cow2", "Rabbit"}      # who cheers in the win window: never a guest or a visitor as well
 MOUTH_AT = 0.45                     # the game puts an eaten food at this part of the guest's height
 HOP = 200                           # and hops it this far up
 
@@ -84,8 +83,7 @@ def problems(layout):
     out += fit_check.clashes(still, still, same_list=True)
     out += fit_check.clashes(figures, still)
     names = [g["type"] for g in layout["guests"]] + layout.get("cast", {}).get("characters", [])
-    for who in sorted(WIN_CHEER & set(names)):
-        out.append(f"{who} may stand while the win window cheers with another {who}")
+    # (the win window cheers with a member of the cast who is not on the screen)
     for who in sorted(set(n for n in names if names.count(n) > 1)):
         out.append(f"{who} is on screen twice")
     tolerance = layout["dropTolerance"]

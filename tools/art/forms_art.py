@@ -17,15 +17,18 @@ from svgkit import (Picture, circle, ellipse, rect, path, line, highlight, darke
 W, H = 1920, 1080
 PIECE = 150           # each shape is drawn in a 150 px box
 R = 62                # its reach from the middle
-BOARD = (560, 70, 800, 640)   # x, y, width, height
+# the board stands low enough that a shape hopping up out of a top hole (200 px, the game's
+# right-drop hop) stays on the screen
+BOARD = (560, 165, 800, 610)   # x, y, width, height
 HOLES_X = (740, 960, 1180)
-HOLES_Y = (185, 395, 605)
+HOLES_Y = (275, 470, 665)
 SPOTS = [(600, 905), (960, 915), (1320, 905)]
 # the holes stand 210 px apart: a shape let go within 80 px of its hole's middle is meant for it;
-# onlookers at the sides of the board, the visitor comes up right of the waiting shapes
+# onlookers at the sides of the board, the visitor comes up right of the waiting shapes, its feet
+# on the bottom edge
 DROP_TOLERANCE = (80, 80)
 IDLE_SECONDS = 6
-CAST = layouts.cast(["Dog", "Pig", "Bear", "Lisa", "Cow2"], visitor_height=300, jump_in_x=(590, 610))
+CAST = layouts.cast(["Dog", "Pig", "Bear", "Lisa", "Cow2"], visitor_height=260, jump_in_x=(570, 580), jump_in_y=-530)
 
 # (name, kind, colour, which spot's queue it waits in)
 SHAPES = [("Circle", "circle", "#E8484A", 0), ("Square", "square", "#3F8FE8", 1),
@@ -130,19 +133,26 @@ def piece(name, kind, colour):
 
 
 def board_picture():
-    pic = Picture("forms/playroom", W, H)
-    wall = pic.linear([(0, "#DDF1FB"), (1, "#C6E7F7")], 0, 0, 0, 760, user=True)
-    pic.add(rect(0, 0, W, 760, 0, wall, None))
-    for row in range(8):
-        for col in range(20):
+    pic = layouts.scene_picture("forms/playroom")
+    x0, y0, x1, y1 = layouts.SCENE_BOX
+    wall = pic.linear([(0, "#DDF1FB"), (1, "#C6E7F7")], 0, y0, 0, 760, user=True)
+    pic.add(rect(x0, y0, x1 - x0, 760 - y0, 0, wall, None))
+    for row in range(-2, 8):
+        for col in range(-3, 23):
             x, y = col * 100 + (50 if row % 2 else 0), 40 + row * 96
             pic.add(circle(x, y, 9, WHITE, None, opacity=0.55))
-    carpet = pic.linear([(0, "#B6E39A"), (1, "#8ED06C")], 0, 740, 0, H, user=True)
-    pic.add(rect(0, 740, W, H - 740, 0, carpet, None))
-    pic.add(rect(-10, 728, W + 20, 24, 0, CREAM, OUTLINE, 5))
+    carpet = pic.linear([(0, "#B6E39A"), (1, "#8ED06C")], 0, 740, 0, y1, user=True)
+    pic.add(rect(x0, 740, x1 - x0, y1 - 740, 0, carpet, None))
+    pic.add(rect(x0 - 10, 728, x1 - x0 + 20, 24, 0, CREAM, OUTLINE, 5))
     pic.add(sun(pic, 1700, 160, 56))
     pic.add(cloud(330, 330, 0.8), cloud(1520, 380, 0.55, 0.8), cloud(1760, 560, 0.6, 0.8))
+    pic.add(cloud(-60, 120, 0.6, 0.8), cloud(2010, 300, 0.55, 0.8), cloud(900, -70, 0.6, 0.8))
     pic.add(bush(150, 1060, 1.0), bush(1780, 1060, 1.05, "#62B24E", MEADOW))
+    pic.add(bush(-110, 960, 1.1, "#62B24E", MEADOW), bush(2040, 970, 1.1), bush(700, 1240, 1.2),
+            bush(1300, 1250, 1.15, "#62B24E", MEADOW))
+    for x, y, s, colour in ((-40, 1150, 0.7, SUN), (1990, 1140, 0.7, PINK), (400, 1200, 0.7, CORAL),
+                            (1560, 1190, 0.7, LILAC)):
+        pic.add(flower(x, y, s, colour))
     for x, y, s, colour in ((80, 930, 0.7, PINK), (300, 1010, 0.6, LILAC), (1640, 960, 0.7, CORAL),
                             (1860, 900, 0.6, SUN)):
         pic.add(flower(x, y, s, colour))
@@ -184,7 +194,7 @@ def build():
         pictures.append(pic)
         shapes.append({"name": name, "sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height],
                        "hole": centred(*holes[name]), "spot": spot})
-    layout = {**layouts.scene_keys("pictures/forms/playroom.svg", "Playroom", idle=IDLE_SECONDS,
+    layout = {**layouts.scene_keys(pictures[0], "Playroom", idle=IDLE_SECONDS,
                                    drop=DROP_TOLERANCE, cast=CAST),
               "spots": [centred(x, y) for x, y in SPOTS], "shapes": shapes}
     return pictures, layout

@@ -11,6 +11,11 @@ import re
 
 BUTTON_SIZE = 300
 ROOM_W, ROOM_H = 1920, 1080
+# A game scene shows its 1920 x 1080 part whole on every screen shape; a 4:3 screen shows
+# 1920 x 1440 of the scene and a 19.5:9 one 2340 x 1080, so a scene's picture reaches this
+# far beyond that part on every side.
+BLEED_X, BLEED_Y = 210, 180
+SCENE_W, SCENE_H = ROOM_W + 2 * BLEED_X, ROOM_H + 2 * BLEED_Y
 MIN_TARGET_GAP = 140  # a child's drop must land unambiguously on one place
 
 # where the menu screen puts its pieces, centre of the screen at (0, 0), y up
@@ -19,6 +24,24 @@ GRID_CENTRE = [0, -85]
 TITLE = [0, 430]
 SOUND_TOGGLE = [-860, 460]
 MUSIC_TOGGLE = [-740, 460]
+# the menu's own cast beside the cards: (name, feet, height, laughs twice)
+MENU_CAST = [("Cow2", [-725, -500], 330, False), ("Pig", [725, -500], 320, True)]
+# the cards and the cast fit this width together: a narrower screen (4:3 shows 1440) shows them
+# smaller, all of them whole
+MENU_CONTENT = [1780, 1080]
+# the title keeps clear of the buttons in the top corners, which take this much at each side
+TITLE_MARGIN = 400
+
+
+def scene_picture(name):
+    """A game scene's picture: drawn in the coordinates of its 1920 x 1080 part (top-left 0, 0,
+    y down), reaching BLEED_X and BLEED_Y beyond it on every side."""
+    from svgkit import Picture
+    return Picture(name, SCENE_W, SCENE_H, origin=(-BLEED_X, -BLEED_Y), view=(ROOM_W, ROOM_H))
+
+
+# the whole picture of a scene, in its own coordinates: x0, y0, x1, y1
+SCENE_BOX = (-BLEED_X, -BLEED_Y, ROOM_W + BLEED_X, ROOM_H + BLEED_Y)
 
 
 def scene_keys(picture, picture_name, *, idle=None, drop=None, sets=None, win_score=None, cast=None):
@@ -26,10 +49,14 @@ def scene_keys(picture, picture_name, *, idle=None, drop=None, sets=None, win_sc
 
     picture: the scene's picture (a Picture or its asset path); picture_name: its object's name;
     idle: seconds without a move before the hint; drop: (x, y) drop tolerance in design pixels;
-    sets / win_score: how the scene is won; cast: made by cast() below.
+    sets / win_score: how the scene is won; cast: made by cast() below. A picture made by
+    scene_picture() gives its size and the part every screen shows ("view").
     """
     out = {"picture": picture if isinstance(picture, str) else asset(picture), "pictureName": picture_name,
            "size": [ROOM_W, ROOM_H]}
+    if not isinstance(picture, str) and getattr(picture, "View", None):
+        out["size"] = [picture.Width, picture.Height]
+        out["view"] = list(picture.View)
     if idle is not None:
         out["idleSecondsBeforeHint"] = idle
     if drop is not None:
@@ -43,9 +70,11 @@ def scene_keys(picture, picture_name, *, idle=None, drop=None, sets=None, win_sc
     return out
 
 
-def cast(characters, *, onlookers=True, visitor_height=None, jump_in_x=None):
+def cast(characters, *, onlookers=True, visitor_height=None, jump_in_x=None, jump_in_y=None, left=None,
+         right=None, onlooker_height=None):
     """A scene's cast: who may visit (two of them stand at the sides when onlookers is true),
-    how tall the visitor is and the x range (design pixels) it jumps up in."""
+    how tall the visitor is, the x range (design pixels) it jumps up in and the height its feet
+    come up to, where the onlookers' feet stand and how tall they are."""
     out = {"characters": list(characters)}
     if not onlookers:
         out["onlookers"] = False
@@ -53,6 +82,14 @@ def cast(characters, *, onlookers=True, visitor_height=None, jump_in_x=None):
         out["visitorHeight"] = visitor_height
     if jump_in_x is not None:
         out["jumpInX"] = list(jump_in_x)
+    if jump_in_y is not None:
+        out["jumpInY"] = jump_in_y
+    if left is not None:
+        out["leftOnlooker"] = list(left)
+    if right is not None:
+        out["rightOnlooker"] = list(right)
+    if onlooker_height is not None:
+        out["onlookerHeight"] = onlooker_height
     return out
 
 
@@ -84,8 +121,10 @@ def menu_layout(buttons):
             "positions": [from_card(x, y) for x, y in button.Positions],
         }
     return {"buttonSize": [BUTTON_SIZE, BUTTON_SIZE], "gridSpacing": GRID_SPACING, "gridCentre": GRID_CENTRE,
-            "buttons": entries, "title": {"pos": TITLE}, "soundToggle": {"pos": SOUND_TOGGLE},
-            "musicToggle": {"pos": MUSIC_TOGGLE}}
+            "buttons": entries, "title": {"pos": TITLE, "margin": TITLE_MARGIN}, "soundToggle": {"pos": SOUND_TOGGLE},
+            "musicToggle": {"pos": MUSIC_TOGGLE}, "content": MENU_CONTENT,
+            "characters": [{"type": name, "feet": feet, "height": height, "laughsTwice": twice}
+                           for name, feet, height, twice in MENU_CAST]}
 
 
 def check_targets(objects):
@@ -97,11 +136,13 @@ def check_targets(objects):
                 raise ValueError(f"{a.Name} and {b.Name} places are only {gap:.0f} px apart")
 
 
-# the bedroom's tuning: a thing counts within 70 px of its silhouette; the visitor comes up
-# right of the tray, clear of the thing waiting on it
+# the bedroom's tuning: a thing counts within 70 px of its silhouette (and anywhere on it); the
+# onlookers stand low in the corners, under the bed and beside the chair; the visitor comes up
+# between the bed and the ball's place, clear of every place on the floor
 ROOM_DROP_TOLERANCE = (70, 70)
 ROOM_IDLE_SECONDS = 6
-ROOM_CAST = cast(["Bear", "Cow2", "Pig", "MomCow", "Lisa", "Dog"], visitor_height=340, jump_in_x=(420, 600))
+ROOM_CAST = cast(["Bear", "Cow2", "Pig", "Lisa", "Dog"], visitor_height=300, jump_in_x=(-400, -390),
+                 left=(-830, -535), right=(830, -535), onlooker_height=235)
 
 
 def room_layout(room):

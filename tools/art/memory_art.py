@@ -45,12 +45,14 @@ SETS = [
 
 
 def wall(pic):
-    paper = pic.linear([(0, "#E9F6FF"), (1, "#D6EEFB")], 0, 0, 0, FLOOR, user=True)
-    pic.add(rect(0, 0, W, FLOOR, 0, paper, None))
-    for col in range(12):
+    x0, y0, x1, _ = layouts.SCENE_BOX
+    paper = pic.linear([(0, "#E9F6FF"), (1, "#D6EEFB")], 0, y0, 0, FLOOR, user=True)
+    pic.add(rect(x0, y0, x1 - x0, FLOOR - y0, 0, paper, None))
+    for col in range(-1, 14):
         x = 80 + col * 160
-        pic.add(line(f"M{x} 26 V{FLOOR - 20}", 14, WHITE, stroke_opacity=0.45))
-    pic.add(rect(-10, 0, W + 20, 26, 0, "#BFE3F5", OUTLINE, 5))
+        pic.add(line(f"M{x} {y0 + 26} V{FLOOR - 20}", 14, WHITE, stroke_opacity=0.45))
+    # the ceiling's edge at the top of the picture: a tall screen sees more of the wall below it
+    pic.add(rect(x0 - 10, y0, x1 - x0 + 20, 26, 0, "#BFE3F5", OUTLINE, 5))
     # a garland of little flags across the top
     pic.add(line("M200 60 Q960 170 1720 60", 4, WOOD_DARK))
     for i in range(11):
@@ -73,12 +75,13 @@ def shelf(pic):
 
 
 def floor(pic):
-    boards = pic.linear([(0, "#E9BA84"), (1, "#D89C60")], 0, FLOOR, 0, H, user=True)
-    pic.add(rect(0, FLOOR, W, H - FLOOR, 0, boards, None))
+    x0, _, x1, y1 = layouts.SCENE_BOX
+    boards = pic.linear([(0, "#E9BA84"), (1, "#D89C60")], 0, FLOOR, 0, y1, user=True)
+    pic.add(rect(x0, FLOOR, x1 - x0, y1 - FLOOR, 0, boards, None))
     seam = darken("#DFAA70", 0.14)
-    for y in (800, 900, 1010):
-        pic.add(line(f"M0 {y} H{W}", 4, seam))
-    pic.add(rect(-10, FLOOR - 14, W + 20, 30, 0, "#FFF6E8", OUTLINE, 5))
+    for y in (800, 900, 1010, 1120, 1230):
+        pic.add(line(f"M{x0} {y} H{x1}", 4, seam))
+    pic.add(rect(x0 - 10, FLOOR - 14, x1 - x0 + 20, 30, 0, "#FFF6E8", OUTLINE, 5))
 
 
 def rug(pic):
@@ -113,7 +116,7 @@ def side_pieces(pic):
 
 
 def room_picture():
-    pic = Picture("memory/room", W, H)
+    pic = layouts.scene_picture("memory/room")
     wall(pic)
     floor(pic)
     side_pieces(pic)
@@ -152,7 +155,7 @@ def memory_layout():
                             "right": right})
         sets.append({"name": set_name, "objects": objects})
     # the game keeps its own wait before the hint: no idle seconds here
-    return {**layouts.scene_keys("pictures/memory/room.svg", "Room", win_score=WIN_SCORE, cast=CAST),
+    return {**layouts.scene_keys(room_picture(), "Room", win_score=WIN_SCORE, cast=CAST),
             "choiceSlots": [from_room(x, CHOICE_Y) for x in MAT_XS], "choiceBox": list(CHOICE_BOX),
             "sets": sets}
 

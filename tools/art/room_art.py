@@ -2,6 +2,7 @@
 
 from dataclasses import dataclass, field
 
+import layouts
 import props
 from scenery import cloud
 from svgkit import (Picture, circle, ellipse, rect, path, line, round_star_d, darken, place_silhouette, num,
@@ -17,9 +18,9 @@ FLOOR = 700          # where the back wall meets the floor
 # Every place's centre also lies inside the middle 1440 px that a 4:3 screen shows, so that
 # each drop can be made there.
 TARGETS = {
-    "Bed": (250, 660), "Lamp": (525, 555), "Plant": (690, 382), "Pillow": (765, 572),
+    "Bed": (250, 645), "Lamp": (525, 555), "Plant": (690, 382), "Pillow": (765, 572),
     "Teddy": (1130, 295), "Books": (1340, 315), "Clock": (1205, 568), "Rocket": (1440, 896),
-    "Chair": (1450, 680), "Drum": (1240, 836), "Ball": (735, 836), "Car": (1060, 846),
+    "Chair": (1450, 680), "Drum": (1240, 836), "Ball": (735, 836), "Car": (1060, 825),
 }
 # the garland hangs between the window and the wardrobe, clear of the top left corner
 # where the game pins its home button
@@ -45,14 +46,16 @@ class Room:
 
 
 def wall(pic):
-    paper = pic.linear([(0, "#FFEFD9"), (1, "#FFE2C6")], 0, 0, 0, FLOOR, user=True)
-    pic.add(rect(0, 0, W, FLOOR, 0, paper, None))
-    for row in range(7):
-        for col in range(21):
+    x0, y0, x1, _ = layouts.SCENE_BOX
+    paper = pic.linear([(0, "#FFEFD9"), (1, "#FFE2C6")], 0, y0, 0, FLOOR, user=True)
+    pic.add(rect(x0, y0, x1 - x0, FLOOR - y0, 0, paper, None))
+    for row in range(-2, 7):
+        for col in range(-3, 24):
             x = col * 96 + (48 if row % 2 else 0)
             y = 70 + row * 92
             pic.add(path(round_star_d(x, y, 11, 6, soft=0.4), "#FFD6AE", None, opacity=0.7))
-    pic.add(rect(-10, 0, W + 20, 26, 0, "#F7C9A0", OUTLINE, 5))
+    # the ceiling's edge at the top of the picture: a tall screen sees more of the wall below it
+    pic.add(rect(x0 - 10, y0, x1 - x0 + 20, 26, 0, "#F7C9A0", OUTLINE, 5))
     bunting(pic)
 
 
@@ -69,16 +72,18 @@ def bunting(pic):
 
 
 def floor(pic):
-    boards = pic.linear([(0, "#E9BA84"), (1, "#D89C60")], 0, FLOOR, 0, H, user=True)
-    pic.add(rect(0, FLOOR, W, H - FLOOR, 0, boards, None))
+    x0, _, x1, y1 = layouts.SCENE_BOX
+    boards = pic.linear([(0, "#E9BA84"), (1, "#D89C60")], 0, FLOOR, 0, y1, user=True)
+    pic.add(rect(x0, FLOOR, x1 - x0, y1 - FLOOR, 0, boards, None))
     seam = darken("#DFAA70", 0.14)
-    for i, y in enumerate((770, 850, 940, 1040)):
-        pic.add(line(f"M0 {y} H{W}", 4, seam))
-        top = (FLOOR + 14, 770, 850, 940)[i]
-        for k in range(6):
+    rows = (770, 850, 940, 1040, 1150, y1)
+    for i, y in enumerate(rows):
+        pic.add(line(f"M{x0} {y} H{x1}", 4, seam))
+        top = (FLOOR + 14,) + rows[:-1]
+        for k in range(-1, 8):
             x = 160 + k * 330 + (i % 2) * 160
-            pic.add(line(f"M{x} {top} V{y}", 4, seam))
-    pic.add(rect(-10, FLOOR - 14, W + 20, 30, 0, "#FFF6E8", OUTLINE, 5))
+            pic.add(line(f"M{x} {top[i]} V{y}", 4, seam))
+    pic.add(rect(x0 - 10, FLOOR - 14, x1 - x0 + 20, 30, 0, "#FFF6E8", OUTLINE, 5))
 
 
 def window(pic):
@@ -157,16 +162,17 @@ def rug(pic):
 def tray(pic):
     """The wooden tray at the bottom edge where each new thing waits to be picked up."""
     pic.add(ellipse(960, 1046, 370, 40, darken("#D89C60", 0.25), None, opacity=0.5))
-    pic.add(path("M610 1000 Q610 986 626 986 H1294 Q1310 986 1310 1000 L1296 1090 H624 Z", WOOD_DARK))
-    pic.add(path("M640 1014 Q640 1004 652 1004 H1268 Q1280 1004 1280 1014 L1272 1090 H648 Z", WOOD_LIGHT,
-                 OUTLINE, 4))
+    pic.add(path("M610 1000 Q610 986 626 986 H1294 Q1310 986 1310 1000 L1296 1104 Q1294 1118 1280 1118 "
+                 "H640 Q626 1118 624 1104 Z", WOOD_DARK))
+    pic.add(path("M640 1014 Q640 1004 652 1004 H1268 Q1280 1004 1280 1014 L1272 1088 Q1270 1098 1258 1098 "
+                 "H662 Q650 1098 648 1088 Z", WOOD_LIGHT, OUTLINE, 4))
     for x in START_SLOTS:
         pic.add(ellipse(x[0], 1034, 70, 14, darken(WOOD_LIGHT, 0.12), None))
     pic.add(line("M660 1018 H1000", 5, WHITE, stroke_opacity=0.45))
 
 
 def room_picture():
-    pic = Picture("placeroom/room", W, H)
+    pic = layouts.scene_picture("placeroom/room")
     wall(pic)
     floor(pic)
     window(pic)

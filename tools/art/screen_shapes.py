@@ -43,15 +43,23 @@ def union(boxes):
     return (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
 
 
-def visible(width, height):
+def visible(width, height, view=None):
+    """What a screen shows of the picture. A scene with a view (its layout's "view", the part every
+    screen shows whole) has that part fill the screen along its tighter side and more of the
+    picture along the other."""
     aspect = width / height
-    half_w, half_h = min(W / 2, H / 2 * aspect), min(H / 2, W / 2 / aspect)
+    if view:
+        vw, vh = view
+        half_h = max(vh / 2, vw / 2 / aspect)
+        half_w = half_h * aspect
+    else:
+        half_w, half_h = min(W / 2, H / 2 * aspect), min(H / 2, W / 2 / aspect)
     return (W / 2 - half_w, H / 2 - half_h, W / 2 + half_w, H / 2 + half_h)
 
 
-def corner_buttons(width, height):
-    left, top, right, _ = visible(width, height)
-    unit = (visible(width, height)[3] - top) / 1080     # picture pixels per canvas unit
+def corner_buttons(width, height, view=None):
+    left, top, right, _ = visible(width, height, view)
+    unit = (visible(width, height, view)[3] - top) / 1080     # picture pixels per canvas unit
     bx, by, bs = BACK
     tx, ty, ts = TIMER
     return {"back button": (left + (bx - bs / 2) * unit, top + (by - bs / 2) * unit,
@@ -72,12 +80,13 @@ def inside(a, b):
     return a[0] >= b[0] and a[1] >= b[1] and a[2] <= b[2] and a[3] <= b[3]
 
 
-def problems(things):
-    """things: (what, box) pairs that must be wholly on screen and clear of the corner buttons."""
+def problems(things, view=None):
+    """things: (what, box) pairs that must be wholly on screen and clear of the corner buttons;
+    view: the scene's layout's "view", when it has one."""
     out = []
     for name, width, height in SHAPES:
-        screen = visible(width, height)
-        buttons = corner_buttons(width, height)
+        screen = visible(width, height, view)
+        buttons = corner_buttons(width, height, view)
         for what, box in things:
             if not overlaps(box, screen):
                 out.append(f"{what} is out of sight on a {name} screen")
@@ -120,30 +129,36 @@ def drag_scene_things(layout):
 
 
 def drop_box_problems(layout, margin=12):
-    """A right drop is tested within the layout's drop tolerance of the target: that box must cover
-    what a child sees as the target (a shape's hole, the whole dish), all but `margin` pixels of its edge."""
+    """A right drop is tested within the layout's drop tolerance of the target and anywhere on the
+    target as drawn (the game gives every hole and the dish a drop area of their own): the two
+    together must cover what a child sees as the target (a shape's hole, the whole dish), all but
+    `margin` pixels of its edge."""
     tolerance = layout.get("dropTolerance")
     if tolerance is None:
         return []
     tx, ty = tolerance
     out = []
 
-    def covers(target, box):
+    def covers(target, box, area=None):
         x, y = W / 2 + target[0], H / 2 - target[1]
-        return (x - tx <= box[0] + margin and x + tx >= box[2] - margin and
-                y - ty <= box[1] + margin and y + ty >= box[3] - margin)
+        drop = (x - tx, y - ty, x + tx, y + ty)
+        if area:
+            drop = union([drop, area])
+        return (drop[0] <= box[0] + margin and drop[2] >= box[2] - margin and
+                drop[1] <= box[1] + margin and drop[3] >= box[3] - margin)
 
     for shape in layout.get("shapes", []):
         x, y = shape["hole"]
         w, h = shape["size"]
-        if not covers(shape["hole"], box_at(W / 2 + x, H / 2 - y, w, h)):
+        hole = box_at(W / 2 + x, H / 2 - y, w, h)
+        if not covers(shape["hole"], hole, hole):
             out.append(f"the drop box of {shape['name']}'s hole is smaller than the hole")
     if "bowl" in layout:
         bowl = layout["bowl"]
         fx, fy = bowl["frontAt"]
         dish = box_at(W / 2 + fx, H / 2 - fy, *bowl["frontSize"])
         for k, target in enumerate(layout["targets"]):
-            if not covers(target, dish):
+            if not covers(target, dish, dish):
                 out.append(f"the drop box of target {k} does not cover the dish")
     return out
 
@@ -176,24 +191,19 @@ def cast_things(layout):
     return out
 
 
-# who cheers in the win window (the kit's WinWindowSetup)
-WIN_CHEER = ("Cow2", "Rabbit")
 # how much higher than the side point an onlooker stands (the character controller's rule)
 SIDE_LIFT = {"MomCow": -100, "Pig": 40}
 
 
 def cast_problems(layout):
     """Every figure wholly on screen at every shape, clear of the corner buttons, of every piece
-    and target, and of every other figure (the visitor's two ends are one figure); no cook twice,
-    nor one the win window may cheer with. (An onlooker can still meet its twin in the cheer: a
-    roster needs three of Bear, Cow2, MomCow and Dog, and MomCow stands too low at a side.)"""
+    and target, and of every other figure (the visitor's two ends are one figure); no cook twice.
+    (The win window cheers with a member of the cast who is not on the screen.)"""
     figures = cast_things(layout)
-    out = problems(figures)
+    out = problems(figures, layout.get("view"))
     cooks = [cook["type"] for cook in layout.get("cooks", [])]
     roster = layout.get("cast", {}).get("characters", [])
     for who in cooks:
-        if who in WIN_CHEER:
-            out.append(f"the cook {who} stands while the win window may cheer with another {who}")
         if cooks.count(who) + roster.count(who) > 1:
             out.append(f"{who} is on screen twice")
     pieces = drag_scene_things(layout)

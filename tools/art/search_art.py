@@ -163,7 +163,7 @@ def spots_clear_of(keep_out, xs, ys, seed, box=(70, 70), jitter=(14, 8)):
 
 def hiding_spots():
     keep_out = list(asker_boxes(ASKER_FEET, ASKERS, ASKER_HEIGHTS)) + bubble_boxes(BUBBLE_REST)
-    return spots_clear_of(keep_out, range(1598, 300, -128), (475, 580, 685, 790, 895), 31, box=(62, 62))
+    return spots_clear_of(keep_out, range(1598, 300, -128), (475, 580, 685, 790, 895), 31, box=(68, 68))
 
 
 SPOTS = hiding_spots()
@@ -171,16 +171,19 @@ GROUND = 560
 
 
 def sky_and_hills(pic):
-    sky = pic.linear([(0, "#86CDF2"), (0.6, "#C4EBFB"), (1, "#E6F7FC")], 0, 0, 0, GROUND, user=True)
+    x0, y0, x1, y1 = layouts.SCENE_BOX
+    sky = pic.linear([(0, "#86CDF2"), (0.6, "#C4EBFB"), (1, "#E6F7FC")], 0, y0, 0, GROUND, user=True)
     far = pic.linear([(0, "#BDE59A"), (1, "#A4DA80")], 0, 380, 0, 620, user=True)
-    lawn = pic.linear([(0, "#A6DC7C"), (1, "#7CC458")], 0, GROUND, 0, H, user=True)
-    pic.add(rect(0, 0, W, H, 0, sky, None))
+    lawn = pic.linear([(0, "#A6DC7C"), (1, "#7CC458")], 0, GROUND, 0, y1, user=True)
+    pic.add(rect(x0, y0, x1 - x0, y1 - y0, 0, sky, None))
     pic.add(sun(pic, 1760, 120, 58))
     pic.add(cloud(520, 170, 0.8), cloud(1240, 110, 0.6, 0.8), cloud(900, 250, 0.5, 0.7))
-    pic.add(path("M0 470 C300 380 600 420 900 460 C1200 400 1500 380 1920 430 V640 H0 Z", far, OUTLINE, 5,
-                 stroke_opacity=0.25))
-    pic.add(fence(380, 1920, 520, 0.75))
-    pic.add(path(f"M0 {GROUND} C400 520 800 540 1100 550 C1400 560 1700 520 1920 540 V{H} H0 Z", lawn, OUTLINE,
+    pic.add(cloud(-70, 80, 0.6, 0.8), cloud(2030, 230, 0.55, 0.8), cloud(1500, -60, 0.6, 0.75))
+    pic.add(path(f"M{x0} 500 C-120 480 -50 465 0 470 C300 380 600 420 900 460 C1200 400 1500 380 1920 430 "
+                 f"C2000 440 2070 430 {x1} 440 V640 H{x0} Z", far, OUTLINE, 5, stroke_opacity=0.25))
+    pic.add(fence(380, x1, 520, 0.75))
+    pic.add(path(f"M{x0} {GROUND + 10} C-120 {GROUND} -50 {GROUND - 4} 0 {GROUND} C400 520 800 540 1100 550 "
+                 f"C1400 560 1700 520 1920 540 C2010 545 2070 535 {x1} 540 V{y1} H{x0} Z", lawn, OUTLINE,
                  5, stroke_opacity=0.25))
 
 
@@ -201,10 +204,16 @@ def pond(pic, x, y):
 
 
 def garden_picture():
-    pic = Picture("search/garden", W, H)
+    pic = layouts.scene_picture("search/garden")
     sky_and_hills(pic)
+    pic.add(tree(-120, 580, 1.0, "#8ACF62", "#B7E58E"), tree(150, 570, 1.05, fruit=SUN))
     pic.add(tree(470, 560, 0.95, fruit=CORAL), tree(1500, 545, 0.8, "#8ACF62", "#B7E58E"))
-    pic.add(tree(1880, 600, 1.1, fruit=SUN))
+    pic.add(tree(1880, 600, 1.1, fruit=SUN), tree(2070, 590, 0.95, "#8ACF62", "#B7E58E"))
+    pic.add(bush(-100, 1000, 1.1, "#62B24E", MEADOW), bush(2040, 1010, 1.1), bush(560, 1220, 1.2),
+            bush(1300, 1230, 1.2, "#62B24E", MEADOW))
+    for x, y, s, colour in ((-40, 800, 0.8, PINK), (2000, 820, 0.8, LILAC), (200, 1180, 0.8, SUN),
+                            (1000, 1200, 0.8, CORAL), (1700, 1190, 0.7, PINK)):
+        pic.add(flower(x, y, s, colour))
     pic.add(bush(980, 560, 0.9), bush(1250, 570, 0.8, "#62B24E", MEADOW))
     # a sandy path winding through
     pic.add(path("M380 1080 C520 920 760 880 980 860 C1220 840 1420 760 1560 640 L1640 650 C1500 800 1300 900 "
@@ -226,7 +235,7 @@ def garden_picture():
 
 def front_picture():
     """Grass in front of every hiding spot, so a toy there is partly tucked in."""
-    pic = Picture("search/garden_front", W, H)
+    pic = layouts.scene_picture("search/garden_front")
     rng = random.Random(4)
     for x, y in SPOTS:
         for dx in (-40, 0, 40):
@@ -259,7 +268,7 @@ def search_layout():
                       "size": [round(w * TOY_SCALE), round(h * TOY_SCALE)],
                       "spots": [from_room(x, y) for x, y in own]})
     return {
-        **layouts.scene_keys("pictures/search/garden.svg", "Garden", idle=IDLE_SECONDS, win_score=WIN_SCORE,
+        **layouts.scene_keys(garden_picture(), "Garden", idle=IDLE_SECONDS, win_score=WIN_SCORE,
                              cast=CAST),
         "front": "pictures/search/garden_front.svg",
         "items": items,

@@ -20,31 +20,35 @@ COLUMNS = (580, 1340)
 PLACE_SPACING = 140
 STEPS = (0.45, 0.58, 0.72, 0.86, 1.0)   # the five sizes, smallest first
 # foot points on the rug; place i belongs to the i-th size, so they are not in size order
-START_PLACES = [(960, 950), (1440, 935), (480, 935), (1200, 955), (720, 955)]
+START_PLACES = [(960, 950), (1380, 935), (540, 935), (1170, 955), (750, 955)]
 WIN_SCORE = 20
 DROP_TOLERANCE = (60, 80)
 IDLE_SECONDS = 6
-# onlookers at the sides, below the shelves' ends; the visitor comes up right of the waiting row
-CAST = layouts.cast(["Bear", "Lisa", "Dog", "Cow2", "Pig"], visitor_height=280, jump_in_x=(660, 680))
+# onlookers at the sides, below the shelves' ends; the visitor comes up between the waiting row
+# and the right onlooker
+CAST = layouts.cast(["Bear", "Lisa", "Dog", "Cow2", "Pig"], visitor_height=240, jump_in_x=(600, 605),
+                    left=(-835, -500), right=(835, -500), onlooker_height=240)
 
 
 # ----------------------------------------------------------------- playroom
 
 def playroom():
-    pic = Picture("sizes/playroom", W, H)
-    paper = pic.linear([(0, "#EAF6FF"), (1, "#D9EEFB")], 0, 0, 0, FLOOR, user=True)
-    pic.add(rect(0, 0, W, FLOOR, 0, paper, None))
-    for row in range(8):
-        for col in range(21):
+    pic = layouts.scene_picture("sizes/playroom")
+    x0, y0, x1, y1 = layouts.SCENE_BOX
+    paper = pic.linear([(0, "#EAF6FF"), (1, "#D9EEFB")], 0, y0, 0, FLOOR, user=True)
+    pic.add(rect(x0, y0, x1 - x0, FLOOR - y0, 0, paper, None))
+    for row in range(-2, 8):
+        for col in range(-3, 24):
             x = col * 96 + (48 if row % 2 else 0)
             pic.add(circle(x, 60 + row * 90, 7, "#C6E4F7", None, opacity=0.8))
-    pic.add(rect(-10, 0, W + 20, 24, 0, SKY_LIGHT, OUTLINE, 5))
-    boards = pic.linear([(0, "#E9BA84"), (1, "#D89C60")], 0, FLOOR, 0, H, user=True)
-    pic.add(rect(0, FLOOR, W, H - FLOOR, 0, boards, None))
+    # the ceiling's edge at the top of the picture: a tall screen sees more of the wall below it
+    pic.add(rect(x0 - 10, y0, x1 - x0 + 20, 24, 0, SKY_LIGHT, OUTLINE, 5))
+    boards = pic.linear([(0, "#E9BA84"), (1, "#D89C60")], 0, FLOOR, 0, y1, user=True)
+    pic.add(rect(x0, FLOOR, x1 - x0, y1 - FLOOR, 0, boards, None))
     seam = darken("#DFAA70", 0.14)
-    for y in (800, 880, 980):
-        pic.add(line(f"M0 {y} H{W}", 4, seam))
-    pic.add(rect(-10, FLOOR - 14, W + 20, 28, 0, "#FFF6E8", OUTLINE, 5))
+    for y in (800, 880, 980, 1090, 1200):
+        pic.add(line(f"M{x0} {y} H{x1}", 4, seam))
+    pic.add(rect(x0 - 10, FLOOR - 14, x1 - x0 + 20, 28, 0, "#FFF6E8", OUTLINE, 5))
     shelf(pic)
     rug(pic)
     return pic

@@ -25,11 +25,11 @@ FOOD_BOX = 150
 WIN_SCORE = 8
 IDLE_SECONDS = 6
 STORED_SCALE = 0.6  # a stored food shrinks onto its shelf
-# onlookers in the bottom corners, the right one (who may be MomCow, who stands a little lower) by
-# the cupboard's open door; the visitor comes up in front of the fridge. Cow2 and the Rabbit cheer
-# in the win window, so they are not in the roster.
-CAST = {**layouts.cast(["Cat", "Bear", "MomCow", "Dog", "Lisa"], visitor_height=215, jump_in_x=(-420, -380)),
-        "jumpInY": -440, "leftOnlooker": [-630, -440], "rightOnlooker": [630, -340], "onlookerHeight": 215}
+# onlookers in the bottom corners, the right one by the cupboard's open door; the visitor comes up
+# in front of the fridge. No mother cow: at a side the game stands her a whole unit lower, below
+# the wide screen's bottom edge.
+CAST = {**layouts.cast(["Cat", "Bear", "Cow2", "Dog", "Lisa"], visitor_height=195, jump_in_x=(-420, -380)),
+        "jumpInY": -440, "leftOnlooker": [-630, -440], "rightOnlooker": [630, -340], "onlookerHeight": 195}
 
 FRIDGE_WHITE = "#F4FBFF"
 FRIDGE_SHADE = "#D6EAF5"

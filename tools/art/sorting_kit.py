@@ -27,7 +27,6 @@ VISITOR_HEIGHT = 210
 # a right onlooker of these types stands this much lower or higher than its point (design pixels)
 SIDE_SHIFT = {"MomCow": -100, "Pig": 40}
 JUMPERS = {"Bear", "Cow2", "MomCow", "Dog"}      # who may visit while onlookers stand at the sides
-WIN_CHEER = {"Cow2", "Rabbit"}                   # who cheers in the win window: never on stage as well
 
 
 
@@ -112,8 +111,6 @@ def problems(layout):
     out += fit_check.clashes(cast, cast, same_list=True)
     if len(set(n for n in layout["cast"]["characters"] if n in JUMPERS)) < 3:
         out.append("the cast leaves no visitor when two of its jumpers stand at the sides")
-    for who in WIN_CHEER & set(layout["cast"]["characters"]):
-        out.append(f"{who} may stand while the win window cheers with another {who}")
     tolerance = layout["dropTolerance"]
     drops = []
     for t in layout["targets"]:

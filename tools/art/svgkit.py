@@ -146,12 +146,20 @@ def round_star_d(cx, cy, outer, inner, count=5, turn=-90.0, soft=0.35):
 # ---------------------------------------------------------------- picture
 
 class Picture:
-    """One SVG file: size in design pixels, gradient definitions and a body."""
+    """One SVG file: size in design pixels, gradient definitions and a body.
 
-    def __init__(self, name, width, height):
+    origin: the drawing's coordinates at the picture's top-left corner, so that
+    a scene picture drawn larger than the part every screen shows keeps the
+    coordinates of that part (its top-left corner stays at 0, 0). view: the
+    size of that part, for a scene picture.
+    """
+
+    def __init__(self, name, width, height, origin=(0, 0), view=None):
         self.Name = name
         self.Width = width
         self.Height = height
+        self.Origin = origin
+        self.View = view
         self._defs = []
         self._body = []
 
@@ -212,7 +220,8 @@ class Picture:
     def svg(self):
         defs = f"<defs>\n{self.defs()}</defs>\n" if self._defs else ""
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(self.Width)}" '
-                f'height="{num(self.Height)}" viewBox="0 0 {num(self.Width)} {num(self.Height)}">\n'
+                f'height="{num(self.Height)}" viewBox="{num(self.Origin[0])} {num(self.Origin[1])} '
+                f'{num(self.Width)} {num(self.Height)}">\n'
                 f"{defs}{self.body()}</svg>\n")
 
 

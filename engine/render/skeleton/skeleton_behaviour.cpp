@@ -49,6 +49,14 @@ std::vector<PartPose> SkeletonBehaviour::WorldPose() {
     return parts;
 }
 
+std::optional<Vec2> SkeletonBehaviour::BoneWorldPosition(const std::string& bone) {
+    std::optional<Vec2> at = _player.BonePosition(bone);
+    if (!at || !GetGameObject()) return at;
+    const Transform& t = GetTransform();
+    Vec3 s = t.LossyScale();
+    return Affine2::FromTrs(t.Position().XY(), t.EulerZ(), {s.x, s.y}).Apply(*at);
+}
+
 void SkeletonBehaviour::CollectDraw(DrawContext& context) {
     const std::vector<PartPose>& parts = _player.Pose();
     if (parts.empty()) return;

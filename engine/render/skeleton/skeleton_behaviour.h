@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ class SkeletonBehaviour : public Component, public IDrawable, public IAlphaTarge
     // Parts placed by the object's transform (world space, or canvas space for
     // an object on a canvas), in draw order.
     std::vector<PartPose> WorldPose();
+    // Where a bone of the figure is now, placed by the object's transform as
+    // WorldPose places the parts; none without such a bone.
+    std::optional<Vec2> BoneWorldPosition(const std::string& bone);
 
     // True for the figure drawn on the UI canvas.
     virtual bool IsCanvasFigure() const = 0;

@@ -75,6 +75,16 @@ void SkeletonPlayer::SetAlpha(float alpha) {
     if (std::isfinite(alpha)) _alpha = Clamp01(alpha);
 }
 
+std::optional<Vec2> SkeletonPlayer::BonePosition(const std::string& bone) {
+    if (!_data) return std::nullopt;
+    const int i = _data->FindBone(bone);
+    if (i < 0) return std::nullopt;
+    Pose();
+    const auto& bones = _pose.Bones();
+    if (static_cast<size_t>(i) >= bones.size()) return std::nullopt;
+    return bones[static_cast<size_t>(i)].Translation();
+}
+
 const std::vector<PartPose>& SkeletonPlayer::Pose() {
     static const std::vector<PartPose> none;
     if (!_data) return none;

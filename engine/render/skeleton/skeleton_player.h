@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ class SkeletonPlayer {
 
     // The current pose in skeleton space.
     const std::vector<PartPose>& Pose();
+    // Where a bone of the current pose is, in skeleton space; none without
+    // such a bone.
+    std::optional<Vec2> BonePosition(const std::string& bone);
 
   private:
     std::shared_ptr<const SkeletonData> _data;
