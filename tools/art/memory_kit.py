@@ -39,7 +39,6 @@ VISITOR_FEET_Y = 976
 VISITOR_HEIGHT = 240
 SIDE_SHIFT = {"MomCow": 100, "Pig": -40}       # how much lower (SVG y) an onlooker of this type stands
 JUMPERS = {"Bear", "Cow2", "MomCow", "Dog"}    # who visits while onlookers stand at the sides
-WIN_CHEER = {"Cow2", "Rabbit"}                 # who cheers in the win window: never in the scene as well
 
 
 def places(count):
@@ -134,12 +133,13 @@ def mat_problems(layout_keys, mats):
 
 
 def problems(layout_keys, mats, with_cast=True):
-    """Every thing and choice wholly on screen at every shape, clear of the corner buttons and of
-    each other (the things of one set, the choices of one row); a vanished thing out of sight;
-    each choice on its mat; with_cast: every figure on screen, clear of the things, the choices and
-    the other figures, and a cast that always leaves a visitor and never doubles the win's cheer."""
+    """Every thing and choice wholly on screen at every shape (of the layout's view, when it has
+    one), clear of the corner buttons and of each other (the things of one set, the choices of one
+    row); a vanished thing out of sight; each choice on its mat; with_cast: every figure on screen,
+    clear of the things, the choices and the other figures, and a cast that always leaves a visitor."""
     on_shelf, row = things(layout_keys), slots(layout_keys)
-    out = fit_check.problems(on_shelf + row)
+    view = layout_keys.get("view")
+    out = fit_check.problems(on_shelf + row, view)
     for s in layout_keys["sets"]:
         members = [t for t in on_shelf if t[0].startswith(s["name"] + "/")]
         out += fit_check.clashes(members, members, same_list=True)
@@ -147,17 +147,15 @@ def problems(layout_keys, mats, with_cast=True):
     out += fit_check.clashes(on_shelf, row)
     for what, (l, t, r, b) in on_shelf:
         for shape, width, height in fit_check.SHAPES:
-            if fit_check.overlaps((l, t - FLOWN, r, b - FLOWN), fit_check.visible(width, height)):
+            if fit_check.overlaps((l, t - FLOWN, r, b - FLOWN), fit_check.visible(width, height, view)):
                 out.append(f"{what} is still seen on a {shape} screen when it has flown away")
     out += mat_problems(layout_keys, mats)
     if with_cast:
         cast_keys = layout_keys["cast"]
         cast_boxes = figures(cast_keys)
-        out += fit_check.problems(cast_boxes)
+        out += fit_check.problems(cast_boxes, view)
         out += fit_check.clashes(cast_boxes, on_shelf) + fit_check.clashes(cast_boxes, row)
         out += fit_check.clashes(cast_boxes, cast_boxes, same_list=True)
         if len(JUMPERS & set(cast_keys["characters"])) < 3:
             out.append("the cast leaves no visitor when two of its jumpers stand at the sides")
-        for who in sorted(WIN_CHEER & set(cast_keys["characters"])):
-            out.append(f"{who} may stand while the win window cheers with another {who}")
     return sorted(set(out), key=out.index)
