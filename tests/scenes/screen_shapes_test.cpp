@@ -41,6 +41,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "framework/bubble_controller.h"
 #include "framework/drop_area.h"
+#include "games/memory/memory_model.h"
 #include "kit/characters_kit.h"
 #include "kit/layout_file.h"
 #include "kit/world_pieces.h"
@@ -228,6 +229,10 @@ class SceneAtShape {
             if (const auto* piece = PieceOf(o)) {
                 const bool drag = piece->Goal().kind == engine::AutomationGoal::Kind::DropAt;
                 if (drag && !Touchable(o)) return;
+                // A Memory thing that hops and flies up out of sight is asking
+                // its question, by the game's rules: it is looked at in its place.
+                if (const auto* thing = o.GetComponent<MemoryModel>())
+                    if ((o.GetTransform().Position() - thing->StartPosition).Length() > 0.001f) return;
                 if (auto box = DrawnBox(&o)) out.push_back({"piece", o.Path(), *box, &o});
                 return;
             }

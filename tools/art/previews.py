@@ -124,9 +124,14 @@ def win_screen():
 
 
 def scene_previews(folder, pictures, layout):
-    """A further Food or Sorting scene as the game lays it out, with the screen shapes' frames."""
+    """A further Food, Sorting or Memory scene as the game lays it out, with the screen shapes' frames."""
     import scene_sheets
     name = folder.replace("/", "_")
+    if folder.startswith("memory/"):
+        sets = range(len(layout["sets"]))
+        return ([scene_sheets.memory_sheet(f"{name}_set{i + 1}", layout, pictures, i, False) for i in sets]
+                + [scene_sheets.memory_sheet(f"{name}_set{i + 1}_asked", layout, pictures, i, True) for i in sets]
+                + [scene_sheets.contact(f"{name}_things", pictures[1:])])
     if folder.startswith("food/"):
         return [scene_sheets.food_sheet(f"{name}_screen", layout, pictures),
                 scene_sheets.contact(f"{name}_foods", pictures[1:])]
@@ -230,14 +235,14 @@ def all_previews():
 
 def drag_scenes():
     """Every shape board and dish at every screen shape, at its start and with all pieces in; the
-    further Food and Sorting scenes with the frames of the screen shapes drawn over."""
+    further Food, Sorting and Memory scenes with the frames of the screen shapes drawn over."""
     import cooking_art
     import forms_art
     import make_all
     out = []
     for folder, build in [("forms", forms_art.build), ("cooking", cooking_art.build)] + make_all.SCENES:
         pictures, layout, *_ = build()
-        if folder.split("/")[0] in ("food", "sorting"):
+        if folder.split("/")[0] in ("food", "sorting", "memory"):
             out += scene_previews(folder, pictures, layout)
         else:
             out += drag_scene_previews(folder.replace("/", "_"), pictures, layout)
