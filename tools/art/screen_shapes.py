@@ -218,12 +218,13 @@ def cast_problems(layout):
     return out
 
 
-def wholly_seen_cast(characters):
+def wholly_seen_cast(characters, visitor_x=VISITOR_X, visitor_feet_y=VISITOR_FEET_Y):
     """A layout's "cast" (layouts.cast) standing where the constants above say, positions from the
-    picture's middle, y up."""
+    picture's middle, y up; a scene whose dish reaches further down or right may bring its visitor
+    up lower (visitor_feet_y, picture pixels, y down) or further right (visitor_x)."""
     import layouts
-    out = layouts.cast(characters, visitor_height=VISITOR_HEIGHT, jump_in_x=[x - W // 2 for x in VISITOR_X])
-    out.update({"jumpInY": H // 2 - VISITOR_FEET_Y,
+    out = layouts.cast(characters, visitor_height=VISITOR_HEIGHT, jump_in_x=[x - W // 2 for x in visitor_x])
+    out.update({"jumpInY": H // 2 - visitor_feet_y,
                 "leftOnlooker": [ONLOOKER_FEET[0][0] - W // 2, H // 2 - ONLOOKER_FEET[0][1]],
                 "rightOnlooker": [ONLOOKER_FEET[1][0] - W // 2, H // 2 - ONLOOKER_FEET[1][1]],
                 "onlookerHeight": ONLOOKER_HEIGHT})
