@@ -36,7 +36,7 @@ TARGETS = [(975, 600), (960, 600), (945, 600)]
 DROP_TOLERANCE = (270, 178)
 # the cooks stand behind the table either side of the bowl, above the onlookers' heads (the Pig,
 # who stands 40 px higher than the other onlookers, its ears too)
-COOKS = [("Lisa", (400, 664)), ("Cow1", (1520, 664))]
+COOKS = [("Lisa", (400, 660)), ("Cow1", (1520, 660))]
 IDLE_SECONDS = 6
 SETS = 3
 # who visits; two of them stand in the bottom corners, the visitor comes up right of the waiting things
