@@ -105,7 +105,8 @@ def check_room(layout):
     objects = layout["objects"]
     if len(objects) < 10:
         problems.append(f"room: only {len(objects)} objects")
-    half_w, half_h = layout["size"][0] / 2, layout["size"][1] / 2
+    # what every screen shows whole: the view, or without one the picture
+    half_w, half_h = [v / 2 for v in layout.get("view", layout["size"])]
     for item in objects:
         problems += check_file_ref(item["sprite"], f"room {item['name']}", item["size"])
         problems += check_file_ref(item["place"], f"room {item['name']}", item["size"])
