@@ -8,6 +8,9 @@
 // a right drop's hop stays on the screen, no member of the cast is on the
 // screen twice, and the win window fits. The onlookers are stood at both
 // sides in turn and the visitor is brought in at both ends of its way in.
+// Search hides each toy at one of its own spots whatever it draws for the
+// others, so every toy is also tried at every spot it has against every spot
+// of every other, and a Search scene is played once with each of its askers.
 //
 // A fault names the scene, the shape, the moment and the object, so that
 // whoever draws a scene can find it:
@@ -41,6 +44,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "framework/bubble_controller.h"
 #include "framework/drop_area.h"
+#include "games/memory/memory_model.h"
+#include "games/search/search_controller.h"
+#include "games/search/search_model.h"
 #include "kit/characters_kit.h"
 #include "kit/layout_file.h"
 #include "kit/world_pieces.h"
@@ -228,6 +234,10 @@ class SceneAtShape {
             if (const auto* piece = PieceOf(o)) {
                 const bool drag = piece->Goal().kind == engine::AutomationGoal::Kind::DropAt;
                 if (drag && !Touchable(o)) return;
+                // A Memory thing that hops and flies up out of sight is asking
+                // its question, by the game's rules: it is looked at in its place.
+                if (const auto* thing = o.GetComponent<MemoryModel>())
+                    if ((o.GetTransform().Position() - thing->StartPosition).Length() > 0.001f) return;
                 if (auto box = DrawnBox(&o)) out.push_back({"piece", o.Path(), *box, &o});
                 return;
             }
@@ -310,6 +320,73 @@ class SceneAtShape {
         ExpectPictureFills(when);
         ExpectDropBoxes(when);
         ExpectEachOfTheCastOnce(when);
+        ExpectHidingSpotsApart(when, things);
+    }
+
+    SearchController* Search() {
+        SearchController* found = nullptr;
+        Walk([&](GameObject& o) {
+            if (auto* c = o.GetComponent<SearchController>()) found = c;
+        });
+        return found;
+    }
+
+    // The asker a Search scene drew (empty in any other game).
+    std::string Asker() {
+        SearchController* search = Search();
+        if (!search || !search->_currentCharacter) return "";
+        return search->_currentCharacter->GetGameObject()->Name();
+    }
+
+    // Every toy still hidden, tried at each of its spots: wholly on the
+    // screen, clear of every spot of every other toy and of the characters,
+    // bubbles and controls there now.
+    void ExpectHidingSpotsApart(const std::string& when, const std::vector<Thing>& things) {
+        if (!Search()) return;
+        struct Spot {
+            Thing thing;
+            std::string name;  // the toy at its spot, as a fault names it
+        };
+        std::vector<Spot> spots;
+        Walk([&](GameObject& o) {
+            auto* toy = o.GetComponent<SearchModel>();
+            if (!toy || !o.ActiveInHierarchy()) return;
+            engine::Transform& at = o.GetTransform();
+            const Vec3 drawn = at.Position();
+            for (size_t k = 0; k < toy->PlaceVariants.size(); ++k) {
+                GameObject* spot = toy->PlaceVariants[k].Get();
+                if (!spot) continue;
+                at.SetPosition(spot->GetTransform().Position());
+                if (auto box = DrawnBox(&o))
+                    spots.push_back(
+                        {{"piece", o.Path(), *box, &o},
+                         o.Path() + " at its spot " + std::to_string(k + 1) + " " + Describe(*box)});
+            }
+            at.SetPosition(drawn);
+        });
+        const Rect screen = Screen();
+        for (size_t i = 0; i < spots.size(); ++i) {
+            const Spot& a = spots[i];
+            if (!Inside(a.thing.box, screen))
+                Fault(when, a.name + " leaves the screen: " + Outside(a.thing.box, screen),
+                      a.name + " leaves");
+            for (size_t j = i + 1; j < spots.size(); ++j) {
+                const Spot& b = spots[j];
+                if (a.thing.object == b.thing.object) continue;
+                if (auto common = Covering(a.thing.box, b.thing.box))
+                    Fault(when,
+                          a.name + " covers " + b.name + " by " + Px(common->W) + "x" + Px(common->H) + " px",
+                          a.name + " covers " + b.name);
+            }
+            for (const Thing& t : things) {
+                if (t.kind == "piece" || t.kind == "target") continue;
+                if (auto common = Covering(a.thing.box, t.box))
+                    Fault(when,
+                          a.name + " covers " + t.path + " (" + t.kind + ") by " + Px(common->W) + "x" +
+                              Px(common->H) + " px",
+                          a.name + " covers " + t.path);
+            }
+        }
     }
 
     void ExpectPictureFills(const std::string& when) {
@@ -589,9 +666,16 @@ TEST_P(ScreenShapes, EveryScenePlaysWhollyOnTheScreenWithNothingCoveringAnother)
             cast.StandTheCastInTurn();
             faults.insert(faults.end(), cast.faults.begin(), cast.faults.end());
         }
-        SceneAtShape game(row, shape, 7);
-        game.PlayToWin();
-        faults.insert(faults.end(), game.faults.begin(), game.faults.end());
+        // Search draws one of its two askers per game: played once with each.
+        std::set<std::string> askers;
+        for (int seed = 7; seed < 7 + 40; ++seed) {
+            SceneAtShape game(row, shape, seed);
+            const std::string asker = game.Asker();
+            if (!asker.empty() && !askers.insert(asker).second) continue;
+            game.PlayToWin();
+            faults.insert(faults.end(), game.faults.begin(), game.faults.end());
+            if (asker.empty() || askers.size() == 2) break;
+        }
     }
     for (const std::string& f : faults) ADD_FAILURE() << f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << shape.name;

@@ -7,6 +7,7 @@ room_art.Room and layout() its layout file.
 
 import math
 
+import layouts
 import room_kit
 from room_kit import stroke_d, curve_points
 from svgkit import (Picture, circle, ellipse, rect, path, line, group, highlight, circle_d, ellipse_d, rect_d,
@@ -272,17 +273,18 @@ THINGS = [
 # ------------------------------------------------------------ the room
 
 def wall(pic):
-    paint = pic.linear([(0, "#F3EAFB"), (1, "#E8DCF7")], 0, 0, 0, TILE_TOP, user=True)
-    pic.add(rect(0, 0, W, TILE_TOP, 0, paint, None))
-    for row in range(3):
-        for col in range(21):
+    x0, y0, x1, _ = layouts.SCENE_BOX
+    paint = pic.linear([(0, "#F3EAFB"), (1, "#E8DCF7")], 0, y0, 0, TILE_TOP, user=True)
+    pic.add(rect(x0, y0, x1 - x0, TILE_TOP - y0, 0, paint, None))
+    for row in range(-2, 3):
+        for col in range(-3, 24):
             x = col * 96 + (48 if row % 2 else 0)
             y = 70 + row * 80
             pic.add(circle(x, y, 10, WHITE, None, opacity=0.6))
             pic.add(circle(x - 3, y - 3, 3, WHITE, None, opacity=0.9))
     room_kit.moulding(pic, "#D9C8F2")
-    room_kit.tiles(pic, 0, TILE_TOP, W, FLOOR, 60, "#D3F0F2", "#A9DCE0", WHITE)
-    pic.add(rect(-10, TILE_TOP - 8, W + 20, 16, 0, "#9FD9DE", OUTLINE, 4))
+    room_kit.tiles(pic, -240, TILE_TOP, x1, FLOOR, 60, "#D3F0F2", "#A9DCE0", WHITE)
+    pic.add(rect(x0 - 10, TILE_TOP - 8, x1 - x0 + 20, 16, 0, "#9FD9DE", OUTLINE, 4))
 
 
 def round_window(pic):
@@ -372,7 +374,7 @@ def bath_mat(pic):
 
 
 def room_picture():
-    pic = Picture(f"{FOLDER}/room", W, HEIGHT)
+    pic = room_kit.room_picture(f"{FOLDER}/room")
     wall(pic)
     room_kit.checker_floor(pic, FLOOR, "#F4FBFF", "#CFE8F6", 96)
     round_window(pic)
@@ -387,7 +389,7 @@ def room_picture():
 
 
 def build_room():
-    return room_kit.build_room(room_picture(), THINGS, FOLDER)
+    return room_kit.build_room(room_picture(), THINGS, FOLDER, CAST)
 
 
 def layout(room):

@@ -1,6 +1,8 @@
 """The Search game's beach: toys lie about the sand and bob at the water's edge; a front
 layer of sand heaps, dune grass and wave crests lets each hiding spot tuck its toy in.
-The asking characters stand at the left as the game places them (search_art).
+The asking characters stand at the left as the game places them (search_art). The beach
+is a scene picture (layouts.scene_picture): every screen shape shows its 1920 x 1080 part
+whole, and the sky, the sea and the sand run on beyond it.
 """
 
 import random
@@ -8,7 +10,8 @@ import random
 import layouts
 from layouts import from_room, to_json
 from scenery import cloud, sun
-from search_art import (asker_boxes, asker_keys, bubble_boxes, bubble_picture, check_scene, spots_clear_of)
+from search_art import (APART, WHOLE_VIEW, asker_boxes, asker_keys, bubble_boxes, bubble_picture, check_scene,
+                        spots_clear_of)
 from svgkit import (Picture, circle, ellipse, rect, path, line, group, highlight, round_star_d, darken, num,
                     OUTLINE, THIN, WHITE, SKY, SKY_LIGHT, SUN, SUN_LIGHT, CORAL, CORAL_LIGHT, PINK, LILAC,
                     MEADOW, MEADOW_DARK, ORANGE, CREAM, WOOD, WOOD_LIGHT)
@@ -17,16 +20,25 @@ W, H = 1920, 1080
 NAME = "search/beach"
 WIN_SCORE = 6
 IDLE_SECONDS = 8
-# the visitors peek in at the bottom right corner, clear of every hiding spot
-PEEK_AT = (630, -590)
-PEEK_BOX = (520, -445, 720, -275)
-CAST = {**layouts.cast(["Lisa", "Cow1"], onlookers=False, visitor_height=300), "peekAt": list(PEEK_AT)}
+# the visitors peek in at the bottom right, by the palm, clear of every hiding spot; the box is the
+# wider visitor's (the calf's) as the game draws it
+PEEK_AT = (780, -590)
+VISITORS = ("Lisa", "Cow1")
+VISITOR_HEIGHT = 300
+PEEK_BOX = (PEEK_AT[0] - 0.47 * VISITOR_HEIGHT, PEEK_AT[1] - 10,
+            PEEK_AT[0] + 0.47 * VISITOR_HEIGHT, PEEK_AT[1] + 1.15 * VISITOR_HEIGHT)
+CAST = {**layouts.cast(list(VISITORS), onlookers=False, visitor_height=VISITOR_HEIGHT), "peekAt": list(PEEK_AT)}
 ASKERS = ("Pig", "Cat")
-ASKER_FEET = (-605, -425)
+ASKER_FEET = (-760, -450)
 ASKER_HEIGHTS = (250, 250)
-BUBBLE_REST = (-478, -20)
+BUBBLE_REST = (-640, 0)
 TOY_SCALE = 0.78
+# half the biggest toy (the crab's width, the spade's and the swim ring's height), so that any toy
+# may hide at any spot while any other hides at any other
+TOY_HALF = (63, 59)
 
+UMBRELLA_X = 315            # over the first asker's towel
+PALM_AT = (1850, 760)       # the palm's foot, by the peeking visitor
 HORIZON = 400
 SHORE = 560
 SAND = "#F6DDA6"
@@ -153,11 +165,14 @@ TOYS = [("Bucket", bucket), ("Spade", spade), ("SwimRing", swim_ring), ("Boat", 
 # -------------------------------------------------------------------- place
 
 def keep_out():
-    return list(asker_boxes(ASKER_FEET, ASKERS, ASKER_HEIGHTS)) + bubble_boxes(BUBBLE_REST) + [PEEK_BOX]
+    # no toy hangs on the palm's trunk
+    x, y = from_room(*PALM_AT)
+    trunk = (x - 30, y, x + 50, y + 300)
+    return list(asker_boxes(ASKER_FEET, ASKERS, ASKER_HEIGHTS)) + bubble_boxes(BUBBLE_REST) + [PEEK_BOX, trunk]
 
 
-SPOTS = spots_clear_of(keep_out(), range(1620, 260, -112), (470, 562, 654, 746, 838, 908), 50, box=(63, 60),
-                       jitter=(30, 10))
+SPOTS = spots_clear_of(keep_out(), range(1880, 0, -144), (470, 590, 710, 830, 950), 2, box=TOY_HALF,
+                       jitter=(30, 10), touch=APART, frame=WHOLE_VIEW)
 
 
 def umbrella(pic, x, ground):
@@ -210,38 +225,44 @@ def gull(x, y, s):
 
 
 def beach_picture():
-    pic = Picture(NAME + "/beach", W, H)
-    sky = pic.linear([(0, "#7FCBF2"), (0.7, "#C9EDFB"), (1, "#F2FBFE")], 0, 0, 0, HORIZON, user=True)
+    pic = layouts.scene_picture(NAME + "/beach")
+    x0, y0, x1, y1 = layouts.SCENE_BOX
+    sky = pic.linear([(0, "#6FC3EF"), (0.3, "#7FCBF2"), (0.8, "#C9EDFB"), (1, "#F2FBFE")], 0, y0, 0, HORIZON,
+                     user=True)
     sea = pic.linear([(0, SEA_DEEP), (1, SEA)], 0, HORIZON, 0, SHORE + 40, user=True)
-    sand = pic.linear([(0, "#FBE7B8"), (1, SAND)], 0, SHORE, 0, H, user=True)
-    pic.add(rect(0, 0, W, HORIZON + 10, 0, sky, None))
+    sand = pic.linear([(0, "#FBE7B8"), (1, SAND)], 0, SHORE, 0, y1, user=True)
+    pic.add(rect(x0, y0, x1 - x0, HORIZON + 10 - y0, 0, sky, None))
     pic.add(sun(pic, 1500, 150, 56))
     pic.add(cloud(420, 170, 0.8), cloud(1060, 120, 0.6, 0.85), cloud(1750, 230, 0.55, 0.8))
+    pic.add(cloud(-60, 60, 0.55, 0.8), cloud(780, -70, 0.6, 0.8), cloud(2050, 120, 0.5, 0.8))
     pic.add(gull(760, 200, 1), gull(830, 240, 0.8), gull(1260, 260, 0.9))
-    pic.add(rect(0, HORIZON, W, SHORE - HORIZON + 60, 0, sea, None))
-    pic.add(line(f"M0 {HORIZON} H{W}", 4, SEA_DEEP, stroke_opacity=0.6))
+    pic.add(rect(x0, HORIZON, x1 - x0, SHORE - HORIZON + 60, 0, sea, None))
+    pic.add(line(f"M{x0} {HORIZON} H{x1}", 4, SEA_DEEP, stroke_opacity=0.6))
     # a ship far out, an island
     pic.add(path(f"M1180 {HORIZON - 4} Q1260 {HORIZON - 60} 1340 {HORIZON - 4} Z", "#8CCB6A", OUTLINE, 4,
                  stroke_opacity=0.5))
     pic.add(path(f"M300 {HORIZON - 6} H390 L380 {HORIZON + 6} H310 Z", WHITE, OUTLINE, 3))
     pic.add(path(f"M340 {HORIZON - 6} V{HORIZON - 50} L372 {HORIZON - 10} Z", CORAL_LIGHT, OUTLINE, 3))
     for y in (440, 480, 520):
-        for x in range(40 + (y % 80), W, 220):
+        for x in range(40 + (y % 80) - 220, x1, 220):
             pic.add(line(f"M{x} {y} Q{x + 20} {y - 10} {x + 40} {y}", 4, FOAM, stroke_opacity=0.8))
-    # the wet edge and the beach
-    pic.add(path(f"M0 {SHORE} C300 {SHORE - 30} 600 {SHORE + 10} 960 {SHORE - 12} C1300 {SHORE - 34} "
-                 f"1600 {SHORE} {W} {SHORE - 16} V{H} H0 Z", "#EBCB8E", None))
-    pic.add(path(f"M0 {SHORE + 14} C300 {SHORE - 16} 600 {SHORE + 24} 960 {SHORE + 2} C1300 {SHORE - 20} "
-                 f"1600 {SHORE + 14} {W} {SHORE - 2} V{H} H0 Z", sand, OUTLINE, 4, stroke_opacity=0.3))
-    pic.add(path(f"M0 {SHORE - 6} C300 {SHORE - 36} 600 {SHORE + 4} 960 {SHORE - 18} C1300 {SHORE - 40} "
-                 f"1600 {SHORE - 6} {W} {SHORE - 22}", "none", FOAM, 10, stroke_opacity=0.9))
+    # the wet edge and the beach, on past the picture's part at both sides
+    pic.add(path(f"M{x0} {SHORE - 20} C-100 {SHORE - 10} -40 {SHORE - 2} 0 {SHORE} C300 {SHORE - 30} 600 "
+                 f"{SHORE + 10} 960 {SHORE - 12} C1300 {SHORE - 34} 1600 {SHORE} {W} {SHORE - 16} C2000 {SHORE - 20} "
+                 f"2060 {SHORE - 6} {x1} {SHORE - 12} V{y1} H{x0} Z", "#EBCB8E", None))
+    pic.add(path(f"M{x0} {SHORE - 6} C-100 {SHORE + 4} -40 {SHORE + 12} 0 {SHORE + 14} C300 {SHORE - 16} 600 "
+                 f"{SHORE + 24} 960 {SHORE + 2} C1300 {SHORE - 20} 1600 {SHORE + 14} {W} {SHORE - 2} C2000 {SHORE - 6} "
+                 f"2060 {SHORE + 8} {x1} {SHORE + 2} V{y1} H{x0} Z", sand, OUTLINE, 4, stroke_opacity=0.3))
+    pic.add(path(f"M{x0} {SHORE - 26} C-100 {SHORE - 16} -40 {SHORE - 8} 0 {SHORE - 6} C300 {SHORE - 36} 600 "
+                 f"{SHORE + 4} 960 {SHORE - 18} C1300 {SHORE - 40} 1600 {SHORE - 6} {W} {SHORE - 22} C2000 "
+                 f"{SHORE - 26} 2060 {SHORE - 12} {x1} {SHORE - 18}", "none", FOAM, 10, stroke_opacity=0.9))
     rng = random.Random(8)
-    for _ in range(60):
-        x, y = rng.randint(0, W), rng.randint(SHORE + 40, H)
+    for _ in range(90):
+        x, y = rng.randint(x0, x1), rng.randint(SHORE + 40, y1)
         pic.add(circle(x, y, rng.choice((2.5, 3.5)), SAND_DARK, None, opacity=0.7))
-    palm(pic, 1830, 760, 1.0)
-    umbrella(pic, 470, 690)
-    pic.add(ellipse(470, 700, 120, 20, SAND_DARK, None, opacity=0.6))
+    palm(pic, *PALM_AT, 1.0)
+    umbrella(pic, UMBRELLA_X, 690)
+    pic.add(ellipse(UMBRELLA_X, 700, 120, 20, SAND_DARK, None, opacity=0.6))
     # a towel under the umbrella, where the first asker stands
     fx, fy = ASKER_FEET
     tx, ty = fx + W / 2, H / 2 - fy
@@ -249,7 +270,8 @@ def beach_picture():
     for i in range(4):
         pic.add(group(rect(tx - 110 + i * 56, ty - 36, 26, 62, 0, SKY, None, opacity=0.8), f"rotate(-4 {tx} {ty})"))
     sandcastle(pic, 1150, 650)
-    for x, y, s in ((660, 1000, 0.8), (1650, 930, 1.0), (1380, 1040, 0.7)):
+    for x, y, s in ((660, 1000, 0.8), (1650, 930, 1.0), (1380, 1040, 0.7), (-90, 900, 0.8), (1000, 1190, 0.9),
+                    (2060, 1120, 0.8)):
         pic.add(path(f"M{x - 40 * s} {y} Q{x} {y - 30 * s} {x + 40 * s} {y} Z", "#D9D3CC", OUTLINE, THIN))
     return pic
 
@@ -266,7 +288,7 @@ def dune_tuft(x, y, s, fill=DUNE_GRASS):
 
 def front_picture():
     """In front of every spot: a sand heap with dune grass, or a wave crest at the water's edge."""
-    pic = Picture(NAME + "/beach_front", W, H)
+    pic = layouts.scene_picture(NAME + "/beach_front")
     rng = random.Random(5)
     for x, y in SPOTS:
         if y < SHORE - 40:
@@ -312,8 +334,7 @@ def layout(toys):
                       "size": [round(pic.Width * TOY_SCALE), round(pic.Height * TOY_SCALE)],
                       "spots": [from_room(x, y) for x, y in spots[3 * i:3 * i + 3]]})
     return {
-        **layouts.scene_keys(layouts.asset(beach_picture()), "Beach", idle=IDLE_SECONDS, win_score=WIN_SCORE,
-                             cast=CAST),
+        **layouts.scene_keys(beach_picture(), "Beach", idle=IDLE_SECONDS, win_score=WIN_SCORE, cast=CAST),
         "front": f"pictures/{NAME}/beach_front.svg",
         "items": items,
         **asker_keys(ASKER_FEET, ASKERS, ASKER_HEIGHTS, BUBBLE_REST, f"pictures/{NAME}/bubble.svg"),
@@ -327,7 +348,7 @@ def write_all(write_text, write_picture):
         raise ValueError(f"the beach needs a toy per point and three spots per toy ({len(SPOTS)} spots)")
     scene = layout(toys)
     check_scene("beach", ASKER_FEET, ASKERS, ASKER_HEIGHTS, BUBBLE_REST,
-                [(*item["size"], item["spots"]) for item in scene["items"]])
+                [(*item["size"], item["spots"]) for item in scene["items"]], frame=WHOLE_VIEW)
     pictures = [beach_picture(), front_picture(), bubble_picture(NAME + "/bubble", "#FFFDF5", SKY)]
     pictures += [pic for _, pic in toys]
     return [write_picture(p) for p in pictures] + [write_text(f"{NAME}/layout.json", to_json(scene))]

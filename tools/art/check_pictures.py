@@ -1,7 +1,8 @@
 """Checks the pictures against what the game's small SVG reader can draw, and the layouts against the files.
 
 python3 tools/art/check_pictures.py [GAME...]   -> prints problems, exits 1 if there are any
-(GAME: forms, cooking, food, sorting; only their scenes are held to the screen shapes)
+(GAME: forms, cooking, food, sorting, placeroom, colors, memory; only their scenes are held to the
+screen shapes)
 """
 
 import json
@@ -104,7 +105,8 @@ def check_room(layout):
     objects = layout["objects"]
     if len(objects) < 10:
         problems.append(f"room: only {len(objects)} objects")
-    half_w, half_h = layout["size"][0] / 2, layout["size"][1] / 2
+    # what every screen shows whole: the view, or without one the picture
+    half_w, half_h = [v / 2 for v in layout.get("view", layout["size"])]
     for item in objects:
         problems += check_file_ref(item["sprite"], f"room {item['name']}", item["size"])
         problems += check_file_ref(item["place"], f"room {item['name']}", item["size"])
@@ -178,6 +180,31 @@ def layouts_under(game):
     return found
 
 
+def check_memory_scenes():
+    """The Memory scenes: every picture their layout names exists, every thing on its shelf and
+    every choice fits every screen shape clear of the corner buttons and of each other, a vanished
+    thing is out of sight, and each choice lies wholly on the mat drawn under it; the further
+    scenes' cast as well."""
+    import memory_art
+    import memory_garden_art
+    import memory_kit
+    import memory_kitchen_art
+    problems = []
+    for folder, mats, with_cast in (("memory", memory_art.MATS, False),
+                                    (memory_kitchen_art.FOLDER, memory_kitchen_art.MATS, True),
+                                    (memory_garden_art.FOLDER, memory_garden_art.MATS, True)):
+        with open(os.path.join(PICTURES, folder, "layout.json"), encoding="utf-8") as f:
+            layout = json.load(f)
+        problems += check_file_ref(layout["picture"], folder, layout["size"])
+        for s in layout["sets"]:
+            for o in s["objects"]:
+                problems += check_file_ref(o["sprite"], f"{folder} {s['name']}/{o['name']}")
+                for c in o["choices"]:
+                    problems += check_file_ref(c["sprite"], f"{folder} {s['name']}/{o['name']}")
+        problems += [f"{folder}: {p}" for p in memory_kit.problems(layout, mats, with_cast)]
+    return problems
+
+
 def check_drag_scenes(games=("forms", "cooking")):
     """Every shape board and dish on every screen shape: pieces, holes, hops, pours and the cast
     wholly on screen and clear of the corner buttons and of each other, every drop box covering
@@ -206,10 +233,12 @@ def check_drag_scenes(games=("forms", "cooking")):
 
 
 def main(games):
-    """games: whose scenes to hold to the screen shapes (all four when none are named); every
+    """games: whose scenes to hold to the screen shapes (every one of them when none are named); every
     picture is checked against the SVG subset whatever is named."""
-    games = games or ("forms", "cooking", "food", "sorting", "placeroom", "colors")
+    games = games or ("forms", "cooking", "food", "sorting", "placeroom", "colors", "memory")
     problems = check_drag_scenes(games) + check_food_and_sorting_scenes(games)
+    if "memory" in games:
+        problems += check_memory_scenes()
     count = 0
     for folder, _, files in os.walk(PICTURES):
         for name in sorted(files):

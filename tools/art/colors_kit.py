@@ -66,6 +66,10 @@ def check_scene(name, containers, spots):
             problems.append(f"{what} reaches out of the part every screen shows")
         if room_kit.under_buttons(box):
             problems.append(f"{what} reaches under a corner button")
+    # a right drop hops the thing up from where it lands and back
+    for c in containers:
+        if thing_box(c.X, c.Y - c.Land)[1] - room_kit.HOP < safe[1]:
+            problems.append(f"a thing hopping into the {c.Name} container leaves the top of the widest screen")
     problems += room_kit.cast_problems(boxes, room_kit.visitor_box(VISITOR_HEIGHT, JUMP_IN_X))
     if problems:
         raise ValueError(f"{name}: " + "; ".join(problems))

@@ -19,6 +19,28 @@ def body_box(feet_x, feet_y, height):
     return (feet_x - BODY_WIDTH * height / 2, feet_y - height, feet_x + BODY_WIDTH * height / 2, feet_y)
 
 
+# Each figure as the game draws it standing in its idle: how far it reaches left and right of its
+# feet and above them, in parts of its height (ears, horns and tails included; measured on the
+# figures the game draws). Mirrored, left and right trade places.
+FIGURE_EXTENTS = {
+    "Bear": (0.29, 0.29, 1.02), "Cat": (0.30, 0.34, 1.12), "Cow1": (0.463, 0.463, 1.11),
+    "Cow2": (0.457, 0.457, 1.05), "Dog": (0.37, 0.37, 1.0), "Lisa": (0.316, 0.427, 1.12),
+    "MomCow": (0.463, 0.463, 1.11), "Pig": (0.318, 0.328, 1.09), "Rabbit": (0.29, 0.29, 1.3),
+}
+# a figure's outline is soft: boxes that meet by this much or less do not cover each other
+FIGURE_TOUCH = 2
+
+
+def figure_box(who, feet_x, feet_y, height, mirrored=False):
+    """The box a figure of `who` fills as drawn, standing on its feet (picture pixels, y down),
+    less FIGURE_TOUCH at every side."""
+    left, right, top = FIGURE_EXTENTS[who]
+    if mirrored:
+        left, right = right, left
+    t = FIGURE_TOUCH
+    return (feet_x - left * height + t, feet_y - top * height + t, feet_x + right * height - t, feet_y - t)
+
+
 def clashes(first, second, same_list=False):
     """Every pair of a box of `first` and one of `second` that overlap (pairs of one name are one thing)."""
     out = []

@@ -34,12 +34,14 @@ SPOTS = [(x, 890) for x in screen_shapes.SPOT_X]   # the cast stands either side
 TARGETS = [(975, 600), (960, 600), (945, 600)]
 # a drop anywhere on the bowl counts
 DROP_TOLERANCE = (270, 178)
-# the cooks stand behind the table either side of the bowl, above the onlookers' heads
-COOKS = [("Lisa", (400, 680)), ("Cow1", (1520, 680))]
+# the cooks stand behind the table either side of the bowl, above the onlookers' heads (the Pig,
+# who stands 40 px higher than the other onlookers, its ears too)
+COOKS = [("Lisa", (400, 660)), ("Cow1", (1520, 660))]
 IDLE_SECONDS = 6
 SETS = 3
 # who visits; two of them stand in the bottom corners, the visitor comes up right of the waiting things
-CAST = screen_shapes.wholly_seen_cast(["Pig", "Cat", "Bear", "Cow2", "Dog"])
+# and of the bowl's foot, left of the right onlooker
+CAST = screen_shapes.wholly_seen_cast(["Pig", "Cat", "Bear", "Cow2", "Dog"], visitor_x=(1336, 1350))
 COOK_HEIGHT = 300
 POUR = [(1130, 350), (1070, 335), (1010, 345)]       # where a pouring thing's middle travels
 SHELL_BROWN, SHELL_DARK = "#8A5A36", "#5E3A22"

@@ -21,8 +21,9 @@ PURPLE, PURPLE_LIGHT = "#8C52D6", "#C9A6F4"
 LEAF = "#3E9E3A"
 SOIL, SOIL_DARK = "#A8744C", "#845636"
 
-# the middle of each crate's opening (its front rim) and where the things wait
-CRATES = [("Green", 470, 440, GREEN, GREEN_LIGHT), ("Orange", 960, 410, ORANGE, ORANGE_LIGHT),
+# the middle of each crate's opening (its front rim) and where the things wait; the middle one
+# stands a little further back, yet low enough that a thing hopping in stays on the widest screen
+CRATES = [("Green", 470, 440, GREEN, GREEN_LIGHT), ("Orange", 960, 430, ORANGE, ORANGE_LIGHT),
           ("Purple", 1450, 440, PURPLE, PURPLE_LIGHT)]
 RX = 140              # half the crate's front width
 DEPTH = 118           # the front board's height below the rim

@@ -5,6 +5,7 @@ Every thing function returns (picture, hull) as props.py does; build_room() retu
 room_art.Room and layout() its layout file.
 """
 
+import layouts
 import room_kit
 from room_kit import stroke_d, curve_points
 from scenery import cloud, tree
@@ -273,10 +274,11 @@ THINGS = [
 # ------------------------------------------------------------ the room
 
 def wall(pic):
-    paper = pic.linear([(0, "#E3F5EA"), (1, "#CDEEDB")], 0, 0, 0, FLOOR, user=True)
-    pic.add(rect(0, 0, W, FLOOR, 0, paper, None))
-    for row in range(8):
-        for col in range(21):
+    x0, y0, x1, _ = layouts.SCENE_BOX
+    paper = pic.linear([(0, "#E3F5EA"), (1, "#CDEEDB")], 0, y0, 0, FLOOR, user=True)
+    pic.add(rect(x0, y0, x1 - x0, FLOOR - y0, 0, paper, None))
+    for row in range(-2, 8):
+        for col in range(-3, 24):
             x = col * 96 + (48 if row % 2 else 0)
             y = 64 + row * 86
             pic.add(circle(x, y, 7, WHITE, None, opacity=0.55))
@@ -427,7 +429,7 @@ def mat(pic):
 
 
 def room_picture():
-    pic = Picture(f"{FOLDER}/room", W, HEIGHT)
+    pic = room_kit.room_picture(f"{FOLDER}/room")
     wall(pic)
     room_kit.checker_floor(pic, FLOOR, "#FFF1DB", "#F7D6B8", 96)
     backsplash(pic)
@@ -445,7 +447,7 @@ def room_picture():
 
 
 def build_room():
-    return room_kit.build_room(room_picture(), THINGS, FOLDER)
+    return room_kit.build_room(room_picture(), THINGS, FOLDER, CAST)
 
 
 def layout(room):

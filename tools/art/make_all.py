@@ -24,6 +24,8 @@ import garden_art  # noqa: E402
 import kitchen_art  # noqa: E402
 import layouts  # noqa: E402
 import memory_art  # noqa: E402
+import memory_garden_art  # noqa: E402
+import memory_kitchen_art  # noqa: E402
 import menu_art  # noqa: E402
 import menu_buttons  # noqa: E402
 import parental_art  # noqa: E402
@@ -45,7 +47,8 @@ import win_art  # noqa: E402
 # The scenes of a game beyond its first, each in a folder of its own with its layout file.
 SCENES = [("forms/train", forms_train_art.build), ("forms/animal_puzzle", forms_puzzle_art.build),
           ("cooking/soup", soup_art.build), ("cooking/fruit_salad", fruit_salad_art.build)]
-SCENES += [(module.FOLDER, module.build) for module in (farmyard_art, party_art, playroom_art, hallway_art)]
+SCENES += [(module.FOLDER, module.build) for module in (farmyard_art, party_art, playroom_art, hallway_art,
+                                                               memory_kitchen_art, memory_garden_art)]
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 PICTURES = os.path.join(ROOT, "assets", "pictures")

@@ -1,5 +1,5 @@
 """The Memory game's playroom: a long shelf where each set of toys stands and a
-rug with three round mats where the choice pictures appear; plus its layout.
+rug with three round mats, one under each choice picture; plus its layout.
 
 The toys themselves are the Place room's pictures (props.py), shown again here.
 """
@@ -15,8 +15,10 @@ W, H = 1920, 1080
 FLOOR = 720
 SHELF_TOP = 500            # the board the toys stand on (y down)
 SHELF_X = (380, 1540)
-MAT_Y = 900
 MAT_XS = (600, 960, 1320)
+CHOICE_Y = 860             # the middle of the row of choices
+MAT = "#D4F0E0"
+MATS = [(x, CHOICE_Y, 134, 110) for x in MAT_XS]
 CHOICE_BOX = (190, 190)    # a choice picture is fitted into this box
 TOY_SCALE = 1.3
 WIN_SCORE = 5
@@ -83,11 +85,17 @@ def floor(pic):
 
 
 def rug(pic):
-    pic.add(ellipse(960, MAT_Y + 10, 620, 130, "#C9B5F0"))
-    pic.add(ellipse(960, MAT_Y + 10, 570, 106, "none", WHITE, 6, stroke_dasharray="22 16", stroke_opacity=0.8))
-    for x in MAT_XS:
-        pic.add(ellipse(x, MAT_Y + 52, 118, 30, darken("#C9B5F0", 0.2), None, opacity=0.6))
-        pic.add(ellipse(x, MAT_Y + 40, 120, 34, "#FFF4DC", OUTLINE, 5))
+    # a long lilac rug; each choice lies wholly on a mint mat of its own, so that no choice (the
+    # lilac pillow, the cream rocket) meets a colour of its own around it
+    x0, x1, y0, y1 = 330, 1590, 742, 1068
+    r = (y1 - y0) / 2
+    pic.add(rect(x0, y0, x1 - x0, y1 - y0, r, "#C9B5F0"))
+    pic.add(rect(x0 + 26, y0 + 22, x1 - x0 - 52, y1 - y0 - 44, r - 24, "none", WHITE, 6, stroke_dasharray="22 16",
+                 stroke_opacity=0.8))
+    for cx, cy, rx, ry in MATS:
+        pic.add(ellipse(cx, cy + 14, rx, ry, darken("#C9B5F0", 0.2), None, opacity=0.6))
+        pic.add(ellipse(cx, cy, rx, ry, MAT, OUTLINE, 5))
+        pic.add(ellipse(cx, cy, rx - 16, ry - 14, "none", darken(MAT, 0.12), 4))
 
 
 def side_pieces(pic):
@@ -148,7 +156,7 @@ def memory_layout():
         sets.append({"name": set_name, "objects": objects})
     # the game keeps its own wait before the hint: no idle seconds here
     return {**layouts.scene_keys(room_picture(), "Room", win_score=WIN_SCORE, cast=CAST),
-            "choiceSlots": [from_room(x, MAT_Y - 40) for x in MAT_XS], "choiceBox": list(CHOICE_BOX),
+            "choiceSlots": [from_room(x, CHOICE_Y) for x in MAT_XS], "choiceBox": list(CHOICE_BOX),
             "sets": sets}
 
 

@@ -20,14 +20,16 @@ from svgkit import Picture, rect, group, num  # noqa: E402
 
 
 def compose(name, width, height, placements, background=None):
-    """placements: (picture, centre_x, centre_y, scale, rotate_degrees) in screen pixels, y down."""
+    """placements: (picture, centre_x, centre_y, scale, rotate_degrees) in screen pixels, y down; a
+    scene picture drawn beyond its view (its origin left of and above 0, 0) is centred all the same."""
     sheet = Picture(name, width, height)
     if background:
         sheet.add(rect(0, 0, width, height, 0, background, None))
     for pic, cx, cy, scale, angle in placements:
         sheet._defs.append(pic.defs())
+        ox, oy = pic.Origin
         transform = (f"translate({num(float(cx))} {num(float(cy))}) rotate({num(float(angle))}) "
-                     f"scale({num(float(scale))}) translate({num(-pic.Width / 2)} {num(-pic.Height / 2)})")
+                     f"scale({num(float(scale))}) translate({num(-ox - pic.Width / 2)} {num(-oy - pic.Height / 2)})")
         sheet.add(group(pic.body(), transform))
     return sheet
 

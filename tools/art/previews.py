@@ -58,17 +58,19 @@ def menu_screen(buttons, state=0):
 
 
 def room_screen(room, placed, name="room"):
-    """placed: how many objects already stand at their places; the rest show their silhouettes."""
-    placements = [(room.Room, 960, 540, 1, 0)]
+    """placed: how many objects already stand at their places; the rest show their silhouettes. The
+    whole picture, its view and what lies beyond it."""
+    ox, oy = -room.Room.Origin[0], -room.Room.Origin[1]
+    placements = [(room.Room, ox + 960, oy + 540, 1, 0)]
     for index, item in enumerate(room.Objects):
         x, y = item.Target
-        placements.append((item.Sprite if index < placed else item.Place, x, y, 1, 0))
+        placements.append((item.Sprite if index < placed else item.Place, ox + x, oy + y, 1, 0))
     waiting = room.Objects[placed:placed + len(room.StartSlots)]
     box_w, box_h = room.SlotBox
     for item, (x, y) in zip(waiting, room.StartSlots):
         shrink = min(1.0, box_w / item.Sprite.Width, box_h / item.Sprite.Height)
-        placements.append((item.Sprite, x, y, shrink, 0))
-    return compose(f"{name}_screen_{placed}_placed", 1920, 1080, placements)
+        placements.append((item.Sprite, ox + x, oy + y, shrink, 0))
+    return compose(f"{name}_screen_{placed}_placed", room.Room.Width, room.Room.Height, placements)
 
 
 def colors_screen(pictures, layout, name, landed):
@@ -88,22 +90,26 @@ def colors_screen(pictures, layout, name, landed):
     return compose(f"{name}_screen_{landed}_landed", 1920, 1080, placements)
 
 
-def shapes_screen(base, visitor):
+def shapes_screen(base, visitor, onlookers, view=None):
     """The screen shapes over one composed screen: what each shows and its corner buttons; and
-    where the onlookers stand and the visitor comes up."""
-    sheet = compose(f"{base.Name}_shapes", 1920, 1080, [(base, 960, 540, 1, 0)])
-    for x0, y0, x1, y1 in room_kit.onlooker_boxes() + [visitor]:
-        sheet.add(f'<rect x="{x0:.1f}" y="{y0:.1f}" width="{x1 - x0:.1f}" height="{y1 - y0:.1f}" rx="30" '
-                  f'fill="#B79BE8" fill-opacity="0.35" stroke="#7A5CC8" stroke-width="4"/>\n')
+    where the onlookers stand and the visitor comes up. With a view the screen is the whole
+    picture, its view in the middle."""
+    ox, oy = (base.Width - 1920) / 2, (base.Height - 1080) / 2
+    sheet = compose(f"{base.Name}_shapes", base.Width, base.Height, [(base, base.Width / 2, base.Height / 2, 1, 0)])
+
+    def box(x0, y0, x1, y1, rx, fill, stroke, dash=""):
+        see_through = ' fill-opacity="0.35"' if fill != "none" else ""
+        sheet.add(f'<rect x="{x0 + ox:.1f}" y="{y0 + oy:.1f}" width="{x1 - x0:.1f}" height="{y1 - y0:.1f}" '
+                  f'rx="{rx}" fill="{fill}"{see_through} stroke="{stroke}" stroke-width="{6 if dash else 4}"{dash}/>\n')
+
+    for x0, y0, x1, y1 in onlookers + [visitor]:
+        box(x0, y0, x1, y1, 30, "#B79BE8", "#7A5CC8")
     colours = {"4:3": "#E5484D", "16:10": "#F2C230", "16:9": "#4DA3E8", "19.5:9": "#7CC85A"}
     for shape, aspect in room_kit.SHAPES.items():
-        left, top, right, bottom = room_kit.visible(aspect)
-        sheet.add(f'<rect x="{left + 3:.1f}" y="{top + 3:.1f}" width="{right - left - 6:.1f}" '
-                  f'height="{bottom - top - 6:.1f}" fill="none" stroke="{colours[shape]}" stroke-width="6" '
-                  f'stroke-dasharray="24 12"/>\n')
-        for x0, y0, x1, y1 in room_kit.corner_buttons(aspect):
-            sheet.add(f'<rect x="{x0:.1f}" y="{y0:.1f}" width="{x1 - x0:.1f}" height="{y1 - y0:.1f}" rx="20" '
-                      f'fill="{colours[shape]}" fill-opacity="0.35" stroke="{colours[shape]}" stroke-width="4"/>\n')
+        left, top, right, bottom = room_kit.visible(aspect, view)
+        box(left + 3, top + 3, right - 3, bottom - 3, 0, "none", colours[shape], ' stroke-dasharray="24 12"')
+        for x0, y0, x1, y1 in room_kit.corner_buttons(aspect, view):
+            box(x0, y0, x1, y1, 20, colours[shape], colours[shape])
     return sheet
 
 
@@ -124,9 +130,14 @@ def win_screen():
 
 
 def scene_previews(folder, pictures, layout):
-    """A further Food or Sorting scene as the game lays it out, with the screen shapes' frames."""
+    """A further Food, Sorting or Memory scene as the game lays it out, with the screen shapes' frames."""
     import scene_sheets
     name = folder.replace("/", "_")
+    if folder.startswith("memory/"):
+        sets = range(len(layout["sets"]))
+        return ([scene_sheets.memory_sheet(f"{name}_set{i + 1}", layout, pictures, i, False) for i in sets]
+                + [scene_sheets.memory_sheet(f"{name}_set{i + 1}_asked", layout, pictures, i, True) for i in sets]
+                + [scene_sheets.contact(f"{name}_things", pictures[1:])])
     if folder.startswith("food/"):
         return [scene_sheets.food_sheet(f"{name}_screen", layout, pictures),
                 scene_sheets.contact(f"{name}_foods", pictures[1:])]
@@ -230,14 +241,14 @@ def all_previews():
 
 def drag_scenes():
     """Every shape board and dish at every screen shape, at its start and with all pieces in; the
-    further Food and Sorting scenes with the frames of the screen shapes drawn over."""
+    further Food, Sorting and Memory scenes with the frames of the screen shapes drawn over."""
     import cooking_art
     import forms_art
     import make_all
     out = []
     for folder, build in [("forms", forms_art.build), ("cooking", cooking_art.build)] + make_all.SCENES:
         pictures, layout, *_ = build()
-        if folder.split("/")[0] in ("food", "sorting"):
+        if folder.split("/")[0] in ("food", "sorting", "memory"):
             out += scene_previews(folder, pictures, layout)
         else:
             out += drag_scene_previews(folder.replace("/", "_"), pictures, layout)
@@ -253,12 +264,14 @@ def other_scenes():
         out.append(contact_sheet(f"sheet_{name}_objects", [o.Sprite for o in room.Objects]
                                  + [o.Place for o in room.Objects], cell=300, columns=6, background="#FFE8CF"))
         screens = [room_screen(room, placed, name) for placed in (0, 6, len(room.Objects))]
-        out += screens + [shapes_screen(screens[0], room_kit.visitor_box(room_kit.ROOM_VISITOR_HEIGHT,
-                                                                         room_kit.ROOM_JUMP_IN_X))]
+        cast = {"kitchen": kitchen_art.CAST, "bathroom": bathroom_art.CAST}[name]
+        out += screens + [shapes_screen(screens[0], room_kit.room_visitor_box(cast),
+                                        room_kit.room_onlooker_boxes(cast), room_kit.VIEW)]
     for name, build in (("garden", garden_art.build), ("seaside", seaside_art.build)):
         pictures, layout = build()
         out.append(contact_sheet(f"sheet_{name}_things", pictures[1:], cell=240, columns=6))
         screens = [colors_screen(pictures, layout, name, landed) for landed in (0, 1, 3)]
         out += screens + [shapes_screen(screens[0], room_kit.visitor_box(colors_kit.VISITOR_HEIGHT,
-                                                                         colors_kit.JUMP_IN_X))]
+                                                                         colors_kit.JUMP_IN_X),
+                                        room_kit.onlooker_boxes())]
     return out

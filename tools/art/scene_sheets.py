@@ -1,4 +1,4 @@
-"""Preview sheets of the Food and Sorting scenes as the game lays them out.
+"""Preview sheets of the Food, Sorting and Memory scenes as the game lays them out.
 
 Each sheet is the scene's picture with its pieces where they wait (and, for
 Sorting, its targets open or shut), the figures' boxes in grey, and the frames
@@ -72,6 +72,26 @@ def sorting_sheet(name, layout, pictures, held):
         target = layout["targets"][layout["foods"][0]["target"]]
         placements.append(_at(first, target["pos"], 1.3))
     figures = sorting_kit.figures(layout)
+    placements.append((_overlay(name + "_frames", figures), fit_check.W / 2, fit_check.H / 2, 1, 0))
+    return compose(name, fit_check.W, fit_check.H, placements)
+
+
+def memory_sheet(name, layout, pictures, set_index, vanished):
+    """The scene with one of its sets on the shelf; vanished: the set's first thing gone and its
+    choices on their mats, as the child sees them when the question is asked."""
+    import memory_kit
+    by_asset = {f"pictures/{p.Name}.svg": p for p in pictures}
+    placements = [(by_asset[layout["picture"]], fit_check.W / 2, fit_check.H / 2, 1, 0)]
+    chosen = layout["sets"][set_index]["objects"]
+    for k, thing in enumerate(chosen):
+        if not (vanished and k == 0):
+            placements.append(_at(by_asset[thing["sprite"]], thing["pos"]))
+    if vanished:
+        box_w, box_h = layout["choiceBox"]
+        for choice, slot in zip(chosen[0]["choices"], layout["choiceSlots"]):
+            pic = by_asset[choice["sprite"]]
+            placements.append(_at(pic, slot, min(box_w / pic.Width, box_h / pic.Height)))
+    figures = memory_kit.figures(layout["cast"])
     placements.append((_overlay(name + "_frames", figures), fit_check.W / 2, fit_check.H / 2, 1, 0))
     return compose(name, fit_check.W, fit_check.H, placements)
 

@@ -25,18 +25,31 @@ VISITOR_FEET_Y = 976
 VISITOR_HEIGHT = 220
 SPOT_X = (589, 817, 1045)
 
+# The figures as the game draws them (every part of their skeletons: ears, horns and tails too),
+# per unit of their height: half their width, whichever way they face, and how far above their
+# feet they reach; measured on what the game draws, with a little room for their idle sway.
+FIGURES = {"Bear": (0.3, 1.03), "Cat": (0.35, 1.14), "Cow1": (0.48, 1.13), "Cow2": (0.47, 1.06),
+           "DadBull": (0.47, 1.19), "Dog": (0.38, 1.01), "Lisa": (0.44, 1.14), "MomCow": (0.48, 1.13),
+           "Pig": (0.35, 1.11), "Rabbit": (0.3, 1.31)}
+WIDEST = (max(w for w, _ in FIGURES.values()), max(r for _, r in FIGURES.values()))
+JUMPERS = ("Bear", "Cow2", "MomCow", "Dog")   # who visits while onlookers stand at the sides
 # A figure's touch box, as the kit gives it: 120 x 150 skeleton units with its middle 72 above
 # the feet, on a skeleton of the height below (the calves' rig is smaller, so at the same
 # height their box is larger).
 BODY = (120, 150, 72)
 SKELETON_HEIGHT = {"Cow1": 126, "Cow2": 126, "DadBull": 159}
-JUMPERS = ("Bear", "Cow2", "MomCow", "Dog")   # who visits while onlookers stand at the sides
 
 
 def body_box(feet_x, feet_y, height, who=None):
     s = height / SKELETON_HEIGHT.get(who, 150)
     w, h, middle = BODY
     return (feet_x - w * s / 2, feet_y - (middle + h / 2) * s, feet_x + w * s / 2, feet_y - (middle - h / 2) * s)
+
+
+def figure_box(who, feet_x, feet_y, height):
+    """A member of the cast (None: any of them) as the game draws it, its feet at (feet_x, feet_y)."""
+    half, reach = FIGURES.get(who, WIDEST)
+    return (feet_x - half * height, feet_y - reach * height, feet_x + half * height, feet_y + 0.02 * height)
 
 
 def union(boxes):
@@ -163,9 +176,16 @@ def drop_box_problems(layout, margin=12):
     return out
 
 
-def cast_things(layout):
-    """The boxes of a drag scene's figures, read from its layout as the game places them: the two
-    onlookers, the visitor at either end of where it comes up, and the cooks of a dish."""
+def cast_members(layout, drawn=False):
+    """Every figure a drag scene's layout may put on screen, as the game places it: (where, who, box)
+    for each of the roster at each side, each visitor at either end of where it comes up (with
+    onlookers at the sides the game shows it at their height), and the cooks of a dish. The box is
+    its touch box (the visitor at its layout's height, as the scenes were laid out), or with drawn
+    what the game draws of it (the visitor at the onlookers' height when they stand at the sides,
+    as the game shows it)."""
+    def figure(who, x, y, height):
+        return figure_box(who, x, y, height) if drawn else body_box(x, y, height, who)
+
     def screen(p):
         return W / 2 + p[0], H / 2 - p[1]
 
@@ -173,22 +193,32 @@ def cast_things(layout):
     roster = cast.get("characters", []) or [None]
     onlookers = cast.get("onlookers", True)
     out = []
+    height = cast.get("visitorHeight", 340)
     if onlookers:
-        # any of the roster may stand at a side: the box holds every one of them there
-        height = cast.get("onlookerHeight", 260)
+        side_height = cast.get("onlookerHeight", 260)
         for side, default in (("leftOnlooker", (-835, -500)), ("rightOnlooker", (835, -500))):
             x, y = screen(cast.get(side, default))
-            out.append((f"the {side[:-8]} onlooker",
-                        union([body_box(x, y - SIDE_LIFT.get(who, 0), height, who) for who in roster])))
-    height = cast.get("visitorHeight", 340)
+            out += [(f"the {side[:-8]} onlooker", who, figure(who, x, y - SIDE_LIFT.get(who, 0), side_height))
+                    for who in roster]
+        if drawn:
+            height = side_height
     feet_y = H / 2 - cast.get("jumpInY", -600)
     visitors = [who for who in roster if not onlookers or who in JUMPERS] or [None]
     for x in cast.get("jumpInX", (-550, 550)):
-        out.append(("the visitor", union([body_box(W / 2 + x, feet_y, height, who) for who in visitors])))
+        out += [("the visitor", who, figure(who, W / 2 + x, feet_y, height)) for who in visitors]
     for cook in layout.get("cooks", []):
-        out.append((f"the cook {cook['type']}",
-                    body_box(*screen(cook["feet"]), cook.get("height", 300), cook["type"])))
+        out.append((f"the cook {cook['type']}", cook["type"],
+                    figure(cook["type"], *screen(cook["feet"]), cook.get("height", 300))))
     return out
+
+
+def cast_things(layout):
+    """The touch boxes of a drag scene's figures: where each stands, the box that holds whichever
+    of the cast may stand there."""
+    places = {}
+    for where, _, box in cast_members(layout):
+        places.setdefault(where, []).append(box)
+    return [(where, union(boxes)) for where, boxes in places.items()]
 
 
 # how much higher than the side point an onlooker stands (the character controller's rule)
@@ -196,9 +226,10 @@ SIDE_LIFT = {"MomCow": -100, "Pig": 40}
 
 
 def cast_problems(layout):
-    """Every figure wholly on screen at every shape, clear of the corner buttons, of every piece
-    and target, and of every other figure (the visitor's two ends are one figure); no cook twice.
-    (The win window cheers with a member of the cast who is not on the screen.)"""
+    """Every figure wholly on screen at every shape, clear of the corner buttons, of every piece;
+    as drawn, clear of the dish and of every other figure that may stand there with it (one member
+    of the cast is in one place at a time); no cook twice. (The win window cheers with a member of
+    the cast who is not on the screen.)"""
     figures = cast_things(layout)
     out = problems(figures, layout.get("view"))
     cooks = [cook["type"] for cook in layout.get("cooks", [])]
@@ -211,20 +242,26 @@ def cast_problems(layout):
         for what, piece in pieces:
             if overlaps(box, piece):
                 out.append(f"{who} covers {what}")
-    for i, (who, box) in enumerate(figures):
-        for other, other_box in figures[i + 1:]:
-            if who != other and overlaps(box, other_box):
-                out.append(f"{who} and {other} cover each other")
+    members = cast_members(layout, drawn=True)
+    if "bowl" in layout:
+        fx, fy = layout["bowl"]["frontAt"]
+        dish = box_at(W / 2 + fx, H / 2 - fy, *layout["bowl"]["frontSize"])
+        out += [f"{where} ({who}) covers the dish" for where, who, box in members if overlaps(box, dish)]
+    for i, (where, who, box) in enumerate(members):
+        for other_where, other, other_box in members[i + 1:]:
+            if where != other_where and who != other and overlaps(box, other_box):
+                out.append(f"{where} ({who}) and {other_where} ({other}) cover each other")
     return out
 
 
-def wholly_seen_cast(characters):
+def wholly_seen_cast(characters, visitor_x=VISITOR_X, visitor_height=VISITOR_HEIGHT, onlooker_height=ONLOOKER_HEIGHT):
     """A layout's "cast" (layouts.cast) standing where the constants above say, positions from the
-    picture's middle, y up."""
+    picture's middle, y up; a scene whose dish reaches further down or right may have a smaller cast
+    (visitor_height, onlooker_height) or bring its visitor up further right (visitor_x, picture pixels)."""
     import layouts
-    out = layouts.cast(characters, visitor_height=VISITOR_HEIGHT, jump_in_x=[x - W // 2 for x in VISITOR_X])
+    out = layouts.cast(characters, visitor_height=visitor_height, jump_in_x=[x - W // 2 for x in visitor_x])
     out.update({"jumpInY": H // 2 - VISITOR_FEET_Y,
                 "leftOnlooker": [ONLOOKER_FEET[0][0] - W // 2, H // 2 - ONLOOKER_FEET[0][1]],
                 "rightOnlooker": [ONLOOKER_FEET[1][0] - W // 2, H // 2 - ONLOOKER_FEET[1][1]],
-                "onlookerHeight": ONLOOKER_HEIGHT})
+                "onlookerHeight": onlooker_height})
     return out

@@ -8,6 +8,7 @@ The toys are the Place room's pictures (props.py), drawn smaller here.
 import math
 import random
 
+import fit_check
 import layouts
 from layouts import from_room, to_json
 from scenery import cloud, tree, bush, flower, grass_tuft, sun, butterfly, mushroom, fence
@@ -33,27 +34,34 @@ FIRST_BUBBLE = (100, 0)
 SECOND_AT = (455, 500)
 SECOND_TURN = 20
 SECOND_BUBBLE = (0, -100)
-# a figure's width for its height, ears, tail and paws included
-FIGURE_WIDTH = {"Bear": 0.62, "Dog": 0.8, "Cat": 0.8, "Lisa": 0.9, "Pig": 0.75, "Cow1": 0.75, "MomCow": 0.8,
-                "DadBull": 0.85}
 BUBBLE_SIZE = (300, 250)
-# what every screen shape shows, less a margin, and the corner buttons (design pixels, y up)
+# what every screen shape shows, less a margin, and the corner buttons (design pixels, y up): of a
+# 1920 x 1080 picture the camera covers, and of a scene's view (layouts.scene_picture), which every
+# shape shows whole, its top corners left to the buttons
 VIEW = (-705, -430, 705, 430)
 CORNERS = [(-720, 330, -510, 540), (500, 330, 720, 540)]
+FIT = (VIEW, CORNERS)
+WHOLE_VIEW = ((-945, -525, 945, 525), [(-960, 330, -690, 540), (690, 330, 960, 540)])
+# The askers as drawn, swaying in their idle, in parts of their height: the first stands upright
+# and mirrored (fit_check.FIGURE_EXTENTS, widened and raised by the sway); the second, turned,
+# reaches this far left and right of its feet, above them and below them (measured on the figures
+# the game draws).
+ASKER_SWAY = (0.025, 0.03)
+TURNED_EXTENTS = {"Dog": (0.62, 0.19, 1.05, 0.06), "Cat": (0.69, 0.2, 1.14, 0.06),
+                  "DadBull": (0.76, 0.21, 1.2, 0.06)}
 
 
 def asker_boxes(feet, names, heights):
     """Both askers' boxes (x0, y0, x1, y1) as the game stands them, from the first one's feet."""
     (name0, name1), (h0, h1) = names, heights
     fx, fy = feet
-    w0 = FIGURE_WIDTH[name0] * h0 / 2
-    first = (fx - w0, fy, fx + w0, fy + h0)
+    # mirrored: what the figure has on its left reaches right
+    right, left, top = fit_check.FIGURE_EXTENTS[name0]
+    sway, lift = ASKER_SWAY
+    first = (fx - (left + sway) * h0, fy, fx + (right + sway) * h0, fy + (top + lift) * h0)
     sx, sy = fx - FIRST_LIFT[0] + SECOND_AT[0], fy - FIRST_LIFT[1] + SECOND_AT[1]
-    w1 = FIGURE_WIDTH[name1] * h1 / 2
-    turn = math.radians(SECOND_TURN)
-    # drawn leaning back toward the anchor's side: the head goes left and a little down
-    top = (sx - h1 * math.sin(turn), sy + h1 * math.cos(turn))
-    second = (top[0] - w1 * 0.8, sy - 10, sx + w1, top[1] + 10)
+    left, right, top, below = TURNED_EXTENTS[name1]
+    second = (sx - left * h1, sy - below * h1, sx + right * h1, sy + top * h1)
     return first, second
 
 
@@ -68,15 +76,18 @@ def bubble_boxes(rest, size=BUBBLE_SIZE):
 
 
 TOUCH = 36
+# two toys that may show at once meet by this much at most (their pictures have soft margins)
+APART = 6
 
 
 def overlaps(a, b, gap=0):
     return a[0] < b[2] + gap and b[0] < a[2] + gap and a[1] < b[3] + gap and b[1] < a[3] + gap
 
 
-def inside_view(box):
-    return (VIEW[0] <= box[0] and box[2] <= VIEW[2] and VIEW[1] <= box[1] and box[3] <= VIEW[3]
-            and not any(overlaps(box, c) for c in CORNERS))
+def inside_view(box, frame=FIT):
+    view, corners = frame
+    return (view[0] <= box[0] and box[2] <= view[2] and view[1] <= box[1] and box[3] <= view[3]
+            and not any(overlaps(box, c) for c in corners))
 
 
 def asker_keys(feet, names, heights, rest, bubble_sprite, bubble_size=BUBBLE_SIZE, picture_offset=(0, 20)):
@@ -96,32 +107,34 @@ def asker_keys(feet, names, heights, rest, bubble_sprite, bubble_size=BUBBLE_SIZ
     }
 
 
-def check_scene(name, feet, names, heights, rest, toys, bubble_size=BUBBLE_SIZE):
+def check_scene(name, feet, names, heights, rest, toys, bubble_size=BUBBLE_SIZE, frame=FIT):
     """Refuses a Search scene whose askers, bubble or hiding spots leave the screen, sit under a corner
-    button or cover one another. toys: (width, height, spots in design pixels) of each toy."""
+    button or cover one another. toys: (width, height, spots in design pixels) of each toy; every
+    toy hides at any of its spots whatever the others do, so no spot of one covers a spot of another.
+    frame: FIT for a picture the camera covers, WHOLE_VIEW for one with a view."""
     askers = list(asker_boxes(feet, names, heights))
     bubbles = bubble_boxes(rest, bubble_size)
     problems = []
     for i, (a, b) in enumerate(zip(askers, bubbles)):
-        if not inside_view(a):
+        if not inside_view(a, frame):
             problems.append(f"asker {i + 1} {a} is not wholly on every screen")
-        if not inside_view(b):
+        if not inside_view(b, frame):
             problems.append(f"bubble of asker {i + 1} {b} is not wholly on every screen")
         if overlaps(a, b):
             problems.append(f"bubble of asker {i + 1} covers it")
     boxes = []
-    for w, h, spots in toys:
+    for toy, (w, h, spots) in enumerate(toys):
         for x, y in spots:
             box = (x - w / 2, y - h / 2, x + w / 2, y + h / 2)
-            if not inside_view(box):
+            if not inside_view(box, frame):
                 problems.append(f"a toy at {x, y} is not wholly on every screen")
             if any(overlaps(box, k, 10) for k in askers + bubbles):
                 problems.append(f"a toy at {x, y} would be under an asker or the bubble")
-            boxes.append(box)
-    # two toys may just touch (their pictures have soft margins and grass covers their feet)
-    for i, a in enumerate(boxes):
-        for b in boxes[i + 1:]:
-            if overlaps(a, b, -TOUCH):
+            boxes.append((toy, box))
+    for i, (toy_a, a) in enumerate(boxes):
+        for toy_b, b in boxes[i + 1:]:
+            # one toy's own spots never show together, but two in one place would be one spot
+            if overlaps(a, b, -(TOUCH if toy_a == toy_b else APART)):
                 problems.append(f"two hiding spots overlap: {a} {b}")
     if problems:
         raise ValueError(f"{name}: " + "; ".join(problems))
@@ -140,9 +153,11 @@ ASKER_HEIGHTS = (CHARACTER_HEIGHT, 250)
 BUBBLE_REST = (-485, -20)
 
 
-def spots_clear_of(keep_out, xs, ys, seed, box=(70, 70), jitter=(14, 8)):
+def spots_clear_of(keep_out, xs, ys, seed, box=(70, 70), jitter=(14, 8), touch=TOUCH, frame=FIT):
     """A loose grid of spots (SVG pixels), none shared, each wholly on every screen shape and clear
-    of the boxes in keep_out (design pixels, y up); odd rows sit half a step along."""
+    of the boxes in keep_out (design pixels, y up); odd rows sit half a step along. Each spot keeps
+    a box of half-size `box` that meets another spot's by `touch` at most: with the biggest toy's
+    half-size and APART, any toy may hide at any spot while any other hides at any other."""
     rng = random.Random(seed)
     bw, bh = box
     jx, jy = jitter
@@ -154,11 +169,41 @@ def spots_clear_of(keep_out, xs, ys, seed, box=(70, 70), jitter=(14, 8)):
             spot = (x + rng.randint(-jx, jx) - (half if row % 2 and jx > 14 else 0), y + rng.randint(-jy, jy // 2))
             dx, dy = from_room(*spot)
             area = (dx - bw, dy - bh, dx + bw, dy + bh)
-            if (inside_view(area) and not any(overlaps(area, k, 10) for k in keep_out)
-                    and not any(overlaps(area, a, -TOUCH) for a in areas)):
+            if (inside_view(area, frame) and not any(overlaps(area, k, 10) for k in keep_out)
+                    and not any(overlaps(area, a, -touch) for a in areas)):
                 spots.append(spot)
                 areas.append(area)
     return spots
+
+
+def toy_boxes(dealt, sizes):
+    """(toy, box in design pixels, y up) of every spot dealt to every toy (SVG pixels)."""
+    out = []
+    for toy, (own, (w, h)) in enumerate(zip(dealt, sizes)):
+        for spot in own:
+            x, y = from_room(*spot)
+            out.append((toy, (x - w / 2, y - h / 2, x + w / 2, y + h / 2)))
+    return out
+
+
+def toys_apart(dealt, sizes):
+    """No spot of one toy covers a spot of another."""
+    boxes = toy_boxes(dealt, sizes)
+    return not any(a != b and overlaps(box_a, box_b, -APART)
+                   for i, (a, box_a) in enumerate(boxes) for b, box_b in boxes[i + 1:])
+
+
+def share_spots(spots, sizes, seed, per_toy=3):
+    """Deals the spots out, per_toy to each toy of `sizes` ((w, h) in design pixels): the first
+    shuffle from `seed` on under which no spot of one toy covers a spot of another, as the game
+    hides each toy at one of its own spots whatever it draws for the others."""
+    for attempt in range(seed, seed + 5000):
+        order = list(spots)
+        random.Random(attempt).shuffle(order)
+        dealt = [order[per_toy * i:per_toy * (i + 1)] for i in range(len(sizes))]
+        if toys_apart(dealt, sizes):
+            return dealt
+    raise ValueError(f"no way to deal {len(spots)} spots to {len(sizes)} toys that keeps them apart")
 
 
 def hiding_spots():
@@ -258,14 +303,10 @@ def bubble_picture(name="search/bubble", fill=WHITE, shine=SKY):
 
 
 def search_layout():
-    rng = random.Random(12)
-    spots = list(SPOTS)
-    rng.shuffle(spots)
+    sizes = [(round(w * TOY_SCALE), round(h * TOY_SCALE)) for picture, (w, h) in TOYS.values()]
     items = []
-    for i, (name, (picture, (w, h))) in enumerate(TOYS.items()):
-        own = spots[3 * i:3 * i + 3]
-        items.append({"name": name, "sprite": f"pictures/{picture}.svg",
-                      "size": [round(w * TOY_SCALE), round(h * TOY_SCALE)],
+    for (name, (picture, _)), size, own in zip(TOYS.items(), sizes, share_spots(SPOTS, sizes, 12)):
+        items.append({"name": name, "sprite": f"pictures/{picture}.svg", "size": list(size),
                       "spots": [from_room(x, y) for x, y in own]})
     return {
         **layouts.scene_keys(garden_picture(), "Garden", idle=IDLE_SECONDS, win_score=WIN_SCORE,

@@ -27,9 +27,9 @@ PEEK_BOX = (PEEK_AT[0] - 0.48 * VISITOR_HEIGHT, PEEK_AT[1] - 10,
             PEEK_AT[0] + 0.48 * VISITOR_HEIGHT, PEEK_AT[1] + 1.19 * VISITOR_HEIGHT)
 CAST = {**layouts.cast(["Cow1", "Cat"], onlookers=False, visitor_height=VISITOR_HEIGHT), "peekAt": list(PEEK_AT)}
 ASKERS = ("MomCow", "DadBull")
-ASKER_FEET = (-605, -425)
+ASKER_FEET = (-583, -425)
 ASKER_HEIGHTS = (250, 250)
-BUBBLE_REST = (-478, -20)
+BUBBLE_REST = (-480, -10)
 TOY_SCALE = 0.78
 
 FLOOR = 690                  # where the wall meets the floor (SVG pixels, y down)
@@ -198,7 +198,8 @@ TOYS = [("Plane", plane), ("Xylophone", xylophone), ("Dinosaur", dinosaur), ("Ho
 # Each spot is where a toy's bottom rests (SVG pixels, y down) and what stands in front of it;
 # the toy is centred over its rest. The sill and shelves hang on the wall, the bed and the
 # armchair stand at its foot, the tent, the chest and the bean bag further into the room.
-# What stands in front hides about a third of the toy, so each is named at a glance.
+# What stands in front hides about a third of the toy, so each is named at a glance. Two spots
+# side by side stand at least a toy's width apart, so that two toys never cover each other.
 
 SILL = 405
 SHELF_TOP, SHELF_LOW = 245, 415
@@ -217,11 +218,11 @@ HIDING = [
     (1065, SHELF_TOP, "books"), (1190, SHELF_TOP, "basket"), (1315, SHELF_TOP, "cup"),
     (1065, SHELF_LOW, "box"), (1190, SHELF_LOW, "plant"), (1315, SHELF_LOW, "books"),
     (1475, SHELF_LOW, "basket"), (1595, SHELF_LOW, "books"),
-    (1040, SEAT, "cushion"), (1150, SEAT, "cushion"),
+    (1030, SEAT, "cushion"), (1160, SEAT, "cushion"),
     (1300, BED_TOP, "fold"), (1434, BED_TOP, "fold"), (1575, BED_TOP, "pillow"),
     (1300, UNDER_BED, "duvet"), (1440, UNDER_BED, "duvet"), (1580, UNDER_BED, "duvet"),
     (1086, TENT_FLOOR, "tent"),
-    (1285, CHEST_REST, "chest"), (1395, CHEST_REST, "chest"),
+    (1275, CHEST_REST, "chest"), (1405, CHEST_REST, "chest"),
     (1040, BAG_REST, "beanbag"),
 ]
 SINK = 6   # a toy stands a little into what it rests on

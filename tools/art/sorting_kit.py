@@ -18,13 +18,13 @@ THING = 150                 # every thing is drawn on a 150 x 150 square
 PULSE = 1.3                 # the thing in play pulses up to this scale, and is held at it
 IDLE_SECONDS = 6
 STORED_SCALE = 0.6
-# the onlookers' feet in the bottom corners of the 4:3 view, a MomCow's (always on the right, a
-# little lower) on the 19.5:9 view's bottom edge
-ONLOOKER_FEET = ((-630, -340), (630, -340))
-ONLOOKER_HEIGHT = 220
+# the onlookers' feet in the bottom corners of the 4:3 view, the cows (nearly as wide as they are
+# tall) wholly inside it; a MomCow's (a little lower) on the 19.5:9 view's bottom edge
+ONLOOKER_FEET = ((-618, -340), (618, -340))
+ONLOOKER_HEIGHT = 210
 VISITOR_FEET_Y = -440
 VISITOR_HEIGHT = 210
-# a right onlooker of these types stands this much lower or higher than its point (design pixels)
+# an onlooker of these types stands this much lower or higher than its point at either side (design pixels)
 SIDE_SHIFT = {"MomCow": -100, "Pig": 40}
 JUMPERS = {"Bear", "Cow2", "MomCow", "Dog"}      # who may visit while onlookers stand at the sides
 
@@ -70,21 +70,20 @@ def _box(entry):
 
 
 def figures(layout):
-    """The cast as the game places it: an onlooker stands on its point, a MomCow (only ever on the
-    right) a little lower and a Pig a little higher; the visitor at either end of where it comes up."""
+    """The cast as the game draws it: any of the roster may stand at either side, on its point, a
+    MomCow a little lower and a Pig a little higher; the visitor at either end of where it comes up."""
     cast = layout["cast"]
-    names = set(cast["characters"])
+    names = cast["characters"]
     height = cast["onlookerHeight"]
     out = []
-    for side, key, may_be in (("left", "leftOnlooker", ("Pig",)), ("right", "rightOnlooker", ("Pig", "MomCow"))):
+    for side, key in (("left", "leftOnlooker"), ("right", "rightOnlooker")):
         x, y = fit_check.from_layout(cast[key])
-        out.append((f"the {side} onlooker", fit_check.body_box(x, y, height)))
-        for kind in may_be:
-            if kind in names:
-                out.append((f"the {side} onlooker", fit_check.body_box(x, y - SIDE_SHIFT[kind], height)))
+        for who in names:
+            out.append((f"the {side} onlooker", fit_check.figure_box(who, x, y - SIDE_SHIFT.get(who, 0), height)))
     feet_y = fit_check.H / 2 - cast["jumpInY"]
     for x in cast["jumpInX"]:
-        out.append(("the visitor", fit_check.body_box(fit_check.W / 2 + x, feet_y, cast["visitorHeight"])))
+        for who in set(names) & JUMPERS:
+            out.append(("the visitor", fit_check.figure_box(who, fit_check.W / 2 + x, feet_y, cast["visitorHeight"])))
     return out
 
 

@@ -33,8 +33,11 @@ DROP_TOLERANCE = (330, 170)
 COOKS = [("DadBull", (400, 680)), ("Pig", (1520, 680))]
 IDLE_SECONDS = 6
 SETS = 3
-# who visits; two of them stand in the bottom corners, the visitor comes up right of the waiting things
-CAST = screen_shapes.wholly_seen_cast(["Cat", "Bear", "Cow2", "Dog", "Lisa"])
+# who visits; two of them stand in the bottom corners, the visitor comes up right of the waiting things;
+# a little smaller than in the other scenes, so that the visitor's head (the calf's ears, the widest
+# of them) stays below the pot's right handle (with onlookers the game shows the visitor at their height)
+CAST = screen_shapes.wholly_seen_cast(["Cat", "Bear", "Cow2", "Dog", "Lisa"], onlooker_height=222,
+                                      visitor_height=222)
 COOK_HEIGHT = 300
 POUR = [(1130, 370), (1070, 355), (1010, 365)]       # where a pouring thing's middle travels
 LOG, LOG_LIGHT, LOG_DARK = "#D99A5B", "#EDB97C", "#A8683A"
