@@ -62,41 +62,57 @@ void DrawFirstFrame(benchmark::State& state) {
     }
 }
 
-// The menu a family sees after the first start (consent given, splash and
-// film over), animating: each iteration is a frame of game time, then only
-// what changed drawn over the last frame, as a window with software drawing
-// does. Its own game, so the other benchmarks' menu stays where it is.
-void AnimatedMenuFrame(benchmark::State& state) {
-    static app::GameApp* game = [] {
-        auto data = std::filesystem::temp_directory_path() / "polyanka_animated_bench";
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        std::ofstream(data / "settings.json")
-            << R"({"version": 1, "values": {"IsPrivacyAgree": {"type": "int", "value": 1}}})";
-        return StartGame(data, 900);
-    }();
+// Frames of a game one frame at a time, each drawn over the last as a window
+// with software drawing does: the time per frame, and the shares of the
+// screen drawn again and changed.
+void Animate(benchmark::State& state, app::GameApp& game) {
     engine::DrawList list;
     engine::OffscreenRenderer offscreen;
     std::string error;
-    list.Build(game->Runtime());
+    list.Build(game.Runtime());
     offscreen.Render(list, 1280, 800, error);
-    double redrawn = 0;
+    offscreen.Drawer()->CountChangedPixels(true);
+    double redrawn = 0, changed = 0;
     for (auto _ : state) {
-        game->Step();
-        list.Build(game->Runtime());
+        game.Step();
+        list.Build(game.Runtime());
         offscreen.RenderChanges(list, 1280, 800, error);
-        redrawn += offscreen.Drawer()->DamageShare();
+        if (!offscreen.Drawer()->Damage().empty()) redrawn += offscreen.Drawer()->DamageShare();
+        changed += static_cast<double>(offscreen.Drawer()->ChangedPixels()) / (1280.0 * 800.0);
     }
-    const auto turned = offscreen.Drawer()->Turned();
     const double frames = static_cast<double>(state.iterations());
     state.counters["redrawn_share"] = redrawn / frames;
-    state.counters["turned_anew"] = static_cast<double>(turned.Made) / frames;
-    state.counters["turned_from_copy"] = static_cast<double>(turned.Reused) / frames;
+    state.counters["changed_share"] = changed / frames;
+}
+
+app::GameApp* FreshGame(const char* name, bool consentGiven, int frames) {
+    auto data = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    if (consentGiven)
+        std::ofstream(data / "settings.json")
+            << R"({"version": 1, "values": {"IsPrivacyAgree": {"type": "int", "value": 1}}})";
+    return StartGame(data, frames);
+}
+
+// The menu a family sees after the first start (consent given, splash and
+// film over), animating. Its own game, so the other benchmarks' menu stays
+// where it is.
+void AnimatedMenuFrame(benchmark::State& state) {
+    static app::GameApp* game = FreshGame("polyanka_animated_bench", true, 900);
+    Animate(state, *game);
+}
+
+// The first start: the consent panel over the animated menu.
+void ConsentFrame(benchmark::State& state) {
+    static app::GameApp* game = FreshGame("polyanka_consent_bench", false, 300);
+    Animate(state, *game);
 }
 
 }  // namespace
 
-BENCHMARK(AnimatedMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(AnimatedMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(1200);
+BENCHMARK(ConsentFrame)->Unit(benchmark::kMillisecond)->Iterations(1200);
 BENCHMARK(BuildDrawList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

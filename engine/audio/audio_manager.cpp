@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
@@ -159,12 +160,28 @@ void AudioManager::StopPlaylist() {
 void AudioManager::PlayTrack() {
     if (!_device || _playlist.empty()) return;
     const auto& tracks = _playlists[_playlist];
-    _trackVoice = _device->Play(tracks[_track % tracks.size()], _playlistVolume, false);
+    const auto& track = tracks[_track % tracks.size()];
+    // The track before comes round again only after the others: its decoded
+    // sound (megabytes of it) need not be kept meanwhile.
+    if (!_lastTrack.empty() && _lastTrack != track) _device->Forget(_lastTrack);
+    _lastTrack = track;
+    _trackVoice = _device->Play(track, _playlistVolume, false);
+    _trackEnds = Time::Now() + _device->ClipLength(track);
+    _nextReady = false;
 }
 
 void AudioManager::UpdatePlaylist() {
     if (_playlist.empty() || !_device) return;
-    if (_trackVoice && _device->IsPlaying(_trackVoice)) return;
+    if (_trackVoice && _device->IsPlaying(_trackVoice)) {
+        // The next track is decoded while this one still plays, so that it
+        // starts the moment this one ends.
+        if (!_nextReady && Time::Now() >= _trackEnds - kReadyAhead) {
+            const auto& tracks = _playlists[_playlist];
+            _device->Preload(tracks[(_track + 1) % tracks.size()]);
+            _nextReady = true;
+        }
+        return;
+    }
     // The playlist loops: after its last track comes the first again.
     ++_track;
     PlayTrack();

@@ -75,6 +75,13 @@ class AudioManager : public RuntimeService {
     std::string _playlist;
     size_t _track = 0;
     int _trackVoice = 0;
+    std::filesystem::path _lastTrack;
+    // When the current track ends, in game seconds, and whether the next has
+    // been asked to be made ready.
+    double _trackEnds = 0;
+    bool _nextReady = false;
+    // Seconds before a track ends that the next is asked for: decoding one takes a tenth of that.
+    static constexpr double kReadyAhead = 2;
 };
 
 }  // namespace engine

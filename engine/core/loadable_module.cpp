@@ -118,4 +118,31 @@ const void* LoadableModule::Load(const std::string& file, const char* entry, uin
     return it->second.table;
 }
 
+LoadableModule::Opened LoadableModule::Open(const std::string& file, const char* entry, uint32_t abi,
+                                            Complete complete, std::string& why) {
+    return OpenFrom(Folders(), file, entry, abi, KnownIdentity(file), complete, why);
+}
+
+LoadableModule::Opened LoadableModule::OpenFrom(const std::vector<fs::path>& folders, const std::string& file,
+                                                const char* entry, uint32_t abi, const std::string& identity,
+                                                Complete complete, std::string& why) {
+    Opened opened;
+    opened.Table = LoadFrom(folders, file, entry, abi, identity, complete, why);
+    if (!opened.Table) return opened;
+        // LoadFrom keeps no handle: the loaded object's own, taken without loading
+        // it again, lets Close give it back.
+#ifndef __EMSCRIPTEN__
+    Dl_info info{};
+    if (dladdr(opened.Table, &info) && info.dli_fname)
+        opened.Library = dlopen(info.dli_fname, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    if (opened.Library) dlclose(opened.Library);  // the count LoadFrom's load took stays
+#endif
+    return opened;
+}
+
+void LoadableModule::Close(Opened& module) {
+    if (module.Library) dlclose(module.Library);
+    module = {};
+}
+
 }  // namespace engine

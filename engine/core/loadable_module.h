@@ -24,8 +24,9 @@ namespace engine {
 //
 // Modules are looked for only in the program's own folders (see Folders), so
 // a file from the current directory, the environment or a configuration can
-// never be loaded in their place. A module stays loaded until the process
-// ends: objects it made may live as long.
+// never be loaded in their place. A module Load gives stays loaded until the
+// process ends: objects it made may live as long; one Open gives goes with
+// its last Close.
 class LoadableModule {
   public:
     // Whether every function of a module's table is there.
@@ -54,6 +55,21 @@ class LoadableModule {
     static const void* LoadFrom(const std::vector<std::filesystem::path>& folders, const std::string& file,
                                 const char* entry, uint32_t abi, const std::string& identity,
                                 Complete complete, std::string& why);
+
+    // A module that may be let go again, with the libraries it brought: found
+    // and checked as Load does, each Open a load of its own that Close undoes.
+    // Nothing the module made may be used after its Close.
+    struct Opened {
+        void* Library = nullptr;
+        const void* Table = nullptr;
+    };
+    static Opened Open(const std::string& file, const char* entry, uint32_t abi, Complete complete,
+                       std::string& why);
+    // The same from the given folders, for a module of the given identity.
+    static Opened OpenFrom(const std::vector<std::filesystem::path>& folders, const std::string& file,
+                           const char* entry, uint32_t abi, const std::string& identity, Complete complete,
+                           std::string& why);
+    static void Close(Opened& module);
 };
 
 }  // namespace engine

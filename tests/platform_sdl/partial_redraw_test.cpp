@@ -44,7 +44,7 @@ long long Area(const std::vector<PixelRect>& rects) {
 struct SideBySide {
     OffscreenRenderer whole, changes;
     DrawList list;
-    int partialFrames = 0, stillFrames = 0, frames = 0;
+    int partialFrames = 0, stillFrames = 0, wholeFrames = 0, frames = 0;
     long long redrawnPixels = 0;
 
     void Frame(Runtime& runtime, int w, int h) {
@@ -58,13 +58,20 @@ struct SideBySide {
             ++stillFrames;
         else if (!d.DamageIsWhole())
             ++partialFrames;
+        else
+            ++wholeFrames;
         redrawnPixels += Area(d.Damage());
         auto [x, y] = FirstDifference(whole.Surface(), changes.Surface());
         ASSERT_EQ(x, -1) << "frame " << frames << " differs at " << x << "," << y;
     }
 };
 
-TEST(PartialRedraw, TheAnimatedMenuLooksTheSameDrawnInPartsAsDrawnWhole) {
+// The real game on a fresh data folder, headless at 1280 x 800: first the
+// consent panel over the animated menu (its panel and shade stretched, the
+// menu moving beside and under it), then, consent given, the menu as a child
+// sits in front of it: buttons in and moving. Each frame drawn in parts over
+// the last is the whole frame, pixel for pixel.
+TEST(PartialRedraw, TheConsentScreenAndTheAnimatedMenuLookTheSameDrawnInPartsAsDrawnWhole) {
     testsupport::TempDir data{"sdl_partial_menu"};
     const char* argv[] = {"polyanka",   "--headless",        "--size",      "1280x800", "--seed", "5",
                           "--data-dir", data.Path().c_str(), "--cache-dir", "none"};
@@ -72,16 +79,28 @@ TEST(PartialRedraw, TheAnimatedMenuLooksTheSameDrawnInPartsAsDrawnWhole) {
     cl.assetsDir = POLYANKA_ASSETS_DIR;
     app::GameApp game;
     ASSERT_TRUE(game.Init(cl));
-    // Past the fresh start (splash, consent, start-up video) to the menu as a
-    // child sits in front of it: the buttons in and moving.
-    for (int i = 0; i < 3 * 60; ++i) game.Step();
+    // Past the splash and the film (behind the panel), the characters come in.
+    for (int i = 0; i < 12 * 60; ++i) game.Step();
+    // Three seconds of the consent screen.
+    SideBySide consent;
+    for (int i = 0; i < 180; ++i) {
+        game.Step();
+        consent.Frame(game.Runtime(), 1280, 800);
+        if (HasFatalFailure()) return;
+    }
+    // The panel and shade over the menu do not make a frame whole: drawn in
+    // parts as the characters beside and under them move.
+    EXPECT_EQ(consent.wholeFrames, 1) << "the first";
+    EXPECT_GT(consent.partialFrames, consent.frames / 2);
+    EXPECT_LT(consent.redrawnPixels, 1280 * 800 + static_cast<long long>(consent.frames) * 1280 * 800 / 20);
     engine::GameObject* yes = game.Runtime().FindObject("Menu/Privacy/Block/Panel/Yes");
     ASSERT_NE(yes, nullptr);
     auto& router = game.Runtime().Service<engine::PointerRouter>();
     router.InjectPress(engine::ScreenPositionOf(*yes));
     game.Step();
     router.InjectRelease(engine::ScreenPositionOf(*yes));
-    for (int i = 0; i < 11 * 60; ++i) game.Step();
+    // Past the buttons coming in.
+    for (int i = 0; i < 4 * 60; ++i) game.Step();
     SideBySide s;
     // Four seconds of the menu's animation at 60 frames a second.
     for (int i = 0; i < 240; ++i) {
@@ -93,7 +112,7 @@ TEST(PartialRedraw, TheAnimatedMenuLooksTheSameDrawnInPartsAsDrawnWhole) {
     RecordProperty("redrawn_share_percent", static_cast<int>(100 * s.redrawnPixels / (240LL * 1280 * 800)));
     // The menu moves all the time, yet most frames are drawn in small parts.
     EXPECT_GT(s.partialFrames, s.frames * 3 / 4);
-    EXPECT_LT(s.redrawnPixels, static_cast<long long>(s.frames) * 1280 * 800 / 4);
+    EXPECT_LT(s.redrawnPixels, static_cast<long long>(s.frames) * 1280 * 800 / 8);
 }
 
 TEST(PartialRedraw, MovedTurnedClippedAndRemovedItemsLeaveNothingBehind) {
@@ -227,9 +246,11 @@ TEST(PartialRedraw, PicturesGoneFromTheScreenGiveTheirMemoryBackAndStillOnesStay
     EXPECT_EQ(textures.LoadCount(), loads + 1);
 }
 
-// A screen cover (one colour, stretched over everything, see-through) over a
-// moving piece: drawn in parts like any other picture, still pixel for pixel.
-TEST(PartialRedraw, AOneColourCoverIsDrawnInPartsUnlikeAStretchedPicture) {
+// Stretched pictures over a moving piece, see-through: a one-colour screen
+// cover and a striped panel, both stretched out of their square shape over the
+// whole screen. Each is rasterised at its box's own size, so it is drawn in
+// parts like any other picture, still pixel for pixel as drawn whole.
+TEST(PartialRedraw, StretchedPicturesAreRasterisedAtTheirBoxAndDrawnInParts) {
     sdltest::PictureScene scene;
     scene.Svg("dots.svg", 4, 4, "#336699");
     std::ofstream(scene.Dir() / "striped.svg")
@@ -237,23 +258,140 @@ TEST(PartialRedraw, AOneColourCoverIsDrawnInPartsUnlikeAStretchedPicture) {
            "<rect width=\"4\" height=\"2\" fill=\"#000\"/><rect y=\"2\" width=\"4\" height=\"2\" "
            "fill=\"#fff\"/></svg>";
     Image* piece = scene.AddImage("Piece", "red_square.svg", {30, 30});
-    struct Case {
-        const char* picture;
-        bool partial;
-    } cases[] = {{"dots.svg", true}, {"striped.svg", false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.picture);
-        Image* cover = scene.AddImage("Cover", c.picture, {200, 100});
+    for (const char* picture : {"dots.svg", "striped.svg"}) {
+        SCOPED_TRACE(picture);
+        Image* cover = scene.AddImage("Cover", picture, {200, 100});
         cover->PreserveAspect = false;
         cover->Color = {1, 1, 1, 0.5f};
         SideBySide s;
-        for (int i = 0; i < 10; ++i) {
+        constexpr int kFrames = 10;
+        for (int i = 0; i < kFrames; ++i) {
             piece->GetTransform().SetLocalPosition({static_cast<float>(i * 3), 0, 0});
             s.Frame(scene.Rt(), 200, 100);
             ASSERT_FALSE(HasFatalFailure());
         }
-        EXPECT_EQ(s.partialFrames > 0, c.partial);
+        EXPECT_EQ(s.partialFrames, kFrames - 1) << "all but the first frame in parts";
+        EXPECT_LT(s.redrawnPixels, 200 * 100 + (kFrames - 1) * 40 * 40) << "around the piece only";
+        const TextureCache::Entry* raster = s.changes.Drawer()->Textures().Get(picture, 200, 100);
+        ASSERT_NE(raster, nullptr);
+        EXPECT_EQ(raster->Width, 200);
+        EXPECT_EQ(raster->Height, 100);
         GameObject::Destroy(cover->GetGameObject());
         scene.Rt().Tick(1 / 60.f);
+    }
+}
+
+namespace {
+
+// The pixels some picture covers in a frame drawn whole over black.
+std::vector<char> CoverageOf(Runtime& runtime) {
+    OffscreenRenderer shot;
+    std::string error;
+    EXPECT_TRUE(shot.Render(runtime, error)) << error;
+    std::vector<char> covered(static_cast<size_t>(shot.Width()) * shot.Height(), 0);
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x) {
+            Color c = shot.PixelAt(x, y);
+            covered[static_cast<size_t>(y) * shot.Width() + x] = c.r + c.g + c.b > 0;
+        }
+    return covered;
+}
+
+}  // namespace
+
+// What a frame draws again lies close round what moved. For each moving part
+// the pixels drawn again hold every pixel that changed, and are within a small
+// multiple of those the part covers in the two frames, its old picture and
+// its new: far fewer than the rectangle round them, or round two parts far
+// apart.
+TEST(PartialRedraw, DamageLiesCloseRoundEachMovingPart) {
+    struct Case {
+        const char* name;
+        double most;     // drawn again, at most, as a multiple of what the parts cover
+        double mostBox;  // and of the rectangle round what they cover
+        std::function<std::vector<Image*>(sdltest::PictureScene&)> make;
+        std::function<void(const std::vector<Image*>&)> move;
+    } cases[] = {
+        // Bands of rows along the slant, a few merged where one costs less than two.
+        {"a long part turning at a slant", 2.6, 0.6,
+         [](sdltest::PictureScene& s) {
+             Image* bar = s.AddImage("Bar", "red_wide.svg", {120, 14});
+             bar->PreserveAspect = false;
+             bar->GetTransform().SetLocalEulerZ(40);
+             return std::vector<Image*>{bar};
+         },
+         [](const std::vector<Image*>& parts) { parts[0]->GetTransform().SetLocalEulerZ(43); }},
+        {"a round piece turning", 1.45, 1.1,
+         [](sdltest::PictureScene& s) {
+             Image* disc = s.AddImage("Disc", "disc.svg", {50, 50});
+             disc->GetTransform().SetLocalEulerZ(10);
+             return std::vector<Image*>{disc};
+         },
+         [](const std::vector<Image*>& parts) { parts[0]->GetTransform().SetLocalEulerZ(16); }},
+        {"a breathing button", 1.35, 1.05,
+         [](sdltest::PictureScene& s) {
+             return std::vector<Image*>{s.AddImage("Button", "disc.svg", {60, 60})};
+         },
+         [](const std::vector<Image*>& parts) {
+             parts[0]->Size = {63, 63};
+         }},
+        {"a piece moving a little", 1.15, 1.1,
+         [](sdltest::PictureScene& s) {
+             return std::vector<Image*>{s.AddImage("Piece", "blue_square.svg", {30, 30}, {10, 5})};
+         },
+         [](const std::vector<Image*>& parts) {
+             parts[0]->GetTransform().SetLocalPosition({14, 5, 0});
+         }},
+        {"two parts far apart", 1.1, 0.1,
+         [](sdltest::PictureScene& s) {
+             return std::vector<Image*>{s.AddImage("Left", "blue_square.svg", {20, 20}, {-80, -35}),
+                                        s.AddImage("Right", "blue_square.svg", {20, 20}, {80, 35})};
+         },
+         [](const std::vector<Image*>& parts) {
+             parts[0]->GetTransform().SetLocalPosition({-77, -35, 0});
+             parts[1]->GetTransform().SetLocalPosition({80, 32, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdltest::PictureScene scene;
+        std::ofstream(scene.Dir() / "disc.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+            << R"(<circle cx="50" cy="50" r="48" fill="#E04020"/><rect x="20" y="44" width="60" height="12" )"
+            << R"(fill="#FFFFFF"/></svg>)";
+        Image* ground = scene.AddImage("Ground", "green_square.svg", {200, 100});
+        ground->PreserveAspect = false;
+        std::vector<Image*> parts = c.make(scene);
+        // What the parts cover, before and after, over nothing else.
+        ground->GetGameObject()->SetActive(false);
+        std::vector<char> covered = CoverageOf(scene.Rt());
+        ground->GetGameObject()->SetActive(true);
+        SideBySide s;
+        s.Frame(scene.Rt(), 200, 100);
+        ASSERT_FALSE(HasFatalFailure());
+        s.changes.Drawer()->CountChangedPixels(true);
+        c.move(parts);
+        ground->GetGameObject()->SetActive(false);
+        std::vector<char> after = CoverageOf(scene.Rt());
+        ground->GetGameObject()->SetActive(true);
+        long long coveredPixels = 0, boxArea = 0;
+        PixelRect box;
+        for (size_t i = 0; i < covered.size(); ++i)
+            if (covered[i] || after[i]) {
+                ++coveredPixels;
+                box = box.Union({static_cast<int>(i % 200), static_cast<int>(i / 200), 1, 1});
+            }
+        boxArea = box.Area();
+        s.Frame(scene.Rt(), 200, 100);  // also checks the parts drawn match the whole
+        ASSERT_FALSE(HasFatalFailure());
+        SdlRenderer& d = *s.changes.Drawer();
+        ASSERT_FALSE(d.DamageIsWhole());
+        const long long redrawn = Area(d.Damage());
+        EXPECT_GE(redrawn, d.ChangedPixels());
+        EXPECT_GT(d.ChangedPixels(), 0);
+        EXPECT_LE(redrawn, static_cast<long long>(c.most * static_cast<double>(coveredPixels)))
+            << "covered " << coveredPixels << ", rectangle round them " << boxArea;
+        EXPECT_LE(redrawn, static_cast<long long>(c.mostBox * static_cast<double>(boxArea)))
+            << "covered " << coveredPixels << ", rectangle round them " << boxArea;
     }
 }

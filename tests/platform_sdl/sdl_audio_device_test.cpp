@@ -60,11 +60,13 @@ class DiskAudio : public ::testing::Test {
         return ec ? 0 : n;
     }
     // The limit only bounds a failure; the wait ends as soon as `done` holds.
-    static bool WaitUntil(const std::function<bool()>& done) {
+    // The device is updated meanwhile, as the game does once a frame.
+    bool WaitUntil(const std::function<bool()>& done) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (device) device->Update();
         }
         return true;
     }
@@ -173,6 +175,87 @@ TEST_F(DiskAudio, MoreVoicesThanChannelsAllGetOne) {
         EXPECT_GT(v, 0);
         EXPECT_TRUE(device->IsPlaying(v));
     }
+}
+
+// Clips are decoded off the frame: a play of one not decoded yet counts as
+// playing at once and sounds once it is ready; one stopped before that never
+// sounds at all.
+TEST_F(DiskAudio, APlayWaitsForItsClipAndAStopBeforeThatKeepsItSilent) {
+    WriteTone(dir.Path() / "other.wav", 2);
+    int silenced = device->Play(Clip("other.wav"), 1, false);
+    ASSERT_GT(silenced, 0);
+    EXPECT_TRUE(device->IsPlaying(silenced));
+    device->Stop(silenced);
+    EXPECT_FALSE(device->IsPlaying(silenced));
+    int voice = device->Play(Clip("short.wav"), 1, false);
+    ASSERT_GT(voice, 0);
+    EXPECT_TRUE(device->IsPlaying(voice)) << "waiting for its clip counts as playing";
+    ASSERT_TRUE(WaitUntil([&] { return !device->IsPlaying(voice) && device->Decoding() == 0; }));
+    device->Update();
+    EXPECT_FALSE(device->IsPlaying(silenced)) << "the stopped play never started";
+    device.reset();
+    // Only the short clip sounded: not the 2 s one stopped before it was ready.
+    EXPECT_NEAR(LoudSpan(Output(), 2000), 0.3, 0.01);
+}
+
+// A clip that cannot be decoded plays nothing: its voice ends, it is told
+// once, and a later play of it is no voice.
+TEST_F(DiskAudio, AClipThatCannotBeDecodedEndsItsVoiceAndIsToldOnce) {
+    engine::LogCapture log;
+    std::ofstream(dir.Path() / "broken.ogg") << "OggS but nothing of a clip";
+    int voice = device->Play(Clip("broken.ogg"), 1, false);
+    ASSERT_GT(voice, 0) << "not known to be broken until decoded";
+    ASSERT_TRUE(WaitUntil([&] { return !device->IsPlaying(voice); }));
+    EXPECT_EQ(device->Play(Clip("broken.ogg"), 1, false), 0);
+    EXPECT_EQ(log.CountContaining("broken.ogg"), 1);
+}
+
+// Decoded clips are kept within the device's budget, the one played least
+// recently going first, never one that plays; a clip asked for ahead is ready
+// when it is played.
+TEST(SdlAudioBudget, DecodedClipsStayWithinTheBudgetAndOnlyIdleOnesGo) {
+    testsupport::TempDir dir{"sdl_audio_budget"};
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // A second of 44.1 kHz 16-bit stereo is 176 400 bytes: room for about two.
+    SdlAudioDevice device(400 * 1000);
+    std::string error;
+    ASSERT_TRUE(device.Open(error)) << error;
+    unsetenv("SDL_AUDIODRIVER");
+    for (const char* name : {"a.wav", "b.wav", "c.wav", "long.wav"})
+        WriteTone(dir.Path() / name, std::string(name) == "long.wav" ? 3 : 1);
+    auto ready = [&] {
+        for (int i = 0; i < 2000 && device.Decoding() > 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        device.Update();
+    };
+    device.Preload(dir.Path() / "a.wav");
+    ready();
+    EXPECT_EQ(device.CachedClipCount(), 1) << "decoded ahead, with nothing playing";
+    device.Preload(dir.Path() / "b.wav");
+    ready();
+    EXPECT_EQ(device.CachedClipCount(), 2);
+    // A clip bigger than the budget, playing: the idle ones give way, it stays.
+    const int longVoice = device.Play(dir.Path() / "long.wav", 0, true);
+    ready();
+    EXPECT_TRUE(device.IsPlaying(longVoice));
+    EXPECT_EQ(device.CachedClipCount(), 1) << "only the one that plays";
+    device.Stop(longVoice);
+    const int first = device.Play(dir.Path() / "c.wav", 0, false);
+    ready();
+    EXPECT_LE(device.CachedBytes(), 400u * 1000) << "the stopped clip goes once over the budget";
+    EXPECT_EQ(device.CachedClipCount(), 1);
+    // A clip let go of goes once nothing plays it, and is decoded again when wanted.
+    device.Stop(first);
+    const int c = device.Play(dir.Path() / "c.wav", 0, true);
+    device.Forget(dir.Path() / "c.wav");
+    EXPECT_EQ(device.CachedClipCount(), 1) << "still playing";
+    device.Stop(c);
+    device.Update();
+    EXPECT_EQ(device.CachedClipCount(), 0);
+    EXPECT_EQ(device.CachedBytes(), 0u);
+    device.Preload(dir.Path() / "c.wav");
+    ready();
+    EXPECT_EQ(device.CachedClipCount(), 1);
 }
 
 TEST_F(DiskAudio, AMissingClipIsNoVoice) {

@@ -64,12 +64,13 @@ TEST(SdlRenderer, TurnsPicturesAboutTheirCentre) {
     EXPECT_TRUE(Near(s.Pixel(100, 20), kRed));
 }
 
-// Software drawing turns a picture into a copy it keeps while the angle,
-// to the nearest step, holds: a sway that stays within a step turns nothing
-// anew, the tint goes on as the copy is drawn, two parts sharing a picture
-// at two angles keep a copy each, and copies of pictures gone are let go.
+// SDL's software drawing (the browser's fallback) turns a picture into a copy
+// it keeps while the angle, to the nearest step, holds: a sway that stays
+// within a step turns nothing anew, the tint goes on as the copy is drawn, two
+// parts sharing a picture at two angles keep a copy each, and copies of
+// pictures gone are let go.
 TEST(SdlRenderer, TurnedPicturesAreDrawnFromACopyWhileTheirAngleHolds) {
-    PictureScene s;
+    PictureScene s(OffscreenRenderer::Drawing::Sdl);
     Image* left = s.AddImage("Left", "red_wide.svg", {80, 20}, {-50, 0});
     left->GetTransform().SetLocalEulerZ(90);
     s.Draw();

@@ -17,10 +17,13 @@ namespace sdltest {
 
 // A runtime whose assets are a few pictures made for the test, a canvas of
 // 200 x 100 units on a 200 x 100 pixel screen (one unit, one pixel; y up from
-// the centre), and an offscreen renderer to look at the result.
+// the centre), and an offscreen renderer to look at the result, drawing as a
+// window with software drawing does unless told otherwise.
 class PictureScene {
   public:
-    PictureScene() : _dir("sdl_pictures") {
+    explicit PictureScene(
+        engine::OffscreenRenderer::Drawing drawing = engine::OffscreenRenderer::Drawing::Pixels)
+        : _dir("sdl_pictures"), _offscreen(drawing) {
         std::filesystem::create_directories(_dir.Path() / "fonts");
         std::filesystem::copy_file(std::filesystem::path(POLYANKA_ASSETS_DIR) / "fonts" / "main.ttf",
                                    _dir.Path() / "fonts" / "main.ttf");

@@ -63,6 +63,9 @@ TEST(LibavVideo, TheHeaderStatesTheLengthLibavFinds) {
 class PlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Whatever an earlier window in this process installed.
+        VideoPlayer::SetDecoderFactory(nullptr);
+        VideoPlayer::SetDurationProbe(nullptr);
         std::filesystem::create_directories(scene.Dir() / "video");
         std::filesystem::copy_file(kClip, scene.Dir() / "video" / "intro.webm");
         image = scene.AddImage("Screen", "red_square.svg", {200, 100});
@@ -119,10 +122,20 @@ TEST_F(PlayerTest, InTheWindowItsPicturesReplaceTheImage) {
     scene.Draw();
     EXPECT_TRUE(Near(scene.Pixel(100, 10), kSky, 0.08f));
     EXPECT_TRUE(Near(scene.Pixel(100, 95), kMeadow, 0.08f));
+    EXPECT_TRUE(VideoModuleLoader::Loaded());
     player->Stop();
     EXPECT_EQ(VideoPlayer::FrameFor(image), nullptr);
+    EXPECT_FALSE(VideoModuleLoader::Loaded()) << "let go with the last clip";
     scene.Draw();
     EXPECT_TRUE(Near(scene.Pixel(100, 10), {1, 0, 0, 1}));
+    // A clip played again loads it again, and ends it again when it runs out.
+    player->Play();
+    Run(1);
+    ASSERT_NE(VideoPlayer::FrameFor(image), nullptr);
+    EXPECT_TRUE(VideoModuleLoader::Loaded());
+    Run(kClipSeconds);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FALSE(VideoModuleLoader::Loaded());
     EXPECT_EQ(log.CountContaining("Videos are not played"), 0);
 }
 

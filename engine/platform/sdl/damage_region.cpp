@@ -23,6 +23,13 @@ PixelRect PixelRect::Union(const PixelRect& o) const {
 void DamageRegion::Add(const PixelRect& r, const PixelRect& bounds) {
     PixelRect next = r.Intersect(bounds);
     if (next.Empty()) return;
+    if (_policy == Policy::Tight)
+        AddTight(next);
+    else
+        AddMerged(next);
+}
+
+void DamageRegion::AddMerged(PixelRect next) {
     // A merged box can reach rectangles it did not meet before: merge until none meets it.
     for (bool merged = true; merged;) {
         merged = false;
@@ -36,6 +43,26 @@ void DamageRegion::Add(const PixelRect& r, const PixelRect& bounds) {
     }
     _rects.push_back(next);
     if (_rects.size() > static_cast<size_t>(kMaxRects)) MergeClosest();
+}
+
+void DamageRegion::AddTight(PixelRect next) {
+    for (;;) {
+        // The rectangle it is cheapest to draw together with: what drawing
+        // both apart costs, less what their bounding box costs.
+        size_t best = _rects.size();
+        long long bestSaving = 0;
+        for (size_t i = 0; i < _rects.size(); ++i) {
+            const PixelRect& o = _rects[i];
+            if (o.Contains(next)) return;
+            const long long saving = next.Area() + o.Area() + kRectCost - next.Union(o).Area();
+            if (saving > bestSaving) best = i, bestSaving = saving;
+        }
+        if (best == _rects.size()) break;
+        next = next.Union(_rects[best]);
+        _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(best));
+    }
+    _rects.push_back(next);
+    while (_rects.size() > static_cast<size_t>(kMaxTightRects)) MergeClosest();
 }
 
 void DamageRegion::MergeClosest() {

@@ -33,12 +33,21 @@ double FrameStats::SinceProcessStart() {
     return ticks > 0 ? up - std::stod(field) / static_cast<double>(ticks) : -1;
 }
 
-void FrameStats::Record(double drawStart, double presented) {
+void FrameStats::EndSlot(double end) {
+    if (_lastSlot > 0) _intervals.push_back((end - _lastSlot) * 1000);
+    _lastSlot = end;
+}
+
+void FrameStats::Record(double work, double shown) {
     if (!Enabled()) return;
     if (_firstPresentAfterStart < 0) _firstPresentAfterStart = SinceProcessStart();
-    if (_lastPresent > 0) _intervals.push_back((presented - _lastPresent) * 1000);
-    _work.push_back((presented - drawStart) * 1000);
-    _lastPresent = presented;
+    _work.push_back(work * 1000);
+    EndSlot(shown);
+}
+
+void FrameStats::RecordStill(double end) {
+    ++_still;
+    if (Enabled() && _lastSlot > 0) EndSlot(end);
 }
 
 double FrameStats::Percentile(std::vector<double> v, double p) {
@@ -48,9 +57,16 @@ double FrameStats::Percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, i == 0 ? 0 : i - 1)];
 }
 
+namespace {
+double Mean(const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0 : sum / static_cast<double>(v.size());
+}
+}  // namespace
+
 bool FrameStats::Write(std::string& error) const {
     if (!Enabled()) return true;
-    // Intervals are between drawn frames: still frames in between lengthen them.
     // Start-up frames (first rasterisation of every picture) are not the steady
     // state being measured; they are left out when there are enough others.
     auto steady = [](const std::vector<double>& v) {
@@ -67,6 +83,10 @@ bool FrameStats::Write(std::string& error) const {
                        {"first_frame_work_ms", _work.empty() ? 0 : _work.front()},
                        {"redrawn_median", Percentile(steady(_redrawn), 50)},
                        {"redrawn_p99", Percentile(steady(_redrawn), 99)},
+                       {"redrawn_mean", Mean(steady(_redrawn))},
+                       {"counted_frames", _changed.size()},
+                       {"counted_redrawn_mean", Mean(_countedRedrawn)},
+                       {"changed_mean", Mean(_changed)},
                        {"turned_made", _turnedMade},
                        {"turned_reused", _turnedReused},
                        {"first_present_s", _firstPresentAfterStart}};

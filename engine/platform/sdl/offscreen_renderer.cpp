@@ -9,7 +9,7 @@
 
 namespace engine {
 
-OffscreenRenderer::OffscreenRenderer() = default;
+OffscreenRenderer::OffscreenRenderer(Drawing drawing) : _drawing(drawing) {}
 
 OffscreenRenderer::~OffscreenRenderer() {
     _drawer.reset();
@@ -36,7 +36,9 @@ bool OffscreenRenderer::Resize(int width, int height, std::string& error) {
         _surface = nullptr;
         return false;
     }
-    _drawer = std::make_unique<SdlRenderer>(_renderer);
+    SdlRenderer::TargetSurface target;
+    if (_drawing == Drawing::Pixels) target = [this] { return _surface; };
+    _drawer = std::make_unique<SdlRenderer>(_renderer, std::move(target));
     return true;
 }
 

@@ -17,10 +17,13 @@ class SdlRenderer;
 
 // The window's drawing on an SDL software renderer over a memory surface: no
 // window and no video driver needed, so headless runs can take screenshots.
-// The surface follows the screen size of each frame it draws.
+// The surface follows the screen size of each frame it draws. It draws as a
+// window with software drawing does (SdlRenderer's own pixel drawing), or,
+// asked to, through SDL's software renderer as the browser's fallback does.
 class OffscreenRenderer {
   public:
-    OffscreenRenderer();
+    enum class Drawing { Pixels, Sdl };
+    explicit OffscreenRenderer(Drawing drawing = Drawing::Pixels);
     ~OffscreenRenderer();
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
@@ -46,6 +49,7 @@ class OffscreenRenderer {
   private:
     bool Resize(int width, int height, std::string& error);
 
+    Drawing _drawing;
     SdlLibrary _library{0};
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _renderer = nullptr;

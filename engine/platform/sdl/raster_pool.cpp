@@ -59,6 +59,45 @@ PictureDiskCache::Pixels PixelsOf(const RasterPool::Job& job) {
     return p;
 }
 
+// Every pixel the same (a screen cover, a flat panel): stops at the first
+// that differs, so a real picture costs a few pixels' look.
+bool OneColour(const SDL_Surface* s) {
+    const auto* first = static_cast<const Uint32*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                          static_cast<size_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] != *first) return false;
+    }
+    return true;
+}
+
+// The finished raster stretched to the size asked for, and made an image
+// when one is wanted: the rest of the work a raster needs before it is drawn,
+// done here rather than on the frame that draws it.
+void Finish(RasterPool::Job& job) {
+    if (!job.Surface) return;
+    if (job.StretchW > 0 && job.StretchH > 0 &&
+        (job.StretchW != job.Surface->w || job.StretchH != job.Surface->h)) {
+        // SDL's own linear stretch: the look SDL gives a stretched picture when drawing it.
+        SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, job.StretchW, job.StretchH, 32, kFormat);
+        if (stretched && SDL_SoftStretchLinear(job.Surface, nullptr, stretched, nullptr) == 0) {
+            SDL_FreeSurface(job.Surface);
+            job.Surface = stretched;
+            FindOpacity(job);
+        } else if (stretched) {
+            SDL_FreeSurface(stretched);
+        }
+    }
+    if (!job.MakeImage) return;
+    SDL_Surface* s = job.Surface;
+    job.Uniform = s->w > 0 && s->h > 0 && OneColour(s);
+    job.Image = std::make_unique<PixelImage>(
+        PixelImage::FromRgba(static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch, job.Order));
+    SDL_FreeSurface(s);
+    job.Surface = nullptr;
+}
+
 SDL_Surface* SurfaceOf(const PictureDiskCache::Pixels& p) {
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(p.Width), static_cast<int>(p.Height), 32, kFormat);
@@ -115,7 +154,12 @@ void RasterPool::Work() {
     std::unique_lock lock(_mutex);
     for (;;) {
         _queued.wait(lock, [this] { return _stopping || !_queue.empty(); });
-        if (_stopping) return;
+        if (_stopping) {
+            // SDL keeps an error message per thread; one it did not start gives it back itself.
+            lock.unlock();
+            SDL_TLSCleanup();
+            return;
+        }
         auto [ticket, job] = std::move(_queue.front());
         _queue.pop_front();
         _busy.insert(ticket);
@@ -183,6 +227,8 @@ void RasterPool::Make(Job& job, PictureDiskCache* disk) {
     if (!PictureLoader::IsVector(job.File)) {
         job.Surface = InFormat(PictureLoader::Load(job.File, 0, 0, job.Error));
         if (job.Surface) FindOpacity(job);
+        job.StretchW = job.StretchH = 0;
+        Finish(job);
         return;
     }
     std::ifstream in(job.File, std::ios::binary);
@@ -201,13 +247,17 @@ void RasterPool::Make(Job& job, PictureDiskCache* disk) {
             job.Opaque = stored.Opaque;
             job.OpaqueInside = stored.OpaqueInside;
             job.FromDisk = job.Surface != nullptr;
-            if (job.Surface) return;
+            if (job.Surface) {
+                Finish(job);
+                return;
+            }
         }
     }
     job.Surface = InFormat(PictureLoader::LoadSvgBytes(bytes, job.Width, job.Height, job.Error));
     if (!job.Surface) return;
     FindOpacity(job);
     if (disk) disk->Store(key, PixelsOf(job));
+    Finish(job);
 }
 
 }  // namespace engine

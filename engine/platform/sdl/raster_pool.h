@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/platform/sdl/pixel_image.h"
 
 struct SDL_Surface;
 
@@ -28,10 +31,18 @@ class RasterPool {
     struct Job {
         std::filesystem::path File;
         int Width = 0, Height = 0;  // the box an SVG is fitted in; ignored for bitmaps
+        // An SVG fitted in its box, then stretched to this size (both or neither set).
+        int StretchW = 0, StretchH = 0;
+        // For software drawing: the result as a PixelImage in this layout
+        // instead of a surface.
+        bool MakeImage = false;
+        PixelOrder Order = PixelOrder::Rgba;
         // Results; the surface is RGBA32 and belongs to whoever takes the job.
         SDL_Surface* Surface = nullptr;
+        std::unique_ptr<PixelImage> Image;
         bool Opaque = false;
         bool OpaqueInside = false;  // all but the outermost pixels
+        bool Uniform = false;       // one colour throughout (with MakeImage only)
         bool FromDisk = false;
         std::string Error;
     };
@@ -61,7 +72,7 @@ class RasterPool {
 
     // The work of one job, on the calling thread: the SVG's bytes read once,
     // looked up in the disk cache by their content and the box, rasterised and
-    // stored there on a miss.
+    // stored there on a miss; then stretched and turned into an image as asked.
     static void Make(Job& job, PictureDiskCache* disk);
 
   private:

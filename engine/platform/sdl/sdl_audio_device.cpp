@@ -5,10 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
 #endif
 
+#include "engine/audio/clip_info.h"
 #include "engine/core/log.h"
 #include "engine/platform/headless/headless_audio_device.h"
 
@@ -47,12 +52,21 @@ void QuietAlsa() {}
 #endif
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice() : _library(SDL_INIT_AUDIO) {}
+SdlAudioDevice::SdlAudioDevice(size_t chunkBudget) : _library(SDL_INIT_AUDIO), _budget(chunkBudget) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        _queue.clear();
+    }
+    _wake.notify_all();
+    if (_decoder.joinable()) _decoder.join();
+    for (Decoded& d : _decoded)
+        if (d.Sound) Mix_FreeChunk(d.Sound);
     if (_open) {
         Mix_HaltChannel(-1);
-        for (auto& [path, chunk] : _chunks) Mix_FreeChunk(chunk);
+        for (auto& [path, chunk] : _chunks) Mix_FreeChunk(chunk.Sound);
         Mix_CloseAudio();
         Mix_Quit();
     }
@@ -75,21 +89,155 @@ bool SdlAudioDevice::Open(std::string& error) {
     _bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
     Mix_AllocateChannels(kChannels);
     _channelVoice.assign(kChannels, 0);
+    _channelClip.assign(kChannels, {});
+    _held.assign(kChannels, 0);
     _open = true;
     return true;
 }
 
-Mix_Chunk* SdlAudioDevice::Chunk(const std::filesystem::path& clip) {
-    std::string key = clip.string();
-    if (auto it = _chunks.find(key); it != _chunks.end()) return it->second;
-    if (_failed.count(key)) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(key.c_str());
-    if (!chunk) {
-        Log::Warning("Clip cannot be read: " + key + " (" + Mix_GetError() + ")");
-        _failed[key] = true;
-        return nullptr;
+void SdlAudioDevice::Ask(const std::string& clip) {
+    {
+        std::lock_guard lock(_mutex);
+        if (_asked.count(clip)) return;
+        _asked[clip] = 1;
+        _queue.push_back(clip);
+        // On the first clip: a run that plays nothing starts no thread.
+        if (!_decoder.joinable()) _decoder = std::thread([this] { Decode(); });
     }
-    return _chunks[key] = chunk;
+    _wake.notify_one();
+}
+
+void SdlAudioDevice::Decode() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        if (_stopping) {
+            // SDL keeps this thread's error message for it: a thread SDL did
+            // not start gives that back itself.
+            lock.unlock();
+            SDL_TLSCleanup();
+            return;
+        }
+        std::string clip = std::move(_queue.front());
+        _queue.pop_front();
+        lock.unlock();
+        // The whole clip decoded and converted to the output's format, here
+        // rather than on a frame; SDL keeps its error messages per thread.
+        Mix_Chunk* sound = Mix_LoadWAV(clip.c_str());
+        std::string error = sound ? "" : Mix_GetError();
+        lock.lock();
+        _decoded.push_back({std::move(clip), sound, std::move(error)});
+    }
+}
+
+size_t SdlAudioDevice::Decoding() const {
+    std::lock_guard lock(_mutex);
+    return _asked.size() - _decoded.size();
+}
+
+Mix_Chunk* SdlAudioDevice::Ready(const std::string& clip) {
+    auto it = _chunks.find(clip);
+    if (it == _chunks.end()) return nullptr;
+    it->second.LastPlayed = ++_plays;
+    return it->second.Sound;
+}
+
+void SdlAudioDevice::StartReady() {
+    std::vector<Decoded> done;
+    {
+        std::lock_guard lock(_mutex);
+        done.swap(_decoded);
+        for (const Decoded& d : done) _asked.erase(d.Clip);
+    }
+    if (done.empty()) {
+        // Nothing new; what was let go of may have stopped playing meanwhile.
+        if (!_forgotten.empty()) Evict();
+        return;
+    }
+    for (Decoded& d : done) {
+        if (!d.Sound) {
+            if (!_failed[d.Clip]) Log::Warning("Clip cannot be read: " + d.Clip + " (" + d.Error + ")");
+            _failed[d.Clip] = true;
+        } else if (_chunks.count(d.Clip)) {
+            Mix_FreeChunk(d.Sound);  // asked for twice
+        } else {
+            _chunks[d.Clip] = {d.Sound, ++_plays};
+            _chunkBytes += d.Sound->alen;
+            if (_outChannels > 0 && _bytesPerSample > 0 && _frequency > 0)
+                _lengths[d.Clip] = static_cast<double>(d.Sound->alen) /
+                                   (double(_frequency) * _outChannels * _bytesPerSample);
+        }
+    }
+    // The plays waiting for these clips start now, or give up if it cannot be read.
+    std::vector<Waiting> still;
+    for (Waiting& w : _waiting) {
+        const int ch = ChannelOf(w.Voice);
+        if (ch < 0 || !_held[static_cast<size_t>(ch)]) continue;  // stopped meanwhile
+        auto chunk = _chunks.find(w.Clip);
+        if (chunk == _chunks.end() && !_failed.count(w.Clip)) {
+            still.push_back(std::move(w));
+            continue;
+        }
+        _held[static_cast<size_t>(ch)] = 0;
+        if (chunk != _chunks.end()) {
+            chunk->second.LastPlayed = ++_plays;
+            Start(ch, chunk->second.Sound, w.Loop, w.Clip);
+        } else {
+            _channelVoice[static_cast<size_t>(ch)] = 0;
+        }
+    }
+    _waiting.swap(still);
+    Evict();
+}
+
+bool SdlAudioDevice::Start(int ch, Mix_Chunk* chunk, bool loop, const std::string& clip) {
+    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) >= 0) {
+        // A sound started while the others wait waits with them.
+        if (_paused) Mix_Pause(ch);
+        return true;
+    }
+    Log::Warning("Clip cannot be played: " + clip + " (" + Mix_GetError() + ")");
+    _channelVoice[static_cast<size_t>(ch)] = 0;
+    return false;
+}
+
+bool SdlAudioDevice::InUse(const std::string& clip) const {
+    for (size_t ch = 0; ch < _channelClip.size(); ++ch)
+        if (_channelClip[ch] == clip && (_held[ch] || Mix_Playing(static_cast<int>(ch)))) return true;
+    return false;
+}
+
+void SdlAudioDevice::Free(std::map<std::string, Chunk>::iterator chunk) {
+    const size_t bytes = chunk->second.Sound->alen;
+    _chunkBytes -= bytes;
+    Mix_FreeChunk(chunk->second.Sound);
+    _chunks.erase(chunk);
+#ifdef __GLIBC__
+    // A track's worth of sound is freed inside the allocator's heap, which
+    // keeps it for itself: it goes back to the system.
+    if (bytes >= (size_t(1) << 20)) malloc_trim(0);
+#endif
+}
+
+void SdlAudioDevice::Evict() {
+    // Clips let go of, once nothing plays them.
+    std::erase_if(_forgotten, [this](const std::string& clip) {
+        auto it = _chunks.find(clip);
+        if (it == _chunks.end()) return true;
+        if (InUse(clip)) return false;
+        Free(it);
+        return true;
+    });
+    while (_chunkBytes > _budget) {
+        // The clip played least recently that no channel plays or waits for.
+        auto oldest = _chunks.end();
+        for (auto it = _chunks.begin(); it != _chunks.end(); ++it)
+            if (!InUse(it->first) &&
+                (oldest == _chunks.end() || it->second.LastPlayed < oldest->second.LastPlayed))
+                oldest = it;
+        if (oldest == _chunks.end()) return;
+        Free(oldest);
+    }
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {
@@ -104,36 +252,49 @@ void SdlAudioDevice::SetPaused(bool paused) {
 int SdlAudioDevice::FreeChannel() {
     int count = static_cast<int>(_channelVoice.size());
     for (int ch = 0; ch < count; ++ch)
-        if (!Mix_Playing(ch)) return ch;
+        if (!_held[static_cast<size_t>(ch)] && !Mix_Playing(ch)) return ch;
     // Every channel busy: make more, up to what a voice id can name.
     if (count >= kMaxChannels) return -1;
     int grown = std::min(kMaxChannels, count * 2);
     Mix_AllocateChannels(grown);
     _channelVoice.resize(static_cast<size_t>(grown), 0);
+    _channelClip.resize(static_cast<size_t>(grown));
+    _held.resize(static_cast<size_t>(grown), 0);
     return count;
 }
 
 int SdlAudioDevice::Play(const std::filesystem::path& clip, float volume, bool loop) {
     if (!_open) return 0;
-    Mix_Chunk* chunk = Chunk(clip);
-    if (!chunk) return 0;
+    StartReady();
+    const std::string key = clip.string();
+    if (_failed.count(key)) return 0;
+    std::erase(_forgotten, key);  // wanted again after all
+    Mix_Chunk* chunk = Ready(key);
+    if (!chunk) {
+        // A missing file is known at once; one that cannot be decoded, once tried.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(clip, ec)) {
+            Log::Warning("Clip cannot be read: " + key + " (no such file)");
+            _failed[key] = true;
+            return 0;
+        }
+        Ask(key);
+    }
     int ch = FreeChannel();
     if (ch < 0) {
-        Log::Warning("No free sound channel for " + clip.string());
+        Log::Warning("No free sound channel for " + key);
         return 0;
     }
     Mix_Volume(ch, MixVolume(volume));
-    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
-        Log::Warning("Clip cannot be played: " + clip.string() + " (" + Mix_GetError() + ")");
-        return 0;
-    }
-    // A sound started while the others wait waits with them.
-    if (_paused) Mix_Pause(ch);
     // Serials wrap long before an int would; 0 is never a voice.
     _serial = (_serial + 1) & ((1 << (30 - kChannelBits)) - 1);
     if (_serial == 0) _serial = 1;
-    int voice = (_serial << kChannelBits) | ch;
+    const int voice = (_serial << kChannelBits) | ch;
     _channelVoice[static_cast<size_t>(ch)] = voice;
+    _channelClip[static_cast<size_t>(ch)] = key;
+    if (chunk) return Start(ch, chunk, loop, key) ? voice : 0;
+    _held[static_cast<size_t>(ch)] = 1;
+    _waiting.push_back({key, voice, loop});
     return voice;
 }
 
@@ -147,13 +308,18 @@ int SdlAudioDevice::ChannelOf(int voice) const {
 
 bool SdlAudioDevice::IsPlaying(int voice) const {
     int ch = ChannelOf(voice);
-    return ch >= 0 && Mix_Playing(ch);
+    return ch >= 0 && (_held[static_cast<size_t>(ch)] || Mix_Playing(ch));
 }
 
 void SdlAudioDevice::Stop(int voice) {
     int ch = ChannelOf(voice);
     if (ch < 0) return;
-    Mix_HaltChannel(ch);
+    if (_held[static_cast<size_t>(ch)]) {
+        _held[static_cast<size_t>(ch)] = 0;
+        std::erase_if(_waiting, [voice](const Waiting& w) { return w.Voice == voice; });
+    } else {
+        Mix_HaltChannel(ch);
+    }
     _channelVoice[static_cast<size_t>(ch)] = 0;
 }
 
@@ -163,10 +329,26 @@ void SdlAudioDevice::SetVolume(int voice, float volume) {
 }
 
 double SdlAudioDevice::ClipLength(const std::filesystem::path& clip) {
-    Mix_Chunk* chunk = _open ? Chunk(clip) : nullptr;
-    if (!chunk) return 0;
-    double bytesPerSecond = static_cast<double>(_frequency) * _outChannels * _bytesPerSample;
-    return bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0;
+    if (!_open) return 0;
+    const std::string key = clip.string();
+    if (auto it = _lengths.find(key); it != _lengths.end()) return it->second;
+    // From the file's header, without decoding it; kept.
+    return _lengths[key] = ReadClipLength(clip).value_or(0);
+}
+
+void SdlAudioDevice::Forget(const std::filesystem::path& clip) {
+    if (!_open) return;
+    _forgotten.push_back(clip.string());
+    Evict();
+}
+
+void SdlAudioDevice::Preload(const std::filesystem::path& clip) {
+    if (!_open) return;
+    const std::string key = clip.string();
+    std::erase(_forgotten, key);
+    if (_chunks.count(key) || _failed.count(key)) return;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(clip, ec)) Ask(key);
 }
 
 std::unique_ptr<AudioDevice> SdlAudioDevice::OpenOrSilent() {

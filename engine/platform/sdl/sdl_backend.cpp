@@ -6,6 +6,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
 #include "engine/core/app_info.h"
 #include "engine/core/automation_output.h"
 #include "engine/core/log.h"
@@ -36,6 +40,11 @@ int FingerPointer(SDL_FingerID finger) {
 SdlBackend::SdlBackend(SdlBackendOptions options)
     : _options(std::move(options)), _library(WindowSubsystem(_noDisplay)) {
     _stats.SetFile(_options.FrameStatsFile);
+#ifdef __linux__
+    // Frames wait for their slot by sleeping; the kernel's default slack of
+    // 50 microseconds on every wake-up would put a frame late by as much.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+#endif
 }
 
 uint32_t SdlBackend::WindowSubsystem(std::string& problem) {
@@ -102,7 +111,10 @@ bool SdlBackend::Start(Runtime& runtime, std::string& error) {
     SDL_DisplayMode mode{};
     if (SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0)
         _refreshInterval = 1.0 / mode.refresh_rate;
-    _drawer = std::make_unique<SdlRenderer>(_renderer);
+    // Software drawing goes straight into the window's surface.
+    SdlRenderer::TargetSurface surface;
+    if (_software) surface = [this] { return SDL_GetWindowSurface(_window); };
+    _drawer = std::make_unique<SdlRenderer>(_renderer, std::move(surface));
     SyncScreenSize();
     _audio = SdlAudioDevice::OpenOrSilent();
 #ifdef POLYANKA_HAS_LIBAV
@@ -511,17 +523,65 @@ void SdlBackend::ShowFrame() {
 }
 
 void SdlBackend::Present() {
+    // Plays that waited for their clip to be decoded start with this frame.
+    if (_audio) _audio->Update();
     // Nobody would see it.
     if (_suspended) return;
-    double start = FrameStats::Now();
-    if (!DrawFrame()) {
-        _stats.RecordStill();
+    const double start = FrameStats::Now();
+    if (!_software) {
+        if (!DrawFrame()) {
+            _stats.RecordStill(start);
+            Pace();
+            return;
+        }
+        ShowFrame();
+        const double shown = FrameStats::Now();
+        _stats.Record(shown - start, shown);
         Pace();
         return;
     }
+    // Counting what changed costs a copy and a look at the parts drawn: one
+    // frame in kCountEvery tells enough. A film's frames, drawn whole as its
+    // pictures change, are left out: what is measured is the screens around it.
+    const bool count = _stats.Enabled() && !VideoPlayer::AnyPlaying() && ++_frames % kCountEvery == 0;
+    _drawer->CountChangedPixels(count);
+    const bool drawn = DrawFrame();
+    const double drawing = FrameStats::Now() - start;
+    // No vsync holds a software present back: the frame waits for its slot
+    // on the display's beat and is shown then, so that frames reach the screen
+    // evenly however long each took to draw.
+    PaceToSlot();
+    if (!drawn) {
+        _stats.RecordStill(FrameStats::Now());
+        return;
+    }
+    const double showing = FrameStats::Now();
     ShowFrame();
-    _stats.Record(start, FrameStats::Now());
-    Pace();
+    const double shown = FrameStats::Now();
+    _stats.Record(drawing + (shown - showing), shown);
+    if (count) {
+        const double screen = static_cast<double>(_drawW) * static_cast<double>(_drawH);
+        const double redrawn = _drawer->DamageIsWhole() ? 1 : _drawer->DamageShare();
+        _stats.RecordChanged(redrawn,
+                             screen > 0 ? static_cast<double>(_drawer->ChangedPixels()) / screen : 0);
+    }
+}
+
+void SdlBackend::PaceToSlot() {
+#ifdef __EMSCRIPTEN__
+    return;  // the browser calls each frame on its own display refresh
+#endif
+    using Clock = std::chrono::steady_clock;
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(_refreshInterval));
+    const auto now = Clock::now();
+    if (_slot == Clock::time_point{} || now > _slot + period) {
+        // The first frame, or one that missed its slot by a whole frame: the beat starts again from now.
+        _slot = now + period;
+        return;
+    }
+    if (now < _slot) std::this_thread::sleep_until(_slot);
+    _slot += period;
 }
 
 void SdlBackend::Pace() {

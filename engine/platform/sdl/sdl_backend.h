@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -102,6 +103,8 @@ class SdlBackend : public Backend {
     void ShowFrame();
     void ToggleFullscreen();
     void Pace();
+    // Software drawing: waits for the frame's slot on the display's beat.
+    void PaceToSlot();
 
     SdlBackendOptions _options;
     std::string _noDisplay;  // why no window can be opened; before _library, which sets it
@@ -136,6 +139,9 @@ class SdlBackend : public Backend {
     float _pointerScaleX = 1, _pointerScaleY = 1;
     double _refreshInterval = 1.0 / 60;
     uint64_t _lastPresent = 0;
+    std::chrono::steady_clock::time_point _slot;
+    static constexpr uint64_t kCountEvery = 8;
+    uint64_t _frames = 0;
     FrameStats _stats;
     FrameChange _change;
     std::vector<SDL_Rect> _rects;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/frame_change.h"
+#include "engine/platform/sdl/item_geometry.h"
 #include "engine/platform/sdl/radial_fill.h"
 #include "engine/render/draw_list.h"
 
@@ -20,65 +21,17 @@ namespace engine {
 
 namespace {
 
-Uint8 Byte(float v) {
-    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
-}
+using namespace item_geometry;
 
 SDL_RendererFlip FlipOf(const DrawItem& item) {
     int f = (item.FlipX ? SDL_FLIP_HORIZONTAL : 0) | (item.FlipY ? SDL_FLIP_VERTICAL : 0);
     return static_cast<SDL_RendererFlip>(f);
 }
 
-// The picture's box inside Size: all of it, or centred at its own shape.
-SDL_FRect Placed(const DrawItem& item, float aspect) {
-    float w = item.Size.x, h = item.Size.y;
-    if (item.PreserveAspect && aspect > 0 && h > 0) {
-        if (w / h > aspect)
-            w = h * aspect;
-        else
-            h = w / aspect;
-    }
-    return {item.Position.x - w * 0.5f, item.Position.y - h * 0.5f, w, h};
-}
-
-// Horizontal and vertical place of a text block in its box: -1, 0 or +1.
-struct Anchor {
-    int x, y;
-};
-Anchor AnchorOf(TextAlignment a) {
-    static const Anchor table[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {0, 0},
-                                   {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
-    return table[static_cast<int>(a)];
-}
-
-// The item's clip on whole pixels: every pixel it touches.
-PixelRect ClipPixels(const DrawItem& item) {
-    int x0 = static_cast<int>(std::floor(item.Clip.X)), y0 = static_cast<int>(std::floor(item.Clip.Y));
-    int x1 = static_cast<int>(std::ceil(item.Clip.X + item.Clip.W));
-    int y1 = static_cast<int>(std::ceil(item.Clip.Y + item.Clip.H));
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool Upright(const DrawItem& item) {
-    return std::fmod(item.Rotation, 360.0f) == 0;
-}
-
 // A raster of just this size (give or take the rounding of its sides), upright:
 // it is put on whole pixels, unscaled.
 bool CopiedAsIs(const DrawItem& item, const SDL_FRect& box, const TextureCache::Entry* entry) {
-    return entry && Upright(item) && std::abs(box.w - static_cast<float>(entry->Width)) < 1.5f &&
-           std::abs(box.h - static_cast<float>(entry->Height)) < 1.5f;
-}
-
-// Where a text block lands in its box, before turning about the box's centre.
-SDL_FRect TextBox(const DrawItem& item, const TextCache::Entry& e) {
-    float k = item.FontSize / e.RenderedSize;
-    float w = static_cast<float>(e.Width) * k, h = static_cast<float>(e.Height) * k;
-    Anchor an = AnchorOf(item.Alignment);
-    float ox = static_cast<float>(an.x) * (item.Size.x - w) * 0.5f;
-    float oy = static_cast<float>(an.y) * (item.Size.y - h) * 0.5f;
-    return {item.Position.x + ox - w * 0.5f, item.Position.y + oy - h * 0.5f, w, h};
+    return entry && Upright(item) && SameSize(box, entry->Width, entry->Height);
 }
 
 }  // namespace
@@ -92,11 +45,25 @@ int BucketFor(SDL_Renderer* renderer) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, size_t textureBudget, size_t textEntries)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, TargetSurface target, size_t textureBudget,
+                         size_t textEntries)
     : _renderer(renderer),
+      _targetSurface(std::move(target)),
       _textures(renderer, textureBudget, BucketFor(renderer)),
       _texts(renderer, textEntries),
-      _software(BucketFor(renderer) == 1) {}
+      _software(BucketFor(renderer) == 1) {
+#ifndef __EMSCRIPTEN__
+    // The browser build draws as it always has, through SDL.
+    SDL_Surface* surface = _software && _targetSurface ? _targetSurface() : nullptr;
+    if (auto order = surface ? PixelOrderOf(surface) : std::nullopt) {
+        _pixels = true;
+        _target.Order = *order;
+        _textures.UsePixels(*order);
+        _texts.UsePixels(*order);
+        _damage.SetPolicy(DamageRegion::Policy::Tight);
+    }
+#endif
+}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [source, v] : _video) SDL_DestroyTexture(v.Texture);
@@ -106,14 +73,18 @@ SdlRenderer::~SdlRenderer() {
 }
 
 PixelRect SdlRenderer::OutputRect() const {
+    if (_pixels) return _target.Area();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     return {0, 0, w, h};
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
+    _changedPixels = 0;
     PixelRect screen = OutputRect();
+    if (_pixels && !BeginPixels(screen)) return;
     _textures.SetFrame(_frame + 1);
+    _texts.SetFrame(_frame + 1);
     _textures.Collect();
     Prefetch(list);
     ComputeBounds(list, screen);
@@ -121,8 +92,11 @@ void SdlRenderer::Draw(const DrawList& list) {
 }
 
 bool SdlRenderer::DrawChanges(const DrawList& list) {
+    _changedPixels = 0;
     PixelRect screen = OutputRect();
+    if (_pixels && !BeginPixels(screen)) return false;
     _textures.SetFrame(_frame + 1);
+    _texts.SetFrame(_frame + 1);
     _textures.Collect();
     if (!SameShape(list, screen.W, screen.H)) {
         Prefetch(list);
@@ -131,7 +105,10 @@ bool SdlRenderer::DrawChanges(const DrawList& list) {
         return true;
     }
     ComputeBounds(list, screen);
-    Collect(list, screen);
+    if (_pixels)
+        CollectPixels(list, screen);
+    else
+        Collect(list, screen);
     if (_damage.Empty()) {
         // Nothing visible differs; what did differ (an unseen item) is remembered.
         Remember(list, screen.W, screen.H);
@@ -142,8 +119,12 @@ bool SdlRenderer::DrawChanges(const DrawList& list) {
         return true;
     }
     ++_frame;
-    for (const PixelRect& r : _damage.Rects()) DrawPasses(list, &r);
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    for (const PixelRect& r : _damage.Rects()) {
+        if (_countChanged) CountChangesBefore(r);
+        DrawPasses(list, &r);
+        if (_countChanged) CountChangesAfter(r);
+    }
+    if (!_pixels) SDL_RenderSetClipRect(_renderer, nullptr);
     DropUnusedVideo();
     DropUnusedTurned();
     ReleaseIdlePictures();
@@ -192,15 +173,28 @@ void SdlRenderer::ComputeBounds(const DrawList& list, const PixelRect& screen) {
     _uncut.assign(n, 1);
     _hidden.assign(n, 0);
     _covers.clear();
+    if (_pixels) {
+        _landings.assign(n, Landing{});
+        KeyItems(list, _keys);
+        MatchItems();
+    }
     // Top down, in the order the frame is painted over: an item inside what
     // an opaque picture above it covers is neither drawn nor waited for.
     const auto& passes = list.Passes();
     for (size_t p = passes.size(); p-- > 0;) {
         const DrawPass& pass = passes[p];
         const size_t first = std::min(pass.FirstItem, n), last = std::min(pass.FirstItem + pass.ItemCount, n);
-        for (size_t i = last; i-- > first;) Measure(items[i], i, screen);
+        _measuring = p;
+        for (size_t i = last; i-- > first;) {
+            _measuringItem = i;
+            if (_pixels)
+                MeasurePixels(items[i], i, screen);
+            else
+                Measure(items[i], i, screen);
+        }
         // Its clear paints over everything drawn before it.
-        if (pass.Clear) AddCover(screen);
+        _measuringItem = first;
+        if (pass.Clear) AddCover(screen, true);
     }
 }
 
@@ -244,23 +238,46 @@ void SdlRenderer::Measure(const DrawItem& item, size_t i, const PixelRect& scree
 }
 
 bool SdlRenderer::Covered(const PixelRect& r) const {
-    return std::any_of(_covers.begin(), _covers.end(), [&](const PixelRect& c) { return c.Contains(r); });
+    return std::any_of(_covers.begin(), _covers.end(), [&](const Cover& c) { return c.Area.Contains(r); });
 }
 
-void SdlRenderer::AddCover(const PixelRect& r) {
-    // A few big ones do all the work (a splash, a full-screen panel); the rest are not worth a look.
+bool SdlRenderer::CoveredAbove(const PixelRect& r, size_t index) const {
+    return std::any_of(_covers.begin(), _covers.end(),
+                       [&](const Cover& c) { return c.Above > index && c.Area.Contains(r); });
+}
+
+bool SdlRenderer::CoveredFrom(const PixelRect& r, size_t pass) const {
+    return std::any_of(_covers.begin(), _covers.end(),
+                       [&](const Cover& c) { return !c.Clear && c.Pass >= pass && c.Area.Contains(r); });
+}
+
+void SdlRenderer::AddCover(const PixelRect& r, bool clear) {
+    // A few big ones do all the work (a splash, a full-screen panel); the rest
+    // are not worth a look. Once there are enough, a bigger one takes the
+    // place of the smallest.
     constexpr size_t kMaxCovers = 8;
-    if (r.Empty() || _covers.size() >= kMaxCovers || Covered(r)) return;
-    _covers.push_back(r);
+    if (r.Empty() || Covered(r)) return;
+    if (_covers.size() < kMaxCovers) {
+        _covers.push_back({r, _measuring, clear, _measuringItem});
+        return;
+    }
+    auto smallest = std::min_element(_covers.begin(), _covers.end(), [](const Cover& a, const Cover& b) {
+        return a.Area.Area() < b.Area.Area();
+    });
+    if (smallest->Area.Area() < r.Area()) *smallest = {r, _measuring, clear, _measuringItem};
 }
 
 bool SdlRenderer::SameShape(const DrawList& list, int w, int h) const {
     // A camera that moved changes every item anyway; a new background, a pass
-    // more or less or a resized output is a new frame.
+    // more or less or a resized output is a new frame. Pixel drawing matches
+    // items across passes, which may then gain or lose some.
     const auto& passes = list.Passes();
+    auto clearsAlike = [](const DrawPass& a, const DrawPass& b) {
+        return a.Clear == b.Clear && (!a.Clear || a.Background == b.Background);
+    };
     return _kept && w == _keptW && h == _keptH &&
            std::equal(passes.begin(), passes.end(), _lastPasses.begin(), _lastPasses.end(),
-                      FrameChange::SamePass);
+                      _pixels ? +clearsAlike : &FrameChange::SamePass);
 }
 
 void SdlRenderer::Collect(const DrawList& list, const PixelRect& screen) {
@@ -297,8 +314,10 @@ void SdlRenderer::Collect(const DrawList& list, const PixelRect& screen) {
 
 void SdlRenderer::DrawWhole(const DrawList& list, const PixelRect& screen) {
     ++_frame;
+    if (_countChanged) CountChangesBefore(screen);
     DrawPasses(list, nullptr);
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    if (_countChanged) CountChangesAfter(screen);
+    if (!_pixels) SDL_RenderSetClipRect(_renderer, nullptr);
     DropUnusedVideo();
     DropUnusedTurned();
     ReleaseIdlePictures();
@@ -314,12 +333,21 @@ void SdlRenderer::Remember(const DrawList& list, int w, int h) {
     _lastPasses.assign(list.Passes().begin(), list.Passes().end());
     _lastBounds.swap(_bounds);
     _lastHidden.swap(_hidden);
+    if (_pixels) {
+        _lastLandings.swap(_landings);
+        _lastKeys.swap(_keys);
+        _lastIndex.clear();  // made again from _lastKeys when a frame needs it
+    }
     _keptW = w;
     _keptH = h;
     _kept = true;
 }
 
 void SdlRenderer::FillRegion(const Color& c) {
+    if (_pixels) {
+        PixelBlitter::Fill(_target, _region ? *_region : _target.Area(), Byte(c.r), Byte(c.g), Byte(c.b));
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, Byte(c.r), Byte(c.g), Byte(c.b), 255);
     if (!_region) {
         SDL_RenderSetClipRect(_renderer, nullptr);
@@ -335,13 +363,25 @@ void SdlRenderer::FillRegion(const Color& c) {
 
 void SdlRenderer::DrawPasses(const DrawList& list, const PixelRect* region) {
     _region = region;
-    FillRegion({0, 0, 0, 1});
+    // Pixel drawing leaves out fills that a picture paints over anyway (the
+    // menu's background under every part of the screen drawn again).
+    const PixelRect all = OutputRect();
+    const PixelRect& part = region ? *region : all;
+    if (!_pixels || !Covered(part)) FillRegion({0, 0, 0, 1});
     const auto& items = list.Items();
-    for (const DrawPass& pass : list.Passes()) {
-        if (pass.Clear) FillRegion(pass.Background);
+    const auto& passes = list.Passes();
+    for (size_t p = 0; p < passes.size(); ++p) {
+        const DrawPass& pass = passes[p];
+        if (pass.Clear && (!_pixels || !CoveredFrom(part, p))) FillRegion(pass.Background);
         for (size_t i = pass.FirstItem; i < pass.FirstItem + pass.ItemCount && i < items.size(); ++i) {
             if (_hidden[i] || (region && !_bounds[i].Overlaps(*region))) continue;
-            DrawItemOnce(items[i]);
+            // Pixel drawing: an item whose part here is painted over by one
+            // after it is not drawn here (the menu's background under a button).
+            if (_pixels && CoveredAbove(_bounds[i].Intersect(part), i)) continue;
+            if (_pixels)
+                DrawLanding(_landings[i]);
+            else
+                DrawItemOnce(items[i]);
         }
     }
     _region = nullptr;
@@ -617,6 +657,7 @@ SDL_Texture* SdlRenderer::VideoFrameTexture(const Component* source, const Video
 }
 
 void SdlRenderer::DropUnusedVideo() {
+    std::erase_if(_videoPixels, [&](const auto& v) { return v.second.UsedInFrame + 1 < _frame; });
     for (auto it = _video.begin(); it != _video.end();) {
         if (it->second.UsedInFrame + 1 < _frame) {
             SDL_DestroyTexture(it->second.Texture);

@@ -2,12 +2,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/platform/sdl/damage_region.h"
+#include "engine/platform/sdl/pixel_blitter.h"
 #include "engine/platform/sdl/text_cache.h"
 #include "engine/platform/sdl/texture_cache.h"
 #include "engine/render/draw_item.h"
@@ -17,6 +20,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_FRect;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -27,12 +31,26 @@ class DrawList;
 // software one): camera clears, pictures with tint, rotation, flips, aspect
 // fitting, mask clipping and pie fills, text, and video pictures shown in place
 // of their target images. It does not present.
+//
+// Given the surface a software renderer draws on, and when that surface has
+// 32-bit pixels, the drawing is its own instead of SDL's (pixel drawing): the
+// pictures are premultiplied images drawn straight into the surface by
+// PixelBlitter, scaled, turned and mirrored by sampling, so that any part of
+// a picture can be drawn alone and looks as it does drawn whole. Every item
+// lands on whole pixels and whole steps of a turn, so that a frame whose items
+// land alike draws nothing, and only the parts of the screen whose items moved
+// are drawn again, each in a rectangle of its own.
 class SdlRenderer {
   public:
     static constexpr size_t kDefaultTextureBudget = size_t(192) << 20;
     static constexpr size_t kDefaultTextEntries = 512;
 
-    explicit SdlRenderer(SDL_Renderer* renderer, size_t textureBudget = kDefaultTextureBudget,
+    // The surface a software renderer draws on, asked for at every frame
+    // (a window's surface changes with its size).
+    using TargetSurface = std::function<SDL_Surface*()>;
+
+    explicit SdlRenderer(SDL_Renderer* renderer, TargetSurface target = {},
+                         size_t textureBudget = kDefaultTextureBudget,
                          size_t textEntries = kDefaultTextEntries);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
@@ -66,12 +84,23 @@ class SdlRenderer {
     void ForgetFrame() { _kept = false; }
     // The output changed size: pictures are rasterised again at their new sizes.
     void OnResize() { _textures.MarkResized(); }
+    // Whether the drawing is this renderer's own (see the class comment).
+    bool DrawsPixels() const { return _pixels; }
+    // The layout of a surface pixel drawing can draw on; nothing for others.
+    static std::optional<PixelOrder> PixelOrderOf(const SDL_Surface* surface);
+    // Pixel drawing: the parts of the last frame drawn again that came out
+    // different from what was there (output pixels), when counting is on.
+    void CountChangedPixels(bool on) { _countChanged = on; }
+    long long ChangedPixels() const { return _changedPixels; }
 
     TextureCache& Textures() { return _textures; }
     TextCache& Texts() { return _texts; }
     SDL_Renderer* Renderer() const { return _renderer; }
 
-    // Software drawing turns a picture by making a turned copy of it on
+    // Turns are drawn in whole steps of kTurnStep degrees: with pixel
+    // drawing a slow sway then lands the same over several frames, and SDL's
+    // software drawing keeps a turned copy while the angle holds:
+    // SDL's software drawing turns a picture by making a turned copy of it on
     // every draw. The parts of a character sway slowly, so with its angle
     // taken to the nearest kTurnStep degrees a turned picture looks the same
     // over several frames: it keeps that copy and draws it while the angle
@@ -92,6 +121,42 @@ class SdlRenderer {
     }
 
   private:
+    // Pixel drawing: how an item lands on the output. Two items that land
+    // alike draw the same pixels.
+    struct Landing {
+        const PixelImage* Image = nullptr;
+        uint64_t Serial = 0;                         // of the image
+        const TextureCache::Entry* Entry = nullptr;  // a picture's raster
+        PixelMap Map;
+        PixelTint Tint;
+        PixelRect Clip;  // the output, or the item's clip within it
+        bool Cut = false;
+        RadialCut Pie;
+        // Where the picture's visible pixels land: within this rectangle, the
+        // polygon round them (its corners in order, x, y pairs).
+        PixelRect Visible;
+        float Outline[2 * PixelImage::kOutline] = {};
+
+        bool SameAs(const Landing& o) const;
+    };
+    struct VideoPixels {
+        PixelImage Image;
+        uint64_t FrameSerial = 0;
+        uint64_t UsedInFrame = 0;
+    };
+    // Matches an item to the last frame's: the component that made it and
+    // how many items that component made before it.
+    struct ItemKey {
+        const Component* Source = nullptr;
+        int Nth = 0;
+        bool operator==(const ItemKey&) const = default;
+    };
+    struct ItemKeyHash {
+        size_t operator()(const ItemKey& k) const {
+            return std::hash<const void*>{}(k.Source) * 31u + static_cast<size_t>(k.Nth);
+        }
+    };
+
     struct VideoTexture {
         SDL_Texture* Texture = nullptr;
         int Width = 0, Height = 0;
@@ -130,7 +195,11 @@ class SdlRenderer {
     PixelRect BoundsOf(const DrawItem& item, SDL_FRect& box);
     void Measure(const DrawItem& item, size_t index, const PixelRect& screen);
     bool Covered(const PixelRect& r) const;
-    void AddCover(const PixelRect& r);
+    // Whether a picture from pass `pass` on paints over all of `r`.
+    bool CoveredFrom(const PixelRect& r, size_t pass) const;
+    // Whether something drawn after item `index` paints over all of `r`.
+    bool CoveredAbove(const PixelRect& r, size_t index) const;
+    void AddCover(const PixelRect& r, bool clear = false);
     void Prefetch(const DrawList& list);
     void ComputeBounds(const DrawList& list, const PixelRect& screen);
     bool SameShape(const DrawList& list, int w, int h) const;
@@ -141,6 +210,21 @@ class SdlRenderer {
     void Remember(const DrawList& list, int w, int h);
     PixelRect OutputRect() const;
     void DrawItemOnce(const DrawItem& item);
+
+    // Pixel drawing.
+    bool BeginPixels(PixelRect& screen);
+    void MeasurePixels(const DrawItem& item, size_t index, const PixelRect& screen);
+    Landing Land(const DrawItem& item, const PixelRect& screen, const TextureCache::Entry*& entry);
+    void CoverPixels(const DrawItem& item, const Landing& l, const TextureCache::Entry& e);
+    void CollectPixels(const DrawList& list, const PixelRect& screen);
+    void AddFootprint(const Landing& l, const PixelRect& screen);
+    void DrawLanding(const Landing& l);
+    const PixelImage* VideoImage(const Component* source, const VideoPlayer::Frame& frame);
+    void KeyItems(const DrawList& list, std::vector<ItemKey>& keys);
+    // Each item's match in the last frame (SIZE_MAX for none), into _match.
+    void MatchItems();
+    void CountChangesBefore(const PixelRect& r);
+    void CountChangesAfter(const PixelRect& r);
     void DrawPicture(const DrawItem& item);
     void DrawText(const DrawItem& item);
     void Blit(SDL_Texture* texture, const DrawItem& item, float aspect, const TextureCache::Entry* entry);
@@ -151,6 +235,19 @@ class SdlRenderer {
     void DropUnusedVideo();
 
     SDL_Renderer* _renderer;
+    TargetSurface _targetSurface;
+    bool _pixels = false;
+    PixelTarget _target;
+    std::vector<Landing> _landings, _lastLandings;
+    std::vector<ItemKey> _keys, _lastKeys;
+    std::unordered_map<ItemKey, size_t, ItemKeyHash> _lastIndex;
+    std::unordered_map<const Component*, int> _nth;
+    std::vector<size_t> _match;
+    std::vector<char> _matched;
+    std::map<const Component*, VideoPixels> _videoPixels;
+    bool _countChanged = false;
+    long long _changedPixels = 0;
+    std::vector<uint32_t> _before;  // the pixels of a part before it is drawn again
     TextureCache _textures;
     TextCache _texts;
     std::map<const Component*, VideoTexture> _video;
@@ -170,7 +267,16 @@ class SdlRenderer {
     std::vector<char> _uncut;   // drawn whole or not at all
     std::vector<char> _hidden;  // under an opaque picture: not drawn
     std::vector<char> _lastHidden;
-    std::vector<PixelRect> _covers;  // painted over by opaque pictures, this frame
+    // Painted over by opaque pictures or a clear, this frame, and the pass of each.
+    struct Cover {
+        PixelRect Area;
+        size_t Pass = 0;
+        bool Clear = false;
+        size_t Above = 0;  // the items before this one lie under it
+    };
+    std::vector<Cover> _covers;
+    size_t _measuring = 0;      // the pass whose items are being measured
+    size_t _measuringItem = 0;  // and the item
     int _keptW = 0, _keptH = 0;
     bool _kept = false;
     DamageRegion _damage;

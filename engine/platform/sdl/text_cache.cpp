@@ -44,7 +44,8 @@ TextCache::~TextCache() {
 }
 
 void TextCache::Clear() {
-    for (Item& i : _lru) SDL_DestroyTexture(i.Texture.Texture);
+    for (Item& i : _lru)
+        if (i.Texture.Texture) SDL_DestroyTexture(i.Texture.Texture);
     _lru.clear();
     _index.clear();
 }
@@ -70,23 +71,33 @@ TTF_Font* TextCache::Font(const std::string& path, int size) {
     return _fonts[key] = font;
 }
 
-SDL_Texture* TextCache::Render(TTF_Font* font, const Request& r, int step, int& w, int& h) {
+bool TextCache::Render(TTF_Font* font, const Request& r, int step, Item& item) {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
     SDL_Color colour{byte(r.Tint.r), byte(r.Tint.g), byte(r.Tint.b), 255};
     std::string text(r.Text);
     TTF_SetFontWrappedAlign(font, WrapAlign(r.Alignment));
     Uint32 wrap = r.WrapWidth > 0 ? static_cast<Uint32>(std::ceil(r.WrapWidth * step / r.Size)) : 0;
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, wrap);
-    if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, s);
-    w = s->w;
-    h = s->h;
-    SDL_FreeSurface(s);
-    if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    if (!s) return false;
+    item.Texture.Width = s->w;
+    item.Texture.Height = s->h;
+    if (_pixels) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        if (!rgba) return false;
+        item.Image = std::make_unique<PixelImage>(PixelImage::FromRgba(
+            static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch, _order));
+        SDL_FreeSurface(rgba);
+        item.Texture.Pixels = item.Image.get();
+        return true;
     }
-    return t;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, s);
+    SDL_FreeSurface(s);
+    if (!t) return false;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    item.Texture.Texture = t;
+    return true;
 }
 
 const TextCache::Entry* TextCache::Get(const Request& r) {
@@ -97,19 +108,21 @@ const TextCache::Entry* TextCache::Get(const Request& r) {
     Key key{std::string(r.Text), font, step, PackRgb(r.Tint), wrap, static_cast<int>(r.Alignment)};
     if (auto it = _index.find(key); it != _index.end()) {
         _lru.splice(_lru.begin(), _lru, it->second);
+        it->second->UsedInFrame = _now;
         return &it->second->Texture;
     }
     TTF_Font* f = Font(font, step);
     if (!f && font != kDefaultFont) f = Font(kDefaultFont, step);
     if (!f) return nullptr;
-    int w = 0, h = 0;
-    SDL_Texture* t = Render(f, r, step, w, h);
-    if (!t) return nullptr;
-    _lru.push_front({key, {t, w, h, static_cast<float>(step)}});
+    Item item{key, {}, nullptr, _now};
+    item.Texture.RenderedSize = static_cast<float>(step);
+    if (!Render(f, r, step, item)) return nullptr;
+    _lru.push_front(std::move(item));
     _index[key] = _lru.begin();
     while (_lru.size() > _maxEntries) {
         auto last = std::prev(_lru.end());
-        SDL_DestroyTexture(last->Texture.Texture);
+        if (last->UsedInFrame == _now && _now != 0) break;
+        if (last->Texture.Texture) SDL_DestroyTexture(last->Texture.Texture);
         _index.erase(last->Id);
         _lru.erase(last);
     }

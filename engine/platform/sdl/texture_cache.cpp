@@ -41,8 +41,10 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Clear() {
-    for (Raster& r : _lru) SDL_DestroyTexture(r.Texture.Texture);
+    for (Raster& r : _lru)
+        if (r.Texture.Texture) SDL_DestroyTexture(r.Texture.Texture);
     _lru.clear();
+    _byEntry.clear();
     for (auto& [name, known] : _known) known.Rasters.clear();
     _bytes = 0;
 }
@@ -83,18 +85,39 @@ const TextureCache::Entry* TextureCache::Touch(Lru::iterator it) {
     return &it->Texture;
 }
 
-int TextureCache::WantedSide(const Known& known, float drawnW, float drawnH, float& wantLong) const {
+TextureCache::Wanted TextureCache::WantedFor(const Known& known, float drawnW, float drawnH) const {
     // Cover the box: the raster keeps the drawing's shape, the box may not.
+    Wanted want;
     float scale = std::max(drawnW / known.Width, drawnH / known.Height);
-    wantLong = std::max(known.Width, known.Height) * scale;
-    return Bucket(wantLong);
+    want.Long = std::max(known.Width, known.Height) * scale;
+    want.Of.LongSide = Bucket(want.Long);
+    if (_pixels && drawnW >= 1 && drawnH >= 1) {
+        // Drawn well out of its shape (a panel, a shade): made at the box's own
+        // size. A part that squashes and stretches a little as it moves keeps
+        // its own shape, rather than going back and forth between two.
+        const float shape = (drawnW / drawnH) / (known.Width / known.Height);
+        if (shape > kStretchedShape || shape < 1 / kStretchedShape) {
+            want.Of.StretchW = std::min(static_cast<int>(std::lround(drawnW)), kMaxSide);
+            want.Of.StretchH = std::min(static_cast<int>(std::lround(drawnH)), kMaxSide);
+        }
+    }
+    return want;
 }
 
-bool TextureCache::Close(const Raster& r, float wantLong, int bucket) {
-    float have = static_cast<float>(r.LongSide);
+bool TextureCache::Close(const Shape& have, bool stale, const Wanted& want) {
+    const Shape& w = want.Of;
+    if ((have.StretchW > 0) != (w.StretchW > 0)) return false;
+    auto near = [](float wanted, int made) {
+        float m = static_cast<float>(made);
+        return wanted <= m * kReuseFactor && m <= std::max(wanted, 1.0f) * kReuseFactor;
+    };
     // A raster made before a resize is kept only if it is just the size wanted now.
-    if (r.Stale) return r.LongSide == bucket;
-    return wantLong <= have * kReuseFactor && have <= std::max(wantLong, 1.0f) * kReuseFactor;
+    if (have.StretchW > 0)
+        return stale ? have.StretchW == w.StretchW && have.StretchH == w.StretchH
+                     : near(static_cast<float>(w.StretchW), have.StretchW) &&
+                           near(static_cast<float>(w.StretchH), have.StretchH);
+    if (stale) return have.LongSide == w.LongSide;
+    return near(want.Long, have.LongSide);
 }
 
 void TextureCache::RasterSize(const Known& known, int longSide, int& w, int& h) {
@@ -104,19 +127,17 @@ void TextureCache::RasterSize(const Known& known, int longSide, int& w, int& h) 
 }
 
 std::vector<TextureCache::Lru::iterator>::const_iterator TextureCache::FindRaster(const Known& known,
-                                                                                  float wantLong,
-                                                                                  int bucket) const {
+                                                                                  const Wanted& want) const {
     return std::find_if(known.Rasters.begin(), known.Rasters.end(),
-                        [&](Lru::iterator it) { return Close(*it, wantLong, bucket); });
+                        [&](Lru::iterator it) { return Close(it->Of, it->Stale, want); });
 }
 
 std::vector<TextureCache::Planned>::iterator TextureCache::FindPlanned(const Known& known,
                                                                        std::string_view picture,
-                                                                       float wantLong, int bucket) {
+                                                                       const Wanted& want) {
     if (known.Failed || !known.Vector) return _planned.end();
-    return std::find_if(_planned.begin(), _planned.end(), [&](const Planned& p) {
-        return p.Picture == picture && Close(Raster{{}, p.LongSide, false, {}}, wantLong, bucket);
-    });
+    return std::find_if(_planned.begin(), _planned.end(),
+                        [&](const Planned& p) { return p.Picture == picture && Close(p.Of, false, want); });
 }
 
 const TextureCache::Entry* TextureCache::Get(std::string_view picture, float drawnW, float drawnH) {
@@ -126,26 +147,38 @@ const TextureCache::Entry* TextureCache::Get(std::string_view picture, float dra
     if (known.Failed) return nullptr;
     if (!known.Vector) {
         if (!known.Rasters.empty()) return Touch(known.Rasters.front());
-        return Load(known, std::string(picture), 0);
+        return Load(known, std::string(picture), {});
     }
-    float wantLong = 0;
-    int bucket = WantedSide(known, drawnW, drawnH, wantLong);
-    if (auto it = FindRaster(known, wantLong, bucket); it != known.Rasters.end()) {
+    const Wanted want = WantedFor(known, drawnW, drawnH);
+    if (auto it = FindRaster(known, want); it != known.Rasters.end()) {
         (*it)->Stale = false;
         return Touch(*it);
     }
     // A stale raster of this picture is replaced rather than kept beside the new one.
     for (auto it : std::vector(known.Rasters))
         if (it->Stale) Drop(it);
-    if (auto planned = FindPlanned(known, picture, wantLong, bucket); planned != _planned.end())
+    if (auto planned = FindPlanned(known, picture, want); planned != _planned.end())
         return Take(planned, _pool.Wait(planned->Ticket));
-    return Load(known, std::string(picture), bucket);
+    return Load(known, std::string(picture), want.Of);
 }
 
-RasterPool::Job TextureCache::JobFor(const Known& known, const std::string& picture, int longSide) const {
+bool TextureCache::KeepUsing(const Entry* entry, uint64_t serial) {
+    auto it = _byEntry.find(entry);
+    if (it == _byEntry.end() || it->second->Stale || !entry->Pixels || entry->Pixels->Serial() != serial)
+        return false;
+    Touch(it->second);
+    return true;
+}
+
+RasterPool::Job TextureCache::JobFor(const Known& known, const std::string& picture,
+                                     const Shape& shape) const {
     RasterPool::Job job;
     job.File = Resources::PathOf(picture);
-    if (known.Vector) RasterSize(known, longSide, job.Width, job.Height);
+    if (known.Vector) RasterSize(known, shape.LongSide, job.Width, job.Height);
+    job.StretchW = shape.StretchW;
+    job.StretchH = shape.StretchH;
+    job.MakeImage = _pixels;
+    job.Order = _order;
     return job;
 }
 
@@ -153,13 +186,12 @@ void TextureCache::Request(const std::vector<Want>& wants) {
     for (const Want& want : wants) {
         Known& known = Lookup(want.Picture);
         if (known.Failed || !known.Vector || known.Width <= 0 || known.Height <= 0) continue;
-        float wantLong = 0;
-        int bucket = WantedSide(known, want.DrawnW, want.DrawnH, wantLong);
-        if (FindRaster(known, wantLong, bucket) != known.Rasters.end()) continue;
-        if (FindPlanned(known, want.Picture, wantLong, bucket) != _planned.end()) continue;
+        const Wanted wanted = WantedFor(known, want.DrawnW, want.DrawnH);
+        if (FindRaster(known, wanted) != known.Rasters.end()) continue;
+        if (FindPlanned(known, want.Picture, wanted) != _planned.end()) continue;
         std::string picture(want.Picture);
-        RasterPool::Ticket ticket = _pool.Submit(JobFor(known, picture, bucket));
-        _planned.push_back({std::move(picture), bucket, ticket});
+        RasterPool::Ticket ticket = _pool.Submit(JobFor(known, picture, wanted.Of));
+        _planned.push_back({std::move(picture), wanted.Of, ticket});
     }
 }
 
@@ -184,7 +216,7 @@ void TextureCache::TakeFinished() {
         if (planned != _planned.end())
             Take(planned, std::move(job));
         else if (job.Surface)
-            SDL_FreeSurface(job.Surface);
+            SDL_FreeSurface(job.Surface);  // its image, if any, goes with the job
     }
 }
 
@@ -193,45 +225,57 @@ const TextureCache::Entry* TextureCache::Take(std::vector<Planned>::iterator pla
     _planned.erase(planned);
     ++_loads;
     Known& known = Lookup(p.Picture);
-    return Insert(known, p.Picture, p.LongSide, std::move(job));
+    return Insert(known, p.Picture, p.Of, std::move(job));
 }
 
-const TextureCache::Entry* TextureCache::Load(Known& known, const std::string& picture, int longSide) {
-    RasterPool::Job job = JobFor(known, picture, longSide);
+const TextureCache::Entry* TextureCache::Load(Known& known, const std::string& picture, const Shape& shape) {
+    RasterPool::Job job = JobFor(known, picture, shape);
     RasterPool::Make(job, _pool.Disk());
     ++_loads;
-    return Insert(known, picture, longSide, std::move(job));
+    return Insert(known, picture, shape, std::move(job));
 }
 
-const TextureCache::Entry* TextureCache::Insert(Known& known, const std::string& picture, int longSide,
+namespace {
+size_t BytesOf(const TextureCache::Entry& e) {
+    return e.Pixels ? e.Pixels->Bytes() : static_cast<size_t>(e.Width) * static_cast<size_t>(e.Height) * 4;
+}
+}  // namespace
+
+const TextureCache::Entry* TextureCache::Insert(Known& known, const std::string& picture, const Shape& shape,
                                                 RasterPool::Job job) {
     SDL_Surface* surface = job.Surface;
     std::string error = std::move(job.Error);
     if (job.FromDisk) ++_diskHits;
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
-    if (!texture) {
-        if (surface) error = SDL_GetError();
-        if (surface) SDL_FreeSurface(surface);
-        if (known.Failed) return nullptr;  // said once
-        known.Failed = true;
-        Log::Warning("Picture cannot be read: " + picture + " (" + error + ")");
-        return nullptr;
+    Raster raster{picture, shape, false, {}, std::move(job.Image), _now};
+    if (raster.Image) {
+        const PixelImage& image = *raster.Image;
+        raster.Texture = {nullptr,    &image,           image.Width(), image.Height(),
+                          job.Opaque, job.OpaqueInside, job.Uniform};
+    } else {
+        SDL_Texture* texture =
+            surface && _renderer ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
+        if (!texture) {
+            if (surface) error = SDL_GetError();
+            if (surface) SDL_FreeSurface(surface);
+            if (known.Failed) return nullptr;  // said once
+            known.Failed = true;
+            Log::Warning("Picture cannot be read: " + picture + " (" + error + ")");
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        raster.Texture = {texture,    nullptr,          surface->w,        surface->h,
+                          job.Opaque, job.OpaqueInside, OneColour(surface)};
+        SDL_FreeSurface(surface);
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Raster raster{picture,
-                  longSide,
-                  false,
-                  {texture, surface->w, surface->h, job.Opaque, job.OpaqueInside, OneColour(surface)},
-                  _now};
     if (!known.Vector) {
-        known.Width = static_cast<float>(surface->w);
-        known.Height = static_cast<float>(surface->h);
+        known.Width = static_cast<float>(raster.Texture.Width);
+        known.Height = static_cast<float>(raster.Texture.Height);
     }
-    SDL_FreeSurface(surface);
     _lru.push_front(std::move(raster));
     known.Rasters.push_back(_lru.begin());
-    _bytes += static_cast<size_t>(_lru.front().Texture.Width) * _lru.front().Texture.Height * 4;
+    _byEntry[&_lru.front().Texture] = _lru.begin();
+    _bytes += BytesOf(_lru.front().Texture);
     Evict(_lru.begin());
     return &_lru.front().Texture;
 }
@@ -239,15 +283,17 @@ const TextureCache::Entry* TextureCache::Insert(Known& known, const std::string&
 void TextureCache::Drop(Lru::iterator it) {
     auto& rasters = _known.find(it->Picture)->second.Rasters;
     std::erase(rasters, it);
-    _bytes -= static_cast<size_t>(it->Texture.Width) * it->Texture.Height * 4;
-    SDL_DestroyTexture(it->Texture.Texture);
+    _bytes -= BytesOf(it->Texture);
+    if (it->Texture.Texture) SDL_DestroyTexture(it->Texture.Texture);
+    _byEntry.erase(&it->Texture);
     _lru.erase(it);
 }
 
 void TextureCache::Evict(Lru::iterator keep) {
     while (_bytes > _budget && _lru.size() > 1) {
         auto last = std::prev(_lru.end());
-        if (last == keep) break;
+        // What the frame being drawn uses stays to its end: a drawing may hold on to it until then.
+        if (last == keep || (last->LastUsed == _now && _now != 0)) break;
         Drop(last);
     }
 }
@@ -257,7 +303,7 @@ size_t TextureCache::ReleaseIdle(uint64_t idleFrames) {
     for (auto it = _lru.begin(); it != _lru.end();) {
         auto next = std::next(it);
         if (_now - it->LastUsed >= idleFrames) {
-            freed += static_cast<size_t>(it->Texture.Width) * it->Texture.Height * 4;
+            freed += BytesOf(it->Texture);
             Drop(it);
         }
         it = next;
@@ -267,7 +313,7 @@ size_t TextureCache::ReleaseIdle(uint64_t idleFrames) {
 
 void TextureCache::MarkResized() {
     for (Raster& r : _lru)
-        if (r.LongSide > 0) r.Stale = true;
+        if (r.Of.LongSide > 0) r.Stale = true;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/platform/sdl/picture_disk_cache.h"
@@ -27,20 +28,29 @@ namespace engine {
 // (Request): they are made on worker threads while frames go on, and a Get
 // that needs one of them waits for just that one. With a disk cache, rasters
 // made in an earlier run are read back instead of made again.
+//
+// For software drawing (UsePixels) the rasters are PixelImages instead of
+// textures, and a picture stretched out of its shape (a panel, a shade over
+// the screen) is rasterised at its box's own size, so that it is drawn pixel
+// for pixel like any other.
 class TextureCache {
   public:
     struct Entry {
-        SDL_Texture* Texture = nullptr;
-        int Width = 0, Height = 0;  // texture pixels
-        bool Opaque = false;        // every pixel fully covered: no blending needed
-        bool OpaqueInside = false;  // the same but for the outermost pixels
-        bool Uniform = false;       // one colour throughout: looks the same however it is cut
+        SDL_Texture* Texture = nullptr;      // drawing with an SDL renderer
+        const PixelImage* Pixels = nullptr;  // software drawing (UsePixels)
+        int Width = 0, Height = 0;           // raster pixels
+        bool Opaque = false;                 // every pixel fully covered: no blending needed
+        bool OpaqueInside = false;           // the same but for the outermost pixels
+        bool Uniform = false;                // one colour throughout: looks the same however it is cut
     };
 
     // Rasters are reused while the drawn size is within this factor of theirs.
     static constexpr float kReuseFactor = 1.25f;
     // Raster sizes are rounded up to a multiple of this many pixels.
     static constexpr int kBucket = 16;
+    // With pixels, a box whose shape is this much wider or narrower than its
+    // picture's gets a raster of its own shape.
+    static constexpr float kStretchedShape = 1.1f;
 
     // `bucket` 1 rasterises at the exact drawn size: a software renderer then
     // copies pictures pixel for pixel instead of scaling them.
@@ -51,6 +61,14 @@ class TextureCache {
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
+
+    // Rasters from now on are PixelImages in this layout, not textures; call
+    // before the first.
+    void UsePixels(PixelOrder order) {
+        _pixels = true;
+        _order = order;
+    }
+    bool UsesPixels() const { return _pixels; }
 
     // The picture's own width / height; 0 when it cannot be read.
     float Aspect(std::string_view picture);
@@ -73,6 +91,10 @@ class TextureCache {
     // Takes the rasters the workers have finished (with no workers, makes one
     // of those asked for). Get does it too; a frame calls it once to move on.
     void Collect();
+    // With pixels: the raster `entry` (whose image has `serial`) is drawn in
+    // this frame too, as Get would have given it; false when it is no longer
+    // kept (Get it again).
+    bool KeepUsing(const Entry* entry, uint64_t serial);
     // Rasters asked for and not yet taken.
     size_t Pending() const { return _planned.size(); }
     // After a window resize every raster is checked against its next drawn size.
@@ -94,11 +116,18 @@ class TextureCache {
     int DiskHits() const { return _diskHits; }
 
   private:
+    // What a raster is of: the picture fitted in a box of LongSide on its
+    // long side (0 for bitmaps), then, when set, stretched to StretchW x StretchH.
+    struct Shape {
+        int LongSide = 0;
+        int StretchW = 0, StretchH = 0;
+    };
     struct Raster {
         std::string Picture;
-        int LongSide = 0;  // 0 for bitmaps
+        Shape Of;
         bool Stale = false;
         Entry Texture;
+        std::unique_ptr<PixelImage> Image;  // software drawing
         uint64_t LastUsed = 0;
     };
     using Lru = std::list<Raster>;
@@ -112,25 +141,30 @@ class TextureCache {
     // A raster asked for ahead and not yet taken.
     struct Planned {
         std::string Picture;
-        int LongSide = 0;
+        Shape Of;
         RasterPool::Ticket Ticket = 0;
     };
 
     Known& Lookup(std::string_view picture);
     const Entry* Touch(Lru::iterator it);
-    const Entry* Load(Known& known, const std::string& picture, int longSide);
-    const Entry* Insert(Known& known, const std::string& picture, int longSide, RasterPool::Job job);
+    // What a box of drawnW x drawnH pixels asks for: the shape to make
+    // (LongSide rounded up to a bucket), and the long side it wants.
+    struct Wanted {
+        Shape Of;
+        float Long = 0;
+    };
+    const Entry* Load(Known& known, const std::string& picture, const Shape& shape);
+    const Entry* Insert(Known& known, const std::string& picture, const Shape& shape, RasterPool::Job job);
     const Entry* Take(std::vector<Planned>::iterator planned, RasterPool::Job job);
     void TakeFinished();
-    std::vector<Planned>::iterator FindPlanned(const Known& known, std::string_view picture, float wantLong,
-                                               int bucket);
-    RasterPool::Job JobFor(const Known& known, const std::string& picture, int longSide) const;
+    std::vector<Planned>::iterator FindPlanned(const Known& known, std::string_view picture,
+                                               const Wanted& want);
+    RasterPool::Job JobFor(const Known& known, const std::string& picture, const Shape& shape) const;
     // The raster Get would draw from, or the end.
-    std::vector<Lru::iterator>::const_iterator FindRaster(const Known& known, float wantLong,
-                                                          int bucket) const;
-    // The raster Get would draw from for a box whose long side wants wantLong pixels.
-    static bool Close(const Raster& r, float wantLong, int bucket);
-    int WantedSide(const Known& known, float drawnW, float drawnH, float& wantLong) const;
+    std::vector<Lru::iterator>::const_iterator FindRaster(const Known& known, const Wanted& want) const;
+    // Whether a raster of shape `have` serves the want.
+    static bool Close(const Shape& have, bool stale, const Wanted& want);
+    Wanted WantedFor(const Known& known, float drawnW, float drawnH) const;
     static void RasterSize(const Known& known, int longSide, int& w, int& h);
     void Drop(Lru::iterator it);
     void Evict(Lru::iterator keep);
@@ -139,12 +173,15 @@ class TextureCache {
     SDL_Renderer* _renderer;
     size_t _budget;
     int _bucket;
+    bool _pixels = false;
+    PixelOrder _order = PixelOrder::Rgba;
     size_t _bytes = 0;
     int _loads = 0;
     int _diskHits = 0;
     uint64_t _now = 0;
     Lru _lru;  // most recently used first
     std::map<std::string, Known, std::less<>> _known;
+    std::unordered_map<const Entry*, Lru::iterator> _byEntry;
     std::vector<Planned> _planned;
     // Last: its workers stop before anything they might hand back to goes.
     RasterPool _pool;

@@ -1,5 +1,6 @@
 #include "engine/core/loadable_module.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -75,6 +76,44 @@ TEST(LoadableModule, AModuleOfTheRightBuildAndInterfaceIsLoadedFromTheFirstFolde
     EXPECT_EQ(t->Abi, kAbi);
     EXPECT_EQ(t->Answer(), 42);
     EXPECT_EQ(Load({kModules / "good"}, "test_module.so", good, why), t) << "one module, loaded once";
+}
+
+// A module opened may be let go again, with what it brought; each open is
+// undone by its own close.
+TEST(LoadableModule, AnOpenedModuleGoesWhenItsLastOpenIsClosed) {
+    // A copy of its own, so that no other test has it loaded for good.
+    fs::path dir = fs::temp_directory_path() / ("polyanka_open_module_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::copy_file(kModules / "good" / "test_module.so", dir / "opened_module.so",
+                  fs::copy_options::overwrite_existing);
+    const std::string path = (dir / "opened_module.so").string();
+    auto loaded = [&] {
+        void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+        if (h) dlclose(h);
+        return h != nullptr;
+    };
+    std::string why;
+    const std::string identity = IdentityOf(dir / "opened_module.so");
+    LoadableModule::Opened first = LoadableModule::OpenFrom({dir}, "opened_module.so", "test_module_entry",
+                                                            kAbi, identity, &Complete, why);
+    ASSERT_NE(first.Table, nullptr) << why;
+    EXPECT_EQ(static_cast<const Table*>(first.Table)->Answer(), 42);
+    LoadableModule::Opened second = LoadableModule::OpenFrom({dir}, "opened_module.so", "test_module_entry",
+                                                             kAbi, identity, &Complete, why);
+    EXPECT_EQ(second.Table, first.Table) << "the same module";
+    EXPECT_TRUE(loaded());
+    LoadableModule::Close(first);
+    EXPECT_EQ(first.Table, nullptr);
+    EXPECT_TRUE(loaded()) << "the second open still holds it";
+    LoadableModule::Close(second);
+    EXPECT_FALSE(loaded()) << "gone with its last close";
+    // A refused one is nothing to close.
+    LoadableModule::Opened stale = LoadableModule::OpenFrom(
+        {kModules / "stale"}, "test_module.so", "test_module_entry", kAbi, identity, &Complete, why);
+    EXPECT_EQ(stale.Table, nullptr);
+    EXPECT_FALSE(why.empty());
+    LoadableModule::Close(stale);
+    fs::remove_all(dir);
 }
 
 // Every refusal comes before the module could harm the process: a file cut
