@@ -8,6 +8,7 @@
 #include "tests/support/game_session.h"
 #include "tests/support/goal_player.h"
 #include "tests/support/menu_start.h"
+#include "tests/support/parent_gate.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -36,18 +37,8 @@ json Pref(GameSession& game, const std::string& key) {
 
 // The timer button, then the two digits the gate names in words.
 void PassTimerGate(GameSession& game) {
-    static const std::map<std::string, int> words = {{"один", 1},   {"два", 2},    {"три", 3},
-                                                     {"четыре", 4}, {"пять", 5},   {"шесть", 6},
-                                                     {"семь", 7},   {"восемь", 8}, {"девять", 9}};
     game.Run("tap " + kCanvas + "TimerButton");
-    auto task = Find(game, kCanvas + "TimerGate/Window/Task");
-    ASSERT_TRUE(task.has_value());
-    std::istringstream in(task->value("text", ""));
-    std::string first, second;
-    in >> first >> second;
-    ASSERT_TRUE(words.count(first) && words.count(second)) << task->value("text", "");
-    game.Run("tap " + kCanvas + "TimerGate/Window/Keypad/Key" + std::to_string(words.at(first)));
-    game.Run("tap " + kCanvas + "TimerGate/Window/Keypad/Key" + std::to_string(words.at(second)));
+    testsupport::AnswerTimerGate(game, kCanvas);
 }
 
 int Clips(GameSession& game, const std::string& clip) {

@@ -138,21 +138,7 @@ class Walk {
                         Fault(panel, ch.path + " stands over " + c.path + " by " + over->Text());
     }
 
-    void PassTimerGate() {
-        static const std::vector<std::string> words = {"один",  "два",  "три",    "четыре", "пять",
-                                                       "шесть", "семь", "восемь", "девять"};
-        std::string text;
-        for (auto& l : _game.Run("find " + kTimer + "TimerGate/Window/Task"))
-            if (l.value("ev", "") == "object") text = l.value("text", "");
-        const auto space = text.find(' ');
-        ASSERT_NE(space, std::string::npos) << text;
-        for (const std::string& word : {text.substr(0, space), text.substr(space + 1)}) {
-            const auto it = std::find(words.begin(), words.end(), word);
-            ASSERT_NE(it, words.end()) << word;
-            _game.Run("tap " + kTimer + "TimerGate/Window/Keypad/Key" +
-                      std::to_string(it - words.begin() + 1));
-        }
-    }
+    void PassTimerGate() { testsupport::AnswerTimerGate(_game, kTimer); }
 
   private:
     GameSession& _game;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/game_session.h"
 
@@ -63,5 +66,24 @@ class ParentGateDriver {
 
     GameSession& _game;
 };
+
+// The play-time timer's own gate, already open: its task names two digits in
+// words ("три семь"), tapped on its keypad in turn. `canvas` is the path the
+// timer's objects hang under.
+inline void AnswerTimerGate(GameSession& game, const std::string& canvas) {
+    static const std::vector<std::string> words = {"один",  "два",  "три",    "четыре", "пять",
+                                                   "шесть", "семь", "восемь", "девять"};
+    std::string text;
+    for (auto& l : game.Run("find " + canvas + "TimerGate/Window/Task"))
+        if (l.value("ev", "") == "object") text = l.value("text", "");
+    std::istringstream in(text);
+    std::string first, second;
+    in >> first >> second;
+    for (const std::string& word : {first, second}) {
+        const auto it = std::find(words.begin(), words.end(), word);
+        ASSERT_NE(it, words.end()) << "the timer gate's task reads \"" << text << "\"";
+        game.Run("tap " + canvas + "TimerGate/Window/Keypad/Key" + std::to_string(it - words.begin() + 1));
+    }
+}
 
 }  // namespace testsupport
