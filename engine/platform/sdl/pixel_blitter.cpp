@@ -24,6 +24,15 @@ using u64x4 = uint64_t __attribute__((vector_size(32)));
 #define SHUFFLE16(a, b, ...) __builtin_shuffle(a, b, u16x16{__VA_ARGS__})
 #endif
 
+// On x86-64 the row loops are built twice, for AVX2 and for any processor,
+// and the one the processor can run is picked at start. Other targets (the
+// browser's WebAssembly) build them once.
+#if defined(__x86_64__) && !defined(__EMSCRIPTEN__)
+#define POLYANKA_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define POLYANKA_VECTOR_CLONES
+#endif
+
 constexpr uint64_t kEveryLane = 0x0001000100010001ull;
 
 [[gnu::always_inline]] inline u16x16 Widen(u32x4 p) {
@@ -96,8 +105,7 @@ Tint TintOf(const PixelTint& t) {
 }
 
 // A row of pixels put as they are, left to right or (mirrored) right to left.
-__attribute__((target_clones("avx2", "default"))) void CopyRow(uint32_t* dst, const uint32_t* src, int n,
-                                                               int step, const Tint& tint) {
+POLYANKA_VECTOR_CLONES void CopyRow(uint32_t* dst, const uint32_t* src, int n, int step, const Tint& tint) {
     int i = 0;
     if (tint.Identity) {
         // Untinted, most runs of four are opaque (copied) or clear (skipped).
@@ -133,11 +141,9 @@ __attribute__((target_clones("avx2", "default"))) void CopyRow(uint32_t* dst, co
 // `clamp` the point is kept within the picture, which then reaches the row's
 // ends; without, the caller has kept the points where the picture or its clear
 // border is.
-__attribute__((target_clones("avx2", "default"))) void SampleRow(uint32_t* dst, int n, int32_t u, int32_t v,
-                                                                 int32_t du, int32_t dv,
-                                                                 const PixelImage& image, bool clamp,
-                                                                 const Tint& tint, const RadialCut* cut,
-                                                                 double cx, double cy) {
+POLYANKA_VECTOR_CLONES void SampleRow(uint32_t* dst, int n, int32_t u, int32_t v, int32_t du, int32_t dv,
+                                      const PixelImage& image, bool clamp, const Tint& tint,
+                                      const RadialCut* cut, double cx, double cy) {
     const int32_t maxU = (image.Width() - 1) << 16, maxV = (image.Height() - 1) << 16;
     const ptrdiff_t stride = static_cast<ptrdiff_t>(image.Stride());
     const uint32_t* origin = image.Row(0);
@@ -200,10 +206,8 @@ __attribute__((target_clones("avx2", "default"))) void SampleRow(uint32_t* dst, 
 // other. Each target column samples the same picture column on every row, so
 // where it samples is worked out once; each target row blends the two picture
 // rows it lies between into one, straight along them, then samples that.
-__attribute__((target_clones("avx2", "default"))) void ScaleRows(const PixelTarget& target,
-                                                                 const PixelRect& area,
-                                                                 const PixelImage& image, const PixelMap& map,
-                                                                 const Tint& tint) {
+POLYANKA_VECTOR_CLONES void ScaleRows(const PixelTarget& target, const PixelRect& area,
+                                      const PixelImage& image, const PixelMap& map, const Tint& tint) {
     thread_local std::vector<uint32_t> columns, weights, blended;
     const int n = area.W;
     columns.resize(static_cast<size_t>(n) + 4);
