@@ -327,8 +327,11 @@ class Browser:
         self.shape = shape
 
     def js(self, expression, awaited=False, limit=STEP_LIMIT):
-        result = self.page("Runtime.evaluate", limit=limit + 5, expression=expression, returnByValue=True,
-                           awaitPromise=awaited)
+        try:
+            result = self.page("Runtime.evaluate", limit=limit + 5, expression=expression, returnByValue=True,
+                               awaitPromise=awaited)
+        except Failure as e:
+            raise Failure(f"{e} in {limit + 5:.0f} s: {' '.join(expression.split())[:100]}") from None
         if "exceptionDetails" in result:
             raise Failure(f"{expression}: {result['exceptionDetails'].get('text')}")
         return result["result"].get("value")
@@ -1058,7 +1061,10 @@ def check_next_build(browser, url, folder, collector):
     collector.next_worker = True
     browser.js("window.polyankaSamePage = true")
     count = browser.js(FRAME_COUNT)
-    browser.js("navigator.serviceWorker.getRegistration().then(r => r.update()).then(() => true)", awaited=True)
+    # The update resolves once the next build's worker has fetched and checked
+    # every file of it: as long as installing may take, not a step's time.
+    browser.js("navigator.serviceWorker.getRegistration().then(r => r.update()).then(() => true)", awaited=True,
+               limit=65)
     waiting = browser.js("""navigator.serviceWorker.getRegistration().then(r => new Promise(done => {
         const until = performance.now() + 60000;
         const look = () => (r.waiting && r.waiting.state == 'installed') ? done(true)
