@@ -17,7 +17,6 @@ import layouts
 import room_kit
 from svgkit import Picture, circle, WHITE
 
-W, H = 1920, 1080
 THING = 160           # things are drawn in a 160 px box
 IDLE_SECONDS = 6
 SETS = 3
@@ -40,10 +39,6 @@ def eyes(pic, x, y, gap=22, r=7):
     """A pair of the cast's eyes (one when gap is 0): dark pupils with a white shine."""
     for ex in ((x,) if gap == 0 else (x - gap / 2, x + gap / 2)):
         pic.add(circle(ex, y, r, PUPIL, None), circle(ex - r * 0.3, y - r * 0.36, r * 0.34, WHITE, None))
-
-
-def centred(x, y):
-    return [round(x - W / 2), round(H / 2 - y)]
 
 
 def front_box(c):
@@ -102,7 +97,7 @@ def build(folder, background, picture_name, containers, things, spots, character
         pictures.append(c.Front)
         target = (c.X, c.Y - c.Land)
         fy = c.Y - c.FrontRim + c.Front.Height / 2
-        baskets.append({"name": c.Name, "target": centred(*target), "front": f"pictures/{c.Front.Name}.svg",
+        baskets.append({"name": c.Name, "target": layouts.from_room(*target), "front": f"pictures/{c.Front.Name}.svg",
                         "frontSize": [c.Front.Width, c.Front.Height],
                         "frontOffset": [0, round(target[1] - fy)]})
     items = []
@@ -114,5 +109,5 @@ def build(folder, background, picture_name, containers, things, spots, character
     cast = room_kit.cast(characters, VISITOR_HEIGHT, JUMP_IN_X)
     layout = {**layouts.scene_keys(background, picture_name, idle=IDLE_SECONDS, drop=tolerance, sets=SETS,
                                    cast=cast),
-              "baskets": baskets, "spots": [centred(x, y) for x, y in spots], "things": items}
+              "baskets": baskets, "spots": [layouts.from_room(x, y) for x, y in spots], "things": items}
     return pictures, layout

@@ -5,13 +5,10 @@ picture's top left; layout files give points from the picture's middle, y up
 (`from_layout` turns one into the other).
 """
 
-from screen_shapes import W, H, SHAPES, box_at, corner_buttons, inside, overlaps, problems, visible  # noqa: F401
+from screen_shapes import (W, H, SHAPES, box_at, corner_buttons, from_layout, inside, overlaps,  # noqa: F401
+                           problems, visible)
 
 BODY_WIDTH = 0.8            # a standing figure as drawn: a box this part of its height wide, on its feet
-
-
-def from_layout(point):
-    return W / 2 + point[0], H / 2 - point[1]
 
 
 def body_box(feet_x, feet_y, height):

@@ -84,7 +84,7 @@ def _steps(count=40):
 
 def under_buttons(box, view=None):
     """True when the box reaches under a corner button at some shape between the narrowest and the widest."""
-    return any(_overlaps(box, button) for aspect in _steps() for button in corner_buttons(aspect, view))
+    return any(screen_shapes.overlaps(box, button) for aspect in _steps() for button in corner_buttons(aspect, view))
 
 
 def stroke_d(points, width):
@@ -201,9 +201,9 @@ def cast_problems(boxes, visitor, onlookers=None, view=None):
     safe = seen_everywhere(view)
     onlookers = onlookers or onlooker_boxes()
     for what, box in boxes:
-        if any(_overlaps(box, o) for o in onlookers):
+        if any(screen_shapes.overlaps(box, o) for o in onlookers):
             problems.append(f"{what} stands where an onlooker stands")
-        if _overlaps(box, visitor):
+        if screen_shapes.overlaps(box, visitor):
             problems.append(f"{what} stands where the visitor comes up")
     for o in onlookers + [visitor]:
         if o[0] < safe[0] or o[2] > safe[2]:
@@ -213,7 +213,7 @@ def cast_problems(boxes, visitor, onlookers=None, view=None):
     for o in onlookers:
         if o[3] > safe[3]:
             problems.append("an onlooker's feet stand below what every screen shape shows")
-    if any(_overlaps(visitor, o) for o in onlookers):
+    if any(screen_shapes.overlaps(visitor, o) for o in onlookers):
         problems.append("the visitor comes up over an onlooker")
     return problems
 
@@ -252,10 +252,6 @@ def box_of(item):
     return x - w / 2, y - h / 2, x + w / 2, y + h / 2
 
 
-def _overlaps(a, b):
-    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
-
-
 def check_room(room, characters):
     """Refuses a room whose places break the rules in the module's note; characters: its cast."""
     problems = []
@@ -269,7 +265,7 @@ def check_room(room, characters):
             problems.append(f"{item.Name} reaches out of the part every screen shows: {box}")
         if under_buttons(box, VIEW):
             problems.append(f"{item.Name} reaches under a corner button")
-        if _overlaps(box, slot):
+        if screen_shapes.overlaps(box, slot):
             problems.append(f"{item.Name} covers the slot where the things wait")
         if box[1] - HOP < safe[1]:
             problems.append(f"{item.Name} hops off the top of the screen on a right drop")

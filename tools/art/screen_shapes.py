@@ -81,6 +81,11 @@ def corner_buttons(width, height, view=None):
                              right - (tx - ts / 2) * unit, top + (ty + ts / 2) * unit)}
 
 
+def from_layout(point):
+    """A layout's point (from the picture's middle, y up) in picture pixels (y down)."""
+    return W / 2 + point[0], H / 2 - point[1]
+
+
 def box_at(x, y, w, h):
     return (x - w / 2, y - h / 2, x + w / 2, y + h / 2)
 
@@ -115,22 +120,19 @@ def drag_scene_things(layout):
     """The boxes a drag game's layout puts on screen: every piece at its spot, at its target, in its
     hop and along its pour. Layout positions are offsets from the picture's middle, y up."""
 
-    def screen(p):
-        return W / 2 + p[0], H / 2 - p[1]
-
     things = []
     spots = layout["spots"]
     if "shapes" in layout:                     # a shape board: every shape has its own hole
         for shape in layout["shapes"]:
             w, h = shape["size"]
-            things.append((f"{shape['name']} on its spot", box_at(*screen(spots[shape["spot"]]), w, h)))
-            x, y = screen(shape["hole"])
+            things.append((f"{shape['name']} on its spot", box_at(*from_layout(spots[shape["spot"]]), w, h)))
+            x, y = from_layout(shape["hole"])
             things.append((f"{shape['name']} in its hole", box_at(x, y, w, h)))
             things.append((f"{shape['name']} hopping in its hole", box_at(x, y - HOP, w, h)))
     for item in layout.get("ingredients", []):   # a dish: every spot's things go to one target
         w, h = item["size"]
-        things.append((f"{item['name']} on its spot", box_at(*screen(spots[item["spot"]]), w, h)))
-        x, y = screen(layout["targets"][item["spot"]])
+        things.append((f"{item['name']} on its spot", box_at(*from_layout(spots[item["spot"]]), w, h)))
+        x, y = from_layout(layout["targets"][item["spot"]])
         if item["kind"] == "hop":
             things.append((f"{item['name']} hopping in", box_at(x, y - HOP, w, h)))
         elif item["kind"] == "pour":
@@ -153,7 +155,7 @@ def drop_box_problems(layout, margin=12):
     out = []
 
     def covers(target, box, area=None):
-        x, y = W / 2 + target[0], H / 2 - target[1]
+        x, y = from_layout(target)
         drop = (x - tx, y - ty, x + tx, y + ty)
         if area:
             drop = union([drop, area])
@@ -186,9 +188,6 @@ def cast_members(layout, drawn=False):
     def figure(who, x, y, height):
         return figure_box(who, x, y, height) if drawn else body_box(x, y, height, who)
 
-    def screen(p):
-        return W / 2 + p[0], H / 2 - p[1]
-
     cast = layout.get("cast", {})
     roster = cast.get("characters", []) or [None]
     onlookers = cast.get("onlookers", True)
@@ -197,7 +196,7 @@ def cast_members(layout, drawn=False):
     if onlookers:
         side_height = cast.get("onlookerHeight", 260)
         for side, default in (("leftOnlooker", (-835, -500)), ("rightOnlooker", (835, -500))):
-            x, y = screen(cast.get(side, default))
+            x, y = from_layout(cast.get(side, default))
             out += [(f"the {side[:-8]} onlooker", who, figure(who, x, y - SIDE_LIFT.get(who, 0), side_height))
                     for who in roster]
         if drawn:
@@ -208,7 +207,7 @@ def cast_members(layout, drawn=False):
         out += [("the visitor", who, figure(who, W / 2 + x, feet_y, height)) for who in visitors]
     for cook in layout.get("cooks", []):
         out.append((f"the cook {cook['type']}", cook["type"],
-                    figure(cook["type"], *screen(cook["feet"]), cook.get("height", 300))))
+                    figure(cook["type"], *from_layout(cook["feet"]), cook.get("height", 300))))
     return out
 
 

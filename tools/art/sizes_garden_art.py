@@ -7,6 +7,7 @@ import random
 
 import layouts
 import sizes_bath_art
+from sizes_bath_art import screen
 from scenery import cloud, sun, tree, bush, flower, grass_tuft, butterfly
 from sizes_art import STEPS, asset, sizes_of
 from svgkit import (Picture, circle, ellipse, rect, path, line, group, highlight, darken, OUTLINE, THIN, WHITE,
@@ -32,10 +33,6 @@ FENCE_SHADE = "#E2BC88"
 PAINT = "#FBF7F0"
 STONE = "#D9D3CC"
 TERRACOTTA = "#D9774E"
-
-
-def screen(x, y):
-    return x + W / 2, H / 2 - y
 
 
 # ----------------------------------------------------------------- garden
