@@ -37,8 +37,6 @@ ONLOOKER_HEIGHT = 210
 VISITOR_X = 362
 VISITOR_FEET_Y = 976
 VISITOR_HEIGHT = 240
-SIDE_SHIFT = {"MomCow": 100, "Pig": -40}       # how much lower (SVG y) an onlooker of this type stands
-JUMPERS = {"Bear", "Cow2", "MomCow", "Dog"}    # who visits while onlookers stand at the sides
 
 
 def places(count):
@@ -96,10 +94,10 @@ def figures(cast_keys):
         for who in names:
             if who == "MomCow" and side == "left":
                 continue
-            out.append((f"the {side} onlooker", box(x, y + SIDE_SHIFT.get(who, 0), height, who)))
+            out.append((f"the {side} onlooker", box(x, y - screen_shapes.SIDE_LIFT.get(who, 0), height, who)))
     feet_y = fit_check.H / 2 - cast_keys.get("jumpInY", -600)
     for x in cast_keys.get("jumpInX", (-550, 550)):
-        for who in [n for n in names if n in JUMPERS]:
+        for who in [n for n in names if n in screen_shapes.JUMPERS]:
             out.append(("the visitor", box(fit_check.W / 2 + x, feet_y, cast_keys.get("visitorHeight", 340), who)))
     return out
 
@@ -156,6 +154,6 @@ def problems(layout_keys, mats, with_cast=True):
         out += fit_check.problems(cast_boxes, view)
         out += fit_check.clashes(cast_boxes, on_shelf) + fit_check.clashes(cast_boxes, row)
         out += fit_check.clashes(cast_boxes, cast_boxes, same_list=True)
-        if len(JUMPERS & set(cast_keys["characters"])) < 3:
+        if len(set(screen_shapes.JUMPERS) & set(cast_keys["characters"])) < 3:
             out.append("the cast leaves no visitor when two of its jumpers stand at the sides")
     return sorted(set(out), key=out.index)

@@ -13,6 +13,7 @@ Positions are layout points: design pixels from the picture's middle, y up.
 
 import fit_check
 import layouts
+import screen_shapes
 
 THING = 150                 # every thing is drawn on a 150 x 150 square
 PULSE = 1.3                 # the thing in play pulses up to this scale, and is held at it
@@ -24,10 +25,6 @@ ONLOOKER_FEET = ((-618, -340), (618, -340))
 ONLOOKER_HEIGHT = 210
 VISITOR_FEET_Y = -440
 VISITOR_HEIGHT = 210
-# an onlooker of these types stands this much lower or higher than its point at either side (design pixels)
-SIDE_SHIFT = {"MomCow": -100, "Pig": 40}
-JUMPERS = {"Bear", "Cow2", "MomCow", "Dog"}      # who may visit while onlookers stand at the sides
-
 
 
 def cast(characters, visitor_x):
@@ -79,10 +76,11 @@ def figures(layout):
     for side, key in (("left", "leftOnlooker"), ("right", "rightOnlooker")):
         x, y = fit_check.from_layout(cast[key])
         for who in names:
-            out.append((f"the {side} onlooker", fit_check.figure_box(who, x, y - SIDE_SHIFT.get(who, 0), height)))
+            feet = y - screen_shapes.SIDE_LIFT.get(who, 0)
+            out.append((f"the {side} onlooker", fit_check.figure_box(who, x, feet, height)))
     feet_y = fit_check.H / 2 - cast["jumpInY"]
     for x in cast["jumpInX"]:
-        for who in set(names) & JUMPERS:
+        for who in [n for n in names if n in screen_shapes.JUMPERS]:
             out.append(("the visitor", fit_check.figure_box(who, fit_check.W / 2 + x, feet_y, cast["visitorHeight"])))
     return out
 
@@ -108,7 +106,7 @@ def problems(layout):
         out += fit_check.clashes(cast, state)
     out += fit_check.clashes(cast, spots)
     out += fit_check.clashes(cast, cast, same_list=True)
-    if len(set(n for n in layout["cast"]["characters"] if n in JUMPERS)) < 3:
+    if len(set(layout["cast"]["characters"]) & set(screen_shapes.JUMPERS)) < 3:
         out.append("the cast leaves no visitor when two of its jumpers stand at the sides")
     tolerance = layout["dropTolerance"]
     drops = []
