@@ -26,4 +26,4 @@ ffmpeg -hide_banner -loglevel error -y -framerate "$fps" -i "$frames/frame_%04d.
   -pix_fmt yuv420p -an "$out"
 size="$(stat -c %s "$out")"
 [ "$size" -lt 2000000 ] || { echo "$out is $size bytes, more than 2 MB" >&2; exit 1; }
-echo "wrote $out ($(stat -c %s "$out") bytes, $(ls "$frames" | wc -l) frames)"
+echo "wrote $out ($size bytes, $(ls "$frames" | wc -l) frames)"

@@ -11,7 +11,6 @@ the file itself; with reduced motion asked for it rests turned.
 
 Writes app/web/turn_device.svg.   usage: make_turn_picture.py [OUT]
 """
-import copy
 import json
 import os
 import sys
@@ -36,7 +35,6 @@ RX, RY, RS = 236, 432, 2.05
 def rabbit():
     with open(os.path.join(ROOT, "assets", "characters", "rabbit", "rabbit.json")) as f:
         skel = json.load(f)
-    skel = copy.deepcopy(skel)
     # One still pose: the near arm up at the tablet's edge, the other waving a
     # little, the head tilted towards the tablet, happy eyes and an open smile.
     skel["animations"]["TurnTablet"] = {
