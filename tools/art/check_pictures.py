@@ -213,11 +213,9 @@ def check_drag_scenes(games=("forms", "cooking")):
     for game in ("forms", "cooking"):
         if game not in games:
             continue
-        for folder, _, files in sorted(os.walk(os.path.join(PICTURES, game))):
-            if "layout.json" not in files:
-                continue
-            where = os.path.relpath(folder, PICTURES)
-            with open(os.path.join(folder, "layout.json"), encoding="utf-8") as f:
+        for file in layouts_under(game):
+            where = os.path.relpath(os.path.dirname(file), PICTURES)
+            with open(file, encoding="utf-8") as f:
                 layout = json.load(f)
             problems += check_file_ref(layout["picture"], where, layout["size"])
             for entry in layout.get("shapes", []) + layout.get("ingredients", []):
