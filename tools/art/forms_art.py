@@ -185,16 +185,17 @@ def centred(x, y):
     return [round(x - W / 2), round(H / 2 - y)]
 
 
+def board_layout(picture, picture_name, pieces, holes, spots, cast, idle, drop):
+    """A shape board's layout file. pieces: (name, picture, spot) of each shape; holes: each shape's
+    hole by name and spots where the shapes wait, in SVG pixels."""
+    shapes = [{"name": name, "sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height],
+               "hole": centred(*holes[name]), "spot": spot} for name, pic, spot in pieces]
+    return {**layouts.scene_keys(picture, picture_name, idle=idle, drop=drop, cast=cast),
+            "spots": [centred(x, y) for x, y in spots], "shapes": shapes}
+
+
 def build():
-    pictures = [board_picture()]
-    holes = hole_positions()
-    shapes = []
-    for index, (name, kind, colour, spot) in enumerate(SHAPES):
-        pic = piece(name, kind, colour)
-        pictures.append(pic)
-        shapes.append({"name": name, "sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height],
-                       "hole": centred(*holes[name]), "spot": spot})
-    layout = {**layouts.scene_keys(pictures[0], "Playroom", idle=IDLE_SECONDS,
-                                   drop=DROP_TOLERANCE, cast=CAST),
-              "spots": [centred(x, y) for x, y in SPOTS], "shapes": shapes}
-    return pictures, layout
+    board = board_picture()
+    pieces = [(name, piece(name, kind, colour), spot) for name, kind, colour, spot in SHAPES]
+    layout = board_layout(board, "Playroom", pieces, hole_positions(), SPOTS, CAST, IDLE_SECONDS, DROP_TOLERANCE)
+    return [board] + [pic for _, pic, _ in pieces], layout

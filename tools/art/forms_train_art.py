@@ -9,7 +9,6 @@ are offsets from the middle of the 1920x1080 picture, y up.
 import math
 
 import forms_art
-import layouts
 import screen_shapes
 from forms_art import PIECE, R, hole, regular, rounded_polygon_d, wooden_piece
 from scenery import cloud, flower, sun, tree
@@ -230,15 +229,8 @@ def board_picture():
 
 
 def build():
-    pictures = [board_picture()]
-    holes = {name: (x, y) for name, x, y in HOLES}
-    shapes = []
-    for name, kind, colour, spot in SHAPES:
-        pic = piece(name, kind, colour)
-        pictures.append(pic)
-        shapes.append({"name": name, "sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height],
-                       "hole": forms_art.centred(*holes[name]), "spot": spot})
-    layout = {**layouts.scene_keys(f"pictures/{FOLDER}/railway.svg", "Railway", idle=IDLE_SECONDS,
-                                   drop=DROP_TOLERANCE, cast=CAST),
-              "spots": [forms_art.centred(x, y) for x, y in SPOTS], "shapes": shapes}
-    return pictures, layout
+    board = board_picture()
+    pieces = [(name, piece(name, kind, colour), spot) for name, kind, colour, spot in SHAPES]
+    layout = forms_art.board_layout(f"pictures/{FOLDER}/railway.svg", "Railway", pieces,
+                                    {name: (x, y) for name, x, y in HOLES}, SPOTS, CAST, IDLE_SECONDS, DROP_TOLERANCE)
+    return [board] + [pic for _, pic, _ in pieces], layout
