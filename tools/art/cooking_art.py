@@ -307,6 +307,21 @@ def pour_over(target, points):
     return pour_path([(x - tx, ty - y) for x, y in points])
 
 
+def ingredient(name, spot, kind, pic, sound, **extra):
+    """One entry of a dish's ingredients; pic: its picture, None for one drawn by a skeleton (in extra)."""
+    entry = {"name": name, "spot": spot, "kind": kind, "sound": sound}
+    if pic is not None:
+        entry.update({"sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height]})
+    entry.update(extra)
+    return entry
+
+
+def poured(pour, spout, colour):
+    """The keys of a poured ingredient: its path, and its stream from spout (where the stream leaves
+    the upright piece, pixels from its middle, y up) once the piece has tipped."""
+    return {"path": pour, "stream": {"at": spout_after_tilt(*spout), "colour": colour}}
+
+
 def build():
     whole, top, bottom, yolk = (egg_whole(), egg_half("cooking/egg_top", True),
                                 egg_half("cooking/egg_bottom", False), egg_yolk())
@@ -321,13 +336,6 @@ def build():
     pour = pour_path([(170, 100), (110, 115), (50, 105)])
     # where each stream comes out: the spout once the piece has tipped over, from the thing's middle
     spout = [-70, 36]
-
-    def ingredient(name, spot, kind, pic, sound, **extra):
-        entry = {"name": name, "spot": spot, "kind": kind, "sound": sound}
-        if pic is not None:
-            entry.update({"sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height]})
-        entry.update(extra)
-        return entry
 
     egg = {"skeleton": f"pictures/{skeleton}", "size": [EGG_W, EGG_H]}
     ingredients = [

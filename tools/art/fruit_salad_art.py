@@ -14,7 +14,7 @@ import math
 
 import layouts
 import screen_shapes
-from cooking_art import centred, pour_over, shell_skeleton, spout_after_tilt
+from cooking_art import centred, ingredient, pour_over, poured, shell_skeleton
 from scenery import butterfly, cloud, fence, flower, sun, tree
 from svgkit import (Picture, round_star_d, circle, darken, ellipse, group, highlight, line, path, rect, num, OUTLINE, LINE, THIN,
                     WHITE, CREAM, SKY, SKY_LIGHT, SUN, SUN_LIGHT, CORAL, PINK, LILAC, MEADOW,
@@ -317,30 +317,22 @@ def build():
 
     pour = pour_over(TARGETS[1], POUR)
 
-    def entry(name, spot, kind, sound, pic=None, **extra):
-        item = {"name": name, "spot": spot, "kind": kind, "sound": sound}
-        if pic is not None:
-            item.update({"sprite": f"pictures/{pic.Name}.svg", "size": [pic.Width, pic.Height]})
-        item.update(extra)
-        return item
-
     def cracks(skeleton, whole):
         return {"skeleton": f"pictures/{skeleton}", "size": [whole.Width, whole.Height]}
 
-    def poured(spout, colour):
-        """spout: where the stream leaves the upright piece, pixels from its middle, y up."""
-        return {"path": pour, "stream": {"at": spout_after_tilt(*spout), "colour": colour}}
-
     ingredients = [
-        entry("Coconut", 0, "egg", "ShellFall4", **cracks(f"{FOLDER}/coconut.json", coconut[0])),
-        entry("Cherries", 0, "hop", "Color", things["cherries"]),
-        entry("Walnut", 0, "egg", "ShellFall4", **cracks(f"{FOLDER}/walnut.json", walnut[0])),
-        entry("Yoghurt", 1, "pour", "Pour", things["yoghurt"], **poured((0, 66), {"r": 1, "g": 0.97, "b": 0.97})),
-        entry("Honey", 1, "pour", "Pour", things["honey"], **poured((-20, 62), {"r": 1, "g": 0.74, "b": 0.2})),
-        entry("Juice", 1, "pour", "Pour", things["juice"], **poured((-15, 80), {"r": 1, "g": 0.62, "b": 0.2})),
-        entry("Apple", 2, "hop", "Color", things["apple"]),
-        entry("Pear", 2, "hop", "Color", things["pear"]),
-        entry("Grapes", 2, "hop", "Color", things["grapes"]),
+        ingredient("Coconut", 0, "egg", None, "ShellFall4", **cracks(f"{FOLDER}/coconut.json", coconut[0])),
+        ingredient("Cherries", 0, "hop", things["cherries"], "Color"),
+        ingredient("Walnut", 0, "egg", None, "ShellFall4", **cracks(f"{FOLDER}/walnut.json", walnut[0])),
+        ingredient("Yoghurt", 1, "pour", things["yoghurt"], "Pour",
+                   **poured(pour, (0, 66), {"r": 1, "g": 0.97, "b": 0.97})),
+        ingredient("Honey", 1, "pour", things["honey"], "Pour",
+                   **poured(pour, (-20, 62), {"r": 1, "g": 0.74, "b": 0.2})),
+        ingredient("Juice", 1, "pour", things["juice"], "Pour",
+                   **poured(pour, (-15, 80), {"r": 1, "g": 0.62, "b": 0.2})),
+        ingredient("Apple", 2, "hop", things["apple"], "Color"),
+        ingredient("Pear", 2, "hop", things["pear"], "Color"),
+        ingredient("Grapes", 2, "hop", things["grapes"], "Color"),
     ]
     fx, fy = BOWL[0], BOWL[1] - 40 + front.Height / 2
     layout = {

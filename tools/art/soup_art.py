@@ -9,7 +9,7 @@ are pixels from the target and from the piece's middle, y up.
 
 import layouts
 import screen_shapes
-from cooking_art import centred, pour_over, spout_after_tilt
+from cooking_art import centred, ingredient, pour_over, poured
 from scenery import cloud, grass_tuft
 from svgkit import (Picture, circle, darken, ellipse, group, highlight, line, path, rect, num, OUTLINE, LINE, THIN,
                     WHITE, SKY, SUN, SUN_LIGHT, CORAL, MEADOW, MEADOW_DARK, MEADOW_LIGHT, WOOD, WOOD_LIGHT,
@@ -297,29 +297,19 @@ def build():
     # the poured things start above the right of the pot and drift left while they tip
     pour = pour_over(TARGETS[1], POUR)
 
-    def entry(name, spot, kind, pic, sound, **extra):
-        item = {"name": name, "spot": spot, "kind": kind, "sound": sound, "sprite": f"pictures/{pic.Name}.svg",
-                "size": [pic.Width, pic.Height]}
-        item.update(extra)
-        return item
-
-    def poured(spout, colour):
-        """spout: where the stream leaves the upright piece, pixels from its middle, y up."""
-        return {"path": pour, "stream": {"at": spout_after_tilt(*spout), "colour": colour}}
-
     ingredients = [
-        entry("Carrot", 0, "hop", things["carrot"], "Color"),
-        entry("Potato", 0, "hop", things["potato"], "Color"),
-        entry("Onion", 0, "hop", things["onion"], "Color"),
-        entry("Water", 1, "pour", things["water"], "Pour",
-              **poured((-58, 62), {"r": 0.55, "g": 0.82, "b": 1})),
-        entry("Noodles", 1, "pour", things["noodles"], "DirtRicePouringGravelDebris05",
-              **poured((0, 80), {"r": 1, "g": 0.86, "b": 0.42})),
-        entry("Peas", 1, "pour", things["peas"], "DirtRicePouringGravelDebris05",
-              **poured((-66, 6), {"r": 0.42, "g": 0.78, "b": 0.3})),
-        entry("Tomato", 2, "hop", things["tomato"], "Color"),
-        entry("Mushroom", 2, "hop", things["mushroom"], "Color"),
-        entry("Broccoli", 2, "hop", things["broccoli"], "Color"),
+        ingredient("Carrot", 0, "hop", things["carrot"], "Color"),
+        ingredient("Potato", 0, "hop", things["potato"], "Color"),
+        ingredient("Onion", 0, "hop", things["onion"], "Color"),
+        ingredient("Water", 1, "pour", things["water"], "Pour",
+                   **poured(pour, (-58, 62), {"r": 0.55, "g": 0.82, "b": 1})),
+        ingredient("Noodles", 1, "pour", things["noodles"], "DirtRicePouringGravelDebris05",
+                   **poured(pour, (0, 80), {"r": 1, "g": 0.86, "b": 0.42})),
+        ingredient("Peas", 1, "pour", things["peas"], "DirtRicePouringGravelDebris05",
+                   **poured(pour, (-66, 6), {"r": 0.42, "g": 0.78, "b": 0.3})),
+        ingredient("Tomato", 2, "hop", things["tomato"], "Color"),
+        ingredient("Mushroom", 2, "hop", things["mushroom"], "Color"),
+        ingredient("Broccoli", 2, "hop", things["broccoli"], "Color"),
     ]
     fx, fy = POT[0], POT[1] - 40 + front.Height / 2
     layout = {
