@@ -56,6 +56,7 @@ import zlib
 
 sys.dont_write_bytecode = True  # no __pycache__ beside the sources
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_offline  # noqa: E402
 import serve  # noqa: E402
 
 RATE_CLOSE = "Menu/RatePrompt/Root/CloseButton"
@@ -198,7 +199,7 @@ class Collector:
         return Handler
 
 
-WORKER = "polyanka-sw.js"
+WORKER = make_offline.WORKER
 NEXT = "-next"
 
 
@@ -663,9 +664,8 @@ def memory(browser):
 
 def sizes(folder):
     report = {}
-    names = ["polyanka.html", "polyanka.js", "polyanka.worker.js", "polyanka.wasm", "polyanka.data",
-             "polyanka-sw.js", "index.html", "polyanka.webmanifest", "turn_device.svg", "icons/192.png", "icons/512.png",
-             "icons/maskable-192.png", "icons/maskable-512.png"]
+    # what the page loads, its worker, and the page's own files, as make_offline puts them in the build
+    names = make_offline.BUILD_FILES + [make_offline.WORKER] + [name for _, name in make_offline.PAGE_FILES]
     for name in names:
         with open(os.path.join(folder, name), "rb") as f:
             body = f.read()
