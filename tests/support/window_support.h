@@ -118,7 +118,7 @@ class Child {
     std::string _buffer;
 };
 
-// Xvfb on the first free display number from 70 up.
+// Xvfb on a free display number of its own choosing, stopped when it goes.
 class VirtualDisplay {
   public:
     // Xvfb picks a free display itself and says which once it is ready. It
