@@ -76,7 +76,10 @@ TEST(UrlOpenerWindowE2E, ARightAnswerAtTheGateOpensTheLinkWithTheDesktopsHandler
     std::filesystem::create_directories(bin);
     {
         std::ofstream script(bin / "xdg-open");
-        script << "#!/bin/sh\necho \"$1\" >> '" << opened.string() << "'\n";
+        // As a browser does when a window of it is already open, it says so
+        // on its standard output.
+        script << "#!/bin/sh\necho \"$1\" >> '" << opened.string()
+               << "'\necho 'Opening in existing browser session.'\n";
     }
     ::chmod((bin / "xdg-open").c_str(), 0755);
     // Only the stand-in: the machine's own xdg-open must never be reached.
@@ -108,6 +111,9 @@ TEST(UrlOpenerWindowE2E, ARightAnswerAtTheGateOpensTheLinkWithTheDesktopsHandler
     for (int i = 0; i < 100 && ReadAll(opened).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(ReadAll(opened), terms + "\n") << "a wrong answer opened nothing, the right one the page";
+    game.Run("frames 5");
+    EXPECT_EQ(child.Stray, std::vector<std::string>{})
+        << "the handler writes beside the game, not into its output";
 
     // No handler left: one line in the log, and the game goes on.
     std::filesystem::remove(bin / "xdg-open");
