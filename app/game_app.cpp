@@ -7,7 +7,6 @@
 #include <fstream>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <thread>
 
 #include "app/asset_location.h"
@@ -18,6 +17,7 @@
 #include "engine/core/deployment_settings.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/core/wall_clock.h"
 #include "engine/platform/sdl/picture_disk_cache.h"
@@ -40,11 +40,9 @@ double RealSeconds() {
 constexpr double kSuspendedWait = 0.1;
 
 std::optional<engine::WindowPlacement> LoadWindowPlacement(const fs::path& file) {
-    std::ifstream in(file);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto placement = engine::ParseWindowPlacement(text.str());
+    const std::optional<std::string> text = engine::Resources::ReadFile(file);
+    if (!text) return std::nullopt;
+    auto placement = engine::ParseWindowPlacement(*text);
     if (!placement)
         engine::Log::Warning("The window's place in " + file.string() + " cannot be read; it is chosen anew");
     return placement;

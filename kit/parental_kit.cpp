@@ -295,11 +295,9 @@ void MakeTimerAudio(GameObject* root) {
     for (size_t i = 0; i < kTimerClips.size(); ++i) audio->_clips[i] = kTimerClips[i];
 }
 
+// It finds the timer's button itself when it starts.
 TimerFacade* MakeTimerFacade() {
-    BlockTimer* timer = BlockTimer::Instance();
-    auto* facade = GameObject::Create("TimerFacade")->AddComponent<TimerFacade>();
-    if (timer) facade->_buttonAndIndicator = timer->_buttonAndIndicator.Get();
-    return facade;
+    return GameObject::Create("TimerFacade")->AddComponent<TimerFacade>();
 }
 
 }  // namespace

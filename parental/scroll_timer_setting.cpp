@@ -37,6 +37,11 @@ int ScrollTimerSetting::EntryAt(float p) const {
     return static_cast<int>((p + 1e-4f) / _contentElementHeight);
 }
 
+int ScrollTimerSetting::NearestEntry() const {
+    const float p = 1 - _scrollRect->VerticalNormalizedPosition();
+    return std::clamp(static_cast<int>(std::lround(p / _contentElementHeight)), 0, kLongest - kShortest);
+}
+
 bool ScrollTimerSetting::Settle() {
     if (_settleOn < 0) return false;
     const float target = 1 - _contentElementHeight * static_cast<float>(_settleOn);
@@ -51,21 +56,17 @@ bool ScrollTimerSetting::Settle() {
 
 void ScrollTimerSetting::LateUpdate() {
     if (!_canMove || !_scrollRect || _contentElementHeight <= 0) return;
-    const int last = kLongest - kShortest;
     if (_scrollRect->Moving()) {
         // Under the finger or carried by a flick: the list goes where it is
         // sent, and the entry nearest the marker is the one chosen so far.
         _touched = true;
         _settleOn = -1;
-        const float p = 1 - _scrollRect->VerticalNormalizedPosition();
-        _selectedTime =
-            std::clamp(static_cast<int>(std::lround(p / _contentElementHeight)), 0, last) + kShortest;
+        _selectedTime = NearestEntry() + kShortest;
         return;
     }
     if (_touched) {
         _touched = false;
-        const float p = 1 - _scrollRect->VerticalNormalizedPosition();
-        _settleOn = std::clamp(static_cast<int>(std::lround(p / _contentElementHeight)), 0, last);
+        _settleOn = NearestEntry();
     }
     if (Settle()) return;
     float position = _scrollRect->VerticalNormalizedPosition();

@@ -43,6 +43,8 @@ class ScrollTimerSetting : public engine::Component {
     engine::Routine ShowLoadedTime();
     // The entry under the marker: the one `p` (1 − position) has reached.
     int EntryAt(float p) const;
+    // The entry closest to the marker where the list is now.
+    int NearestEntry() const;
     // Closes on the entry chosen when a touch ended; false once it is there.
     bool Settle();
 

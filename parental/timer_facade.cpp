@@ -32,8 +32,8 @@ void TimerFacade::OnDestroy() {
 }
 
 void TimerFacade::Start() {
-    // Made in the same scene as the timer (the run's first menu), it could
-    // not find the timer's button before the timer woke.
+    // Looked up now, not when it is made: the timer may be made in the same
+    // scene (the run's first menu) and is only known once it has woken.
     if (!_buttonAndIndicator)
         if (Nivra::Timer::BlockTimer* timer = Nivra::Timer::BlockTimer::Instance())
             _buttonAndIndicator = timer->_buttonAndIndicator;

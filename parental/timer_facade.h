@@ -12,7 +12,7 @@ class TimerFacade : public engine::Component {
   public:
     static TimerFacade* Instance() { return _instance.Get(); }
 
-    // Scene data.
+    // Scene data; when none is given, the timer's own button, found at start.
     engine::Ref<Nivra::Timer::TimerButtonAndIndicator> _buttonAndIndicator;
     // What this screen wants when it starts: the timer button shown or hidden.
     bool ShowButtonOnStart = true;

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
+#include "analytics/client/plain_file.h"
 #include "engine/core/hash64.h"
 #include "engine/core/log.h"
 
@@ -20,19 +21,6 @@ namespace Lumeno::DataPlatform::Core {
 namespace fs = std::filesystem;
 
 namespace {
-
-// A plain file opened for reading, never through a link, never blocking on
-// a named pipe; -1 otherwise.
-int OpenPlain(const fs::path& file, int flags = O_RDONLY) {
-    int fd = ::open(file.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // Which kind of thing is under a name, not following a link.
 enum class Kind { Missing, Plain, Other };
@@ -53,9 +41,8 @@ uint64_t CacheFileReader::IdHash(std::string_view id) {
 }
 
 bool CacheFileReader::ForEachLine(const fs::path& file, const std::function<void(std::string&)>& take) {
-    int fd = OpenPlain(file);
+    int fd = PlainFile::Open(file, O_RDONLY);
     if (fd < 0) return false;
-    ::fcntl(fd, F_SETFL, 0);
     std::string line;
     char chunk[65536];
     bool ok = true;
@@ -88,24 +75,16 @@ bool CacheFileReader::ForEachLine(const fs::path& file, const std::function<void
 }
 
 bool CacheFileReader::AppendLines(const fs::path& file, const std::string& lines) {
-    int fd = OpenPlain(file, O_RDWR | O_APPEND);
+    size_t size = 0;
+    int fd = PlainFile::Open(file, O_RDWR | O_APPEND, &size);
     if (fd < 0) return false;
-    ::fcntl(fd, F_SETFL, O_APPEND);
-    struct stat st {};
     std::string out;
     char last = '\n';
-    if (::fstat(fd, &st) == 0 && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
-        out = "\n";
+    if (size > 0 && ::pread(fd, &last, 1, static_cast<off_t>(size - 1)) == 1 && last != '\n') out = "\n";
     out += lines;
-    size_t done = 0;
-    while (done < out.size()) {
-        ssize_t n = ::write(fd, out.data() + done, out.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
+    const bool ok = PlainFile::WriteAll(fd, out.data(), out.size());
     ::close(fd);
-    return done == out.size();
+    return ok;
 }
 
 std::vector<CacheFileReader::Pair> CacheFileReader::GetCacheFiles(const fs::path& dir) {

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "analytics/client/guid_generator.h"
+#include "analytics/client/plain_file.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread_dispatcher.h"
 #include "engine/core/wall_clock.h"
@@ -38,29 +39,12 @@ std::string LimitsText() {
            std::to_string(CacheLimits::MaxBytes / (1024 * 1024)) + " MB";
 }
 
-bool WriteAll(int fd, const char* data, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::write(fd, data + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Keeps the newest whole lines of `file` that fit in `keep` bytes (a new file
 // put in its place); how many lines went, or none when it could not be done.
 std::optional<size_t> KeepNewestLines(const fs::path& file, size_t keep) {
-    int in = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    size_t size = 0;
+    int in = PlainFile::Open(file, O_RDONLY, &size);
     if (in < 0) return std::nullopt;
-    struct stat st {};
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(in);
-        return std::nullopt;
-    }
-    ::fcntl(in, F_SETFL, 0);
-    const size_t size = static_cast<size_t>(st.st_size);
     if (size <= keep) {
         ::close(in);
         return 0;
@@ -92,7 +76,7 @@ std::optional<size_t> KeepNewestLines(const fs::path& file, size_t keep) {
                 }
             }
         }
-        if (keeping && !WriteAll(out, chunk + from, static_cast<size_t>(n) - from)) ok = false;
+        if (keeping && !PlainFile::WriteAll(out, chunk + from, static_cast<size_t>(n) - from)) ok = false;
         at += static_cast<size_t>(n);
     }
     ::close(in);

@@ -78,8 +78,6 @@ class FileEventCache : public IEventCache {
     void Dispose() override;
 
     bool IsFilesClosed() const;
-    // False when the folder could not be used: events are kept in memory.
-    bool OnDisk() const { return _onDisk; }
     const std::filesystem::path& Directory() const { return _dir; }
     std::filesystem::path EventsPath() const { return _dir / (_base + EventsFile); }
     std::filesystem::path SentPath() const { return _dir / (_base + SentEventsFile); }
@@ -114,7 +112,7 @@ class FileEventCache : public IEventCache {
 
     std::filesystem::path _dir;
     std::string _base;
-    bool _onDisk = false;
+    bool _onDisk = false;  // false when the folder cannot be used: events are kept in memory
     UnsentEventMap _cache;
     std::unordered_set<std::string> _addedThisRun;
     std::unordered_map<std::string, size_t> _earlierOrigin;  // loaded id → index in _earlier

@@ -52,8 +52,6 @@ class ParallelFileWriter : public IFileWriter {
     void CloseAndRemove() override;
     // CloseAndRemove deletes this file first, then the writer's own one.
     void RemoveFirst(std::filesystem::path path);
-    // Closing is done by the caller of Close; kept for callers that wait.
-    void WaitClosed() {}
     // Bytes in the file as this writer knows it (what was there at Open and
     // every line written since).
     size_t Size() const;

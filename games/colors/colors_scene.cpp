@@ -26,6 +26,11 @@ using kit::ToWorld;
 constexpr float kBasketFrontZ = 0.5f;
 constexpr float kInBasketZ = 1;
 
+// The basket's front rim (world units): what it draws, and what its things rest along.
+Vec2 FrontSize(const kit::LayoutNode& entry) {
+    return ToWorld(entry.Vec2("frontSize", {300, 120}));
+}
+
 // A basket: the drop target, with its front rim drawn over what lands in it;
 // a drop anywhere on the basket counts.
 GameObject* MakeBasket(GameObject* baskets, const kit::LayoutNode& entry, int index, Vec2 tolerance) {
@@ -34,7 +39,7 @@ GameObject* MakeBasket(GameObject* baskets, const kit::LayoutNode& entry, int in
     GameObject* basket = GameObject::Create(name, baskets);
     basket->GetTransform().SetPosition({at.x, at.y, 0});
     Vec2 frontAt = at + ToWorld(entry.Vec2("frontOffset", {0, 0}));
-    const Vec2 frontSize = ToWorld(entry.Vec2("frontSize", {300, 120}));
+    const Vec2 frontSize = FrontSize(entry);
     GameObject* front = MakeSprite(basket, "Front", entry.Text("front", ""), frontSize,
                                    {frontAt.x, frontAt.y, kBasketFrontZ});
     kit::AddDropArea(basket, DropArea::Centred(frontAt, frontSize), tolerance, front);
@@ -71,7 +76,7 @@ void BuildColorsScene(engine::Scene&, const kit::LayoutNode& layout) {
         controller->_targetPositions.push_back(MakeBasket(baskets, entry, index++, controller->Bounds()));
         // Where its things rest side by side: by default, left, right and a
         // little lower in the middle, never higher than where they land.
-        const float w = ToWorld(entry.Vec2("frontSize", {300, 120})).x;
+        const float w = FrontSize(entry).x;
         std::vector<Vec2> rests = {{-0.22f * w, 0}, {0.22f * w, 0}, {0, -0.03f * w}};
         if (entry.Has("rests")) {
             rests.clear();

@@ -25,7 +25,6 @@ TEST(ParallelFileWriter, LineWrittenJustBeforeCloseIsInTheFileOnceClosed) {
     writer.WriteLine("first");
     writer.WriteLine("second");
     writer.Close();
-    writer.WaitClosed();
     EXPECT_TRUE(writer.IsClosed());
     EXPECT_EQ(ReadAll(path), "first\nsecond\n");
     writer.WriteLine("after close");  // ignored
@@ -45,7 +44,6 @@ TEST(ParallelFileWriter, AppendsToAnExistingFileInCallOrderFromManyThreads) {
         });
     for (auto& t : threads) t.join();
     writer.Close();
-    writer.WaitClosed();
     auto lines = ReadLines(path);
     ASSERT_EQ(lines.size(), 1001u);
     EXPECT_EQ(lines[0], "old");
@@ -65,7 +63,6 @@ TEST(ParallelFileWriter, CloseAndRemoveDeletesTheFilesGivenFirstThenItsOwn) {
     writer.Open(own.string());
     writer.WriteLine("id");
     writer.CloseAndRemove();
-    writer.WaitClosed();
     EXPECT_FALSE(std::filesystem::exists(own));
     EXPECT_FALSE(std::filesystem::exists(other));
 }

@@ -284,7 +284,6 @@ TEST(ParallelFileWriterReliability, ALineIsInTheFileWhenWriteLineReturnsAndALate
         // on loses nothing.
         EXPECT_EQ(ReadAll(file), "ID1:{\"a\":\"b c\"}\n");
         writer.Close();
-        writer.WaitClosed();
         writer.WriteLine("ID2:late");
     }
     EXPECT_EQ(ReadAll(file), "ID1:{\"a\":\"b c\"}\n");

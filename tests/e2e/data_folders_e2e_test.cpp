@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -68,7 +67,7 @@ std::vector<json> Warnings(const testsupport::GameRun& run) {
 }
 
 // The game under `prefix` (another user, a namespace), as RunGame runs it.
-// `pictureCache` false: the default picture cache folder, not none.
+// `noPictureCache` false: the default picture cache folder, not none.
 testsupport::GameRun RunUnder(const std::string& prefix, const std::string& script, const fs::path& dataDir,
                               const fs::path& scriptDir, const std::string& extra = "",
                               bool noPictureCache = true) {
@@ -78,22 +77,7 @@ testsupport::GameRun RunUnder(const std::string& prefix, const std::string& scri
     const std::string cmd = prefix + " " + Quoted(POLYANKA_BINARY) + " --headless --automation " +
                             Quoted(scriptFile.string()) + " --data-dir " + Quoted(dataDir.string()) +
                             (noPictureCache ? " --cache-dir none " : " ") + extra + " 2>/dev/null";
-    testsupport::GameRun run;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return run;
-    char buf[65536];
-    std::string line;
-    while (std::fgets(buf, sizeof buf, p)) {
-        line += buf;
-        if (line.back() != '\n') continue;
-        line.pop_back();
-        auto j = json::parse(line, nullptr, false);
-        if (j.is_object()) run.lines.push_back(std::move(j));
-        line.clear();
-    }
-    const int status = ::pclose(p);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testsupport::RunGameCommand(cmd);
 }
 
 bool Works(const std::string& command) {

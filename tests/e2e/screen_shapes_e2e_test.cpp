@@ -18,6 +18,7 @@
 #include "tests/support/game_session.h"
 #include "tests/support/menu_start.h"
 #include "tests/support/parent_gate.h"
+#include "tests/support/screen_shapes.h"
 #include "tests/support/temp_dir.h"
 
 using nlohmann::json;
@@ -25,17 +26,8 @@ using testsupport::GameSession;
 
 namespace {
 
-struct ScreenShape {
-    const char* name;
-    int width, height;
-};
+using testsupport::ScreenShape;
 
-void PrintTo(const ScreenShape& shape, std::ostream* os) {
-    *os << shape.name << " " << shape.width << "x" << shape.height;
-}
-
-const ScreenShape kShapes[] = {
-    {"4:3", 1024, 768}, {"16:10", 1280, 800}, {"16:9", 1920, 1080}, {"19.5:9", 1950, 900}};
 const std::string kTimer = "BlockTimer/TimerCanvas/";
 // Boxes that meet by this many pixels or less do not cover each other; a box
 // may stand this far out of the screen (rounding).
@@ -208,10 +200,7 @@ TEST_P(ScreenShapesE2E, TheMenuAndEveryPanelAndWindowFitTheScreen) {
     for (const std::string& f : walk.faults) ADD_FAILURE() << f;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesE2E, ::testing::ValuesIn(kShapes),
-                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesE2E, ::testing::ValuesIn(testsupport::kScreenShapes),
+                         testsupport::ScreenShapeName);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "tests/support/menu_start.h"
+#include "tests/support/parent_gate.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/window_support.h"
 
@@ -40,33 +41,21 @@ class WindowGame {
             std::chrono::seconds(20));
         return found;
     }
-    void Run(const std::string& command) {
+    // Runs `command` and returns the lines it answered with.
+    std::vector<json> Run(const std::string& command) {
         _game.Send(command + "\necho ran\n");
+        std::vector<json> got;
         WaitFor(
             _game,
             [&](const json& j) {
                 if (j.value("ev", "") == "url") urls.push_back(j["address"]);
                 if (j.value("ev", "") == "log") logs.push_back(j.value("text", ""));
-                return j.value("ev", "") == "echo";
+                if (j.value("ev", "") == "echo") return true;
+                got.push_back(j);
+                return false;
             },
             std::chrono::seconds(20));
-    }
-    // The gate's right answer (or a wrong one).
-    void Answer(bool right) {
-        auto task = Find("ParentGate/Window/Task");
-        ASSERT_TRUE(task.has_value());
-        int a = 0, b = 0;
-        ASSERT_EQ(std::sscanf(task->value("text", "").c_str(), "%d + %d", &a, &b), 2);
-        for (int i = 1; i <= 4; ++i) {
-            const std::string button = "ParentGate/Window/Answer" + std::to_string(i);
-            auto label = Find(button + "/Label");
-            ASSERT_TRUE(label.has_value());
-            if ((label->value("text", "") == std::to_string(a + b)) == right) {
-                Run("tap " + button);
-                return;
-            }
-        }
-        FAIL() << "no answer to pick";
+        return got;
     }
     std::vector<std::string> urls;
     std::vector<std::string> logs;
@@ -87,7 +76,10 @@ TEST(UrlOpenerWindowE2E, ARightAnswerAtTheGateOpensTheLinkWithTheDesktopsHandler
     std::filesystem::create_directories(bin);
     {
         std::ofstream script(bin / "xdg-open");
-        script << "#!/bin/sh\necho \"$1\" >> '" << opened.string() << "'\n";
+        // As a browser does when a window of it is already open, it says so
+        // on its standard output.
+        script << "#!/bin/sh\necho \"$1\" >> '" << opened.string()
+               << "'\necho 'Opening in existing browser session.'\n";
     }
     ::chmod((bin / "xdg-open").c_str(), 0755);
     // Only the stand-in: the machine's own xdg-open must never be reached.
@@ -98,6 +90,7 @@ TEST(UrlOpenerWindowE2E, ARightAnswerAtTheGateOpensTheLinkWithTheDesktopsHandler
                 env);
     ASSERT_TRUE(child.Running());
     WindowGame game(child);
+    BasicParentGateDriver gate(game);
     ASSERT_TRUE(WaitFor(
         child, [](const json& j) { return j.value("ev", "") == "scene"; }, std::chrono::seconds(20)));
     // Past the splash, in real time.
@@ -109,20 +102,23 @@ TEST(UrlOpenerWindowE2E, ARightAnswerAtTheGateOpensTheLinkWithTheDesktopsHandler
 
     game.Run("tap Menu/SettingsButton");
     game.Run("tap Menu/InfoPanel/Panel/TermsButton");
-    game.Answer(false);
+    gate.AnswerWrong();
     game.Run("tap Menu/InfoPanel/Panel/TermsButton");
-    game.Answer(true);
+    gate.PassRight();
     const std::string terms = "https://polyanka.example.org/legal/Terms_of_Service_Kids";
     EXPECT_EQ(game.urls, std::vector<std::string>{terms}) << "the automation line is still written";
     // xdg-open runs beside the game; it has a moment to write.
     for (int i = 0; i < 100 && ReadAll(opened).empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(ReadAll(opened), terms + "\n") << "a wrong answer opened nothing, the right one the page";
+    game.Run("frames 5");
+    EXPECT_EQ(child.Stray, std::vector<std::string>{})
+        << "the handler writes beside the game, not into its output";
 
     // No handler left: one line in the log, and the game goes on.
     std::filesystem::remove(bin / "xdg-open");
     game.Run("tap Menu/InfoPanel/Panel/ContactButton");
-    game.Answer(true);
+    gate.PassRight();
     game.Run("frames 5");
     int failures = 0;
     for (const auto& l : game.logs) failures += l.find("could not be opened") != std::string::npos;

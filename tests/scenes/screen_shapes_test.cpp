@@ -16,6 +16,8 @@
 // whoever draws a scene can find it:
 //   Food scene 4 (pictures/food/layout.json) at 4:3 1024x768, at the start:
 //   Game/BackButton covers Food/Bubbles/RabbitBubble by 40x22 px
+#include "tests/support/screen_shapes.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,13 +66,7 @@ using engine::Vec3;
 
 namespace {
 
-struct ScreenShape {
-    const char* name;
-    int width, height;
-};
-
-const ScreenShape kShapes[] = {
-    {"4:3", 1024, 768}, {"16:10", 1280, 800}, {"16:9", 1920, 1080}, {"19.5:9", 1950, 900}};
+using testsupport::ScreenShape;
 
 constexpr float kDt = 1 / 30.f;
 // Pictures have a little air round what they show: boxes that meet by this
@@ -651,10 +647,6 @@ class SceneAtShape {
     std::set<std::string> _seen;
 };
 
-void PrintTo(const ScreenShape& shape, std::ostream* os) {
-    *os << shape.name << " " << shape.width << "x" << shape.height;
-}
-
 class ScreenShapes : public ::testing::TestWithParam<ScreenShape> {};
 
 TEST_P(ScreenShapes, EveryScenePlaysWhollyOnTheScreenWithNothingCoveringAnother) {
@@ -681,10 +673,7 @@ TEST_P(ScreenShapes, EveryScenePlaysWhollyOnTheScreenWithNothingCoveringAnother)
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults at " << shape.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes, ::testing::ValuesIn(kShapes),
-                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
-                             return std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes, ::testing::ValuesIn(testsupport::kScreenShapes),
+                         testsupport::ScreenShapeName);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -43,13 +45,9 @@ inline std::string NoUserCache(const std::string& args) {
     return args.find("--cache-dir") == std::string::npos ? "--cache-dir none " + args : args;
 }
 
-inline GameRun RunGame(const std::string& script, const std::string& dataDir,
-                       const std::string& extraArgs = "") {
-    static int counter = 0;
-    std::string scriptPath = dataDir + "/script_" + std::to_string(counter++) + ".txt";
-    std::ofstream(scriptPath) << script;
-    std::string cmd = std::string("'") + POLYANKA_BINARY + "' --headless --automation '" + scriptPath +
-                      "' --data-dir '" + dataDir + "' " + NoUserCache(extraArgs) + " 2>/dev/null";
+// Runs a shell command that starts the game with a script and collects the
+// lines it writes to standard output.
+inline GameRun RunGameCommand(const std::string& cmd) {
     GameRun run;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return run;
@@ -69,6 +67,15 @@ inline GameRun RunGame(const std::string& script, const std::string& dataDir,
     int status = ::pclose(p);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+inline GameRun RunGame(const std::string& script, const std::string& dataDir,
+                       const std::string& extraArgs = "") {
+    static int counter = 0;
+    std::string scriptPath = dataDir + "/script_" + std::to_string(counter++) + ".txt";
+    std::ofstream(scriptPath) << script;
+    return RunGameCommand(std::string("'") + POLYANKA_BINARY + "' --headless --automation '" + scriptPath +
+                          "' --data-dir '" + dataDir + "' " + NoUserCache(extraArgs) + " 2>/dev/null");
 }
 
 // Runs the binary with `args` and the script, keeping standard error as well

@@ -15,12 +15,14 @@
 namespace testsupport {
 
 // The general parent gate as a script meets it: its sum and its four answer
-// buttons under ParentGate/Window.
-class ParentGateDriver {
+// buttons under ParentGate/Window. `Session` runs one automation command and
+// returns the lines it answered with: a GameSession, or a game in a window.
+template <class Session>
+class BasicParentGateDriver {
   public:
     static constexpr const char* kWindow = "ParentGate/Window";
 
-    explicit ParentGateDriver(GameSession& game) : _game(game) {}
+    explicit BasicParentGateDriver(Session& game) : _game(game) {}
 
     bool Open() {
         auto o = Find(kWindow);
@@ -64,8 +66,10 @@ class ParentGateDriver {
         return std::nullopt;
     }
 
-    GameSession& _game;
+    Session& _game;
 };
+
+using ParentGateDriver = BasicParentGateDriver<GameSession>;
 
 // The play-time timer's own gate, already open: its task names two digits in
 // words ("три семь"), tapped on its keypad in turn. `canvas` is the path the

@@ -111,6 +111,10 @@ class Child {
         return -1;
     }
 
+    // Lines of its standard output that were not the protocol's JSON objects
+    // (the protocol allows none), as WaitFor met them.
+    std::vector<std::string> Stray;
+
   private:
     pid_t _pid = -1;
     int _in = -1, _out = -1;
@@ -118,7 +122,7 @@ class Child {
     std::string _buffer;
 };
 
-// Xvfb on the first free display number from 70 up.
+// Xvfb on a free display number of its own choosing, stopped when it goes.
 class VirtualDisplay {
   public:
     // Xvfb picks a free display itself and says which once it is ready. It
@@ -151,6 +155,7 @@ inline std::optional<nlohmann::json> WaitFor(Child& game,
             game.ReadLine(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()));
         if (!line) return std::nullopt;
         auto j = nlohmann::json::parse(*line, nullptr, false);
+        if (!j.is_object()) game.Stray.push_back(*line);
         if (j.is_object() && match(j)) return j;
     }
     return std::nullopt;

@@ -72,9 +72,10 @@ bool OneColour(const SDL_Surface* s) {
     return true;
 }
 
-// The finished raster stretched to the size asked for, and made an image
-// when one is wanted: the rest of the work a raster needs before it is drawn,
-// done here rather than on the frame that draws it.
+// The finished raster stretched to the size asked for, looked at for one
+// colour throughout, and made an image when one is wanted: the rest of the
+// work a raster needs before it is drawn, done here rather than on the frame
+// that draws it.
 void Finish(RasterPool::Job& job) {
     if (!job.Surface) return;
     if (job.StretchW > 0 && job.StretchH > 0 &&
@@ -89,9 +90,9 @@ void Finish(RasterPool::Job& job) {
             SDL_FreeSurface(stretched);
         }
     }
-    if (!job.MakeImage) return;
     SDL_Surface* s = job.Surface;
     job.Uniform = s->w > 0 && s->h > 0 && OneColour(s);
+    if (!job.MakeImage) return;
     job.Image = std::make_unique<PixelImage>(
         PixelImage::FromRgba(static_cast<const uint8_t*>(s->pixels), s->w, s->h, s->pitch, job.Order));
     SDL_FreeSurface(s);

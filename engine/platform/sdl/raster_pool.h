@@ -42,7 +42,7 @@ class RasterPool {
         std::unique_ptr<PixelImage> Image;
         bool Opaque = false;
         bool OpaqueInside = false;  // all but the outermost pixels
-        bool Uniform = false;       // one colour throughout (with MakeImage only)
+        bool Uniform = false;       // one colour throughout
         bool FromDisk = false;
         std::string Error;
     };

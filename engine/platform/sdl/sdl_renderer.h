@@ -97,13 +97,11 @@ class SdlRenderer {
     TextCache& Texts() { return _texts; }
     SDL_Renderer* Renderer() const { return _renderer; }
 
-    // Turns are drawn in whole steps of kTurnStep degrees: with pixel
-    // drawing a slow sway then lands the same over several frames, and SDL's
-    // software drawing keeps a turned copy while the angle holds:
-    // SDL's software drawing turns a picture by making a turned copy of it on
-    // every draw. The parts of a character sway slowly, so with its angle
-    // taken to the nearest kTurnStep degrees a turned picture looks the same
-    // over several frames: it keeps that copy and draws it while the angle
+    // Turns are drawn in whole steps of kTurnStep degrees. The parts of a
+    // character sway slowly, so a turned picture then looks the same over
+    // several frames: with pixel drawing it lands alike and is not drawn
+    // again; SDL's software drawing, which turns a picture by making a turned
+    // copy of it on every draw, keeps that copy and draws it while the angle
     // holds, as a plain copy of pixels. Copies unused for kTurnedIdleFrames
     // drawn frames are let go.
     static constexpr float kTurnStep = 1.0f;

@@ -1,10 +1,17 @@
 #include "engine/platform/sdl/sdl_url_opener.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <sstream>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "engine/core/app_info.h"
 #include "engine/core/log.h"
@@ -14,34 +21,51 @@ namespace engine {
 namespace {
 
 #if defined(__linux__) && !defined(__ANDROID__)
-// SDL starts xdg-open from a child of a child and never learns whether it was
-// there at all; without one nothing would open and nothing would say so.
-bool XdgOpenOnPath() {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    std::string dir;
-    while (std::getline(dirs, dir, ':'))
-        if (!dir.empty() && ::access((dir + "/xdg-open").c_str(), X_OK) == 0) return true;
-    return false;
-}
-#endif
-
-bool OpenWithSdl(const std::string& address, std::string& error) {
-#if defined(__linux__) && !defined(__ANDROID__)
-    if (!XdgOpenOnPath()) {
+// xdg-open is started here rather than by SDL_OpenURL so that it, and the
+// browser or mail program it starts, do not share the game's standard input
+// and output: a script driving the game feeds it commands there and reads its
+// output line by line. Standard error stays, as the game's own log does.
+bool OpenWithXdgOpen(const std::string& address, std::string& error) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(address.c_str()), nullptr};
+    pid_t pid = 0;
+    const int failed = ::posix_spawnp(&pid, "xdg-open", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed == ENOENT) {
         error = "there is no xdg-open on the PATH to hand it to";
         return false;
     }
+    if (failed) {
+        error = std::string("xdg-open could not be started: ") + std::strerror(failed);
+        return false;
+    }
+    // Waited for beside the game, so that a finished opener does not linger.
+    std::thread([pid] {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
+}
 #endif
+
+bool OpenOnTheDesktop(const std::string& address, std::string& error) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return OpenWithXdgOpen(address, error);
+#else
     if (SDL_OpenURL(address.c_str()) == 0) return true;
     error = SDL_GetError();
     return false;
+#endif
 }
 
 }  // namespace
 
 std::function<void(const std::string&)> SdlUrlOpener::Make(OpenCall open) {
-    if (!open) open = OpenWithSdl;
+    if (!open) open = OpenOnTheDesktop;
     return [open = std::move(open)](const std::string& address) {
         std::string error;
         if (!open(address, error))

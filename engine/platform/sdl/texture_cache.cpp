@@ -13,20 +13,6 @@ namespace engine {
 
 namespace {
 
-// Every pixel the same (a screen cover, a flat panel): stops at the first
-// that differs, so a real picture costs a few pixels' look.
-bool OneColour(const SDL_Surface* s) {
-    if (!s || s->w <= 0 || s->h <= 0 || s->format->BytesPerPixel != 4) return false;
-    const auto* first = static_cast<const Uint32*>(s->pixels);
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if (row[x] != *first) return false;
-    }
-    return true;
-}
-
 // No raster is made larger than this on its long side, whatever is asked.
 constexpr int kMaxSide = 4096;
 
@@ -264,8 +250,8 @@ const TextureCache::Entry* TextureCache::Insert(Known& known, const std::string&
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        raster.Texture = {texture,    nullptr,          surface->w,        surface->h,
-                          job.Opaque, job.OpaqueInside, OneColour(surface)};
+        raster.Texture = {texture,    nullptr,          surface->w, surface->h,
+                          job.Opaque, job.OpaqueInside, job.Uniform};
         SDL_FreeSurface(surface);
     }
     if (!known.Vector) {

@@ -68,7 +68,6 @@ class TextureCache {
         _pixels = true;
         _order = order;
     }
-    bool UsesPixels() const { return _pixels; }
 
     // The picture's own width / height; 0 when it cannot be read.
     float Aspect(std::string_view picture);
