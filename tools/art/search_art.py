@@ -212,6 +212,10 @@ def hiding_spots():
 
 
 SPOTS = hiding_spots()
+# Spots moved off the grid, by toy and place among its own (design pixels, y up): the game draws
+# the teddy larger than its layout size (its picture's soft margins), and there it met the ball,
+# the books, the pillow and the car. Each has grass of its own in front.
+MOVED_SPOTS = {("Teddy", 1): (642, -122), ("Teddy", 2): (258, -43)}
 GROUND = 560
 
 
@@ -282,7 +286,8 @@ def front_picture():
     """Grass in front of every hiding spot, so a toy there is partly tucked in."""
     pic = layouts.scene_picture("search/garden_front")
     rng = random.Random(4)
-    for x, y in SPOTS:
+    moved = [(x + layouts.ROOM_W / 2, layouts.ROOM_H / 2 - y) for x, y in MOVED_SPOTS.values()]
+    for x, y in SPOTS + moved:
         for dx in (-40, 0, 40):
             pic.add(grass_tuft(x + dx + rng.randint(-8, 8), y + 46 + rng.randint(-4, 6), 0.9 + rng.random() * 0.3,
                                rng.choice((MEADOW_DARK, "#6CB84E"))))
@@ -307,7 +312,7 @@ def search_layout():
     items = []
     for (name, (picture, _)), size, own in zip(TOYS.items(), sizes, share_spots(SPOTS, sizes, 12)):
         items.append({"name": name, "sprite": f"pictures/{picture}.svg", "size": list(size),
-                      "spots": [from_room(x, y) for x, y in own]})
+                      "spots": [list(MOVED_SPOTS.get((name, k), from_room(x, y))) for k, (x, y) in enumerate(own)]})
     return {
         **layouts.scene_keys(garden_picture(), "Garden", idle=IDLE_SECONDS, win_score=WIN_SCORE,
                              cast=CAST),
