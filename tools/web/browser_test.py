@@ -1061,6 +1061,7 @@ def check_next_build(browser, url, folder, collector):
     collector.next_worker = True
     browser.js("window.polyankaSamePage = true")
     count = browser.js(FRAME_COUNT)
+    began = time.monotonic()
     # The update resolves once the next build's worker has fetched and checked
     # every file of it: as long as installing may take, not a step's time.
     browser.js("navigator.serviceWorker.getRegistration().then(r => r.update()).then(() => true)", awaited=True,
@@ -1072,6 +1073,7 @@ def check_next_build(browser, url, folder, collector):
         look(); }))""", awaited=True, limit=65)
     if not waiting:
         raise Failure("a next build was never installed beside the running one")
+    installed = time.monotonic() - began
     caches = browser.js(CACHES, awaited=True)
     same = browser.js("window.polyankaSamePage === true")
     if running not in caches or following not in caches or not same:
@@ -1082,7 +1084,7 @@ def check_next_build(browser, url, folder, collector):
     if running in caches or following not in caches:
         raise Failure(f"at the next start the next build did not take over (caches {caches})")
     print(f"ok: a next build was kept in the background while the game ran and took over at the next start "
-          f"({following})", flush=True)
+          f"({following}; installed in {installed:.1f} s)", flush=True)
 
 
 def check_music_kept(browser, url, out):
