@@ -1062,17 +1062,22 @@ def check_next_build(browser, url, folder, collector):
     browser.js("window.polyankaSamePage = true")
     count = browser.js(FRAME_COUNT)
     began = time.monotonic()
-    # The update resolves once the next build's worker has fetched and checked
-    # every file of it: as long as installing may take, not a step's time.
-    browser.js("navigator.serviceWorker.getRegistration().then(r => r.update()).then(() => true)", awaited=True,
-               limit=65)
+    # The update is asked for and left to run: its promise may wait on the
+    # registration's other jobs (the page's own check at start), so what is
+    # waited for is the next build's worker installed beside the running one.
+    browser.js("""navigator.serviceWorker.getRegistration().then(r => {
+        window.polyankaUpdate = 'asked';
+        r.update().then(() => { window.polyankaUpdate = 'done'; },
+                        e => { window.polyankaUpdate = 'failed: ' + e; });
+        return true; })""", awaited=True)
     waiting = browser.js("""navigator.serviceWorker.getRegistration().then(r => new Promise(done => {
-        const until = performance.now() + 60000;
+        const until = performance.now() + 120000;
         const look = () => (r.waiting && r.waiting.state == 'installed') ? done(true)
             : performance.now() > until ? done(false) : setTimeout(look, 50);
-        look(); }))""", awaited=True, limit=65)
+        look(); }))""", awaited=True, limit=125)
     if not waiting:
-        raise Failure("a next build was never installed beside the running one")
+        raise Failure("a next build was never installed beside the running one (its update: "
+                      f"{browser.js('window.polyankaUpdate')})")
     installed = time.monotonic() - began
     caches = browser.js(CACHES, awaited=True)
     same = browser.js("window.polyankaSamePage === true")
